@@ -1,0 +1,15 @@
+#pragma once
+// Where this run finds its content (read-only tables, configs, trees, map), its generated
+// assets (sounds, atlases) and its stored settings. Set as a world service by the launcher;
+// tests point it at fixtures.
+#include <string>
+
+namespace Quillon {
+
+struct AppPaths {
+    std::string contentDir; // holds JsonData/, Configs/, Trees/, Map/
+    std::string assetsDir;  // holds sounds/ and atlases/
+    std::string dataDir;    // holds the settings database and the log
+};
+
+} // namespace Quillon

@@ -1,0 +1,65 @@
+#pragma once
+// The static service hub of the game, and the entry component of the start scene: when the
+// "GameEntry" object's component wakes it runs the whole start-up sequence, in an order on which
+// the managers rely (later managers read hub properties that earlier ones set).
+#include "platform/engine/Component.h"
+
+#include <string>
+
+namespace Quillon {
+
+class Util;
+class ConfigManager;
+class GameManager;
+class GameDataManager;
+class EventManager;
+class LocalizationManager;
+class UIManager;
+class PoolManager;
+class AudioManager;
+class DataManager;
+class AtlasManager;
+
+class GameEntry : public Platform::Component {
+public:
+    static constexpr const char* kObjectName = "GameEntry";
+
+    // Stored hub properties, filled once by InitBuiltinComponents in this order.
+    static Util* Util();
+    static ConfigManager* Config();
+    static GameManager* GM();
+    static GameDataManager* GameData();
+    static EventManager* Event();
+    static LocalizationManager* Localization();
+    static UIManager* UI();
+    static PoolManager* Pool();
+    static AudioManager* Audio();
+    static DataManager* Data();
+    static void SetUtil(Quillon::Util* v);
+    static void SetConfig(ConfigManager* v);
+    static void SetGM(GameManager* v);
+    static void SetGameData(GameDataManager* v);
+    static void SetEvent(EventManager* v);
+    static void SetLocalization(LocalizationManager* v);
+    static void SetUI(UIManager* v);
+    static void SetPool(PoolManager* v);
+    static void SetAudio(AudioManager* v);
+    static void SetData(DataManager* v);
+
+    // Pass-through hub properties: the manager's Instance on every read.
+    static AtlasManager* Atlas();
+
+    static void InitBuiltinComponents();
+    static void InitCustomComponents();
+    void Init();
+    void GameStart();
+
+    // Runs the start-up sequence once.
+    void Awake() override;
+    bool started() const { return started_; }
+
+private:
+    bool started_ = false;
+};
+
+} // namespace Quillon

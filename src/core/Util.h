@@ -1,0 +1,64 @@
+#pragma once
+// Shared helpers of the game: file access to the shipped content, the number formats, the
+// money counter's roll-up and small conveniences. A plain object created on first access.
+#include "core/AppPaths.h"
+#include "core/EnumNames.h"
+#include "core/Format.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routines.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Quillon {
+
+class Util {
+public:
+    // The world's instance (created on first access, lives as long as the world).
+    static Util* Instance();
+
+    // The read-only content folder joined with filePath.
+    std::string GetStreamingAssetsPath(const std::string& filePath) const;
+    // The whole file as text; nothing (and an error in the log) when it cannot be read.
+    std::optional<std::string> __ReadFromStreamAssets(const std::string& jsonFilePath) const;
+    // The content file "JsonData/<jsonName>.json" as text (see DataManager for the parsing).
+    std::optional<std::string> ReadJsonDataText(const std::string& jsonName) const;
+
+    std::string Num2String(double num) const { return Quillon::Num2String(num); }
+    std::string Second2Times(int second) const { return Quillon::Second2Times(second); }
+    int Second2Diamond(int second) const { return Quillon::Second2Diamond(second); }
+
+    // Vibration: only when the stored flag "Vibrate" (default on) allows it.
+    bool IsEnableVibrate() const;
+    void Vibrate(long power) const;
+
+    template <class T> static T* GetOrAddComponent(Platform::GameObject* obj) {
+        if (!obj) return nullptr;
+        if (T* existing = obj->GetComponent<T>()) return existing;
+        return obj->AddComponent<T>();
+    }
+};
+
+namespace UtilExtension {
+std::string double2String(double value);
+std::string int2String(int value);
+std::string float2String(float value);
+
+// Calls callback once after `delay` seconds of game time. `obj` is not used. The returned id
+// stops it through the world's routines.
+Platform::RoutineId Delay2Do(const void* obj, float delay, std::function<void()> callback);
+void StopDelay(Platform::RoutineId id);
+
+template <class T> T* GetOrAddComponent(Platform::GameObject* obj) { return Util::GetOrAddComponent<T>(obj); }
+
+// Parses an enumeration member by name; nothing (and an error in the log) for an unknown name.
+template <class T> std::optional<T> string2Enum(std::string_view name) {
+    auto value = EnumFromName<T>(name);
+    if (!value) ReportUnknownEnumName(name);
+    return value;
+}
+void ReportUnknownEnumName(std::string_view name);
+} // namespace UtilExtension
+
+} // namespace Quillon

@@ -1,0 +1,63 @@
+#pragma once
+// The game's typed layer over the stored settings. Nothing is cached: every getter reads the
+// store again and every setter writes through at once.
+#include "core/ManagerSingleton.h"
+#include "platform/store/ISettingsStore.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace Quillon {
+
+class GameDataManager : public ManagerSingleton<GameDataManager> {
+public:
+    static constexpr const char* kSingletonName = "GameDataManager";
+
+    void SetInt(std::string_view key, int value);
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetFloat(std::string_view key, float value);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetString(std::string_view key, std::string_view value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // Stored as the integer 1 or 0; true exactly when the stored integer is 1.
+    void SetBool(std::string_view key, bool value);
+    bool GetBool(std::string_view key, bool defaultValue = false) const;
+    // Stored as shortest round-trip decimal text, the same in every locale. A stored text that
+    // does not parse logs an error and answers the default.
+    void SetDouble(std::string_view key, double value);
+    double GetDouble(std::string_view key, double defaultValue = 0.0) const;
+
+    // Stored as JSON text of the value (T needs to_json/from_json). An absent key or empty text
+    // answers the default; a text that does not parse logs an error and answers the default.
+    template <class T> void SetObject(std::string_view key, const T& value) {
+        SetString(key, nlohmann::json(value).dump());
+    }
+    template <class T> T GetObject(std::string_view key, const T& defaultValue = T{}) const {
+        const std::string text = GetString(key, "");
+        if (text.empty()) return defaultValue;
+        auto parsed = nlohmann::json::parse(text, nullptr, false);
+        if (parsed.is_discarded()) {
+            ReportUnreadable(key, text);
+            return defaultValue;
+        }
+        try {
+            return parsed.get<T>();
+        } catch (const nlohmann::json::exception&) {
+            ReportUnreadable(key, text);
+            return defaultValue;
+        }
+    }
+
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    bool HasKey(std::string_view key) const;
+
+    // The store behind the manager: the world's ISettingsStore service.
+    Platform::ISettingsStore* Store() const;
+
+private:
+    static void ReportUnreadable(std::string_view key, std::string_view text);
+};
+
+} // namespace Quillon

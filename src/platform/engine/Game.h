@@ -1,0 +1,105 @@
+#pragma once
+// One whole world: scene, time, wall clock, random generator, routines, services and the
+// manager singletons. Tests build a fresh Game per case; nothing global outlives it. While a
+// Game lives it is the current one, which is how the game's static hub finds its managers.
+//
+// One frame runs, in this order: input and focus events, fixed steps (0.02 s of scaled time,
+// at most 5 a frame), Update of components, behaviour-tree ticks, routines and delayed calls,
+// tweens, LateUpdate, render, and finally the deferred destruction of objects.
+#include "platform/clock/Clock.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Routines.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Quillon::Platform {
+
+enum class FramePhase { Input, BehaviourTrees, Tweens, Render };
+
+struct GameOptions {
+    uint64_t seed = 1;
+    bool headless = true;
+    // The wall clock; a simulated clock at the current local time when left empty.
+    std::unique_ptr<IClock> clock;
+};
+
+class Game {
+public:
+    explicit Game(GameOptions options = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The world that is running now, or nullptr.
+    static Game* Current();
+
+    Scene& scene() { return *scene_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    IClock& clock() { return *clock_; }
+    Random& random() { return random_; }
+    Routines& routines() { return routines_; }
+    bool headless() const { return headless_; }
+
+    int targetFrameRate = 60;
+    bool quitRequested = false;
+
+    // Runs one frame of `unscaledDelta` real seconds.
+    void Frame(double unscaledDelta);
+    // Runs frames of `step` seconds until `seconds` have passed.
+    void RunFor(double seconds, double step = 1.0 / 60.0);
+    // Focus changes reach OnApplicationFocus at the start of the next frame.
+    void QueueFocus(bool hasFocus) { pendingFocus_.push_back(hasFocus); }
+    bool hasFocus() const { return hasFocus_; }
+
+    using PhaseHook = std::function<void()>;
+    int AddPhaseHook(FramePhase phase, PhaseHook hook);
+    void RemovePhaseHook(int id);
+
+    // Services by type: back ends (store, audio, input, …) and engine systems (tweens, trees).
+    template <class T> void SetService(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::static_pointer_cast<void>(std::move(service));
+    }
+    template <class T> T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Manager singletons, one per type for the world.
+    Component* FindSingleton(std::type_index type) const;
+    void SetSingleton(std::type_index type, Component* instance);
+
+private:
+    void RunPhase(FramePhase phase);
+
+    std::unique_ptr<IClock> clock_;
+    Time time_;
+    Random random_;
+    Routines routines_;
+    bool headless_;
+    bool hasFocus_ = true;
+    std::vector<bool> pendingFocus_;
+    double fixedAccumulator_ = 0.0;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        PhaseHook fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_map<std::type_index, ObjectRef<Component>> singletons_;
+    Game* previous_ = nullptr;
+    // Declared last so that it is destroyed first: components may reach services and the
+    // clock from their OnDestroy.
+    std::unique_ptr<Scene> scene_;
+};
+
+} // namespace Quillon::Platform
