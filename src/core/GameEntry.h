@@ -25,7 +25,7 @@ public:
     static constexpr const char* kObjectName = "GameEntry";
 
     // Stored hub properties, filled once by InitBuiltinComponents in this order.
-    static Util* Util();
+    static Quillon::Util* Util();
     static ConfigManager* Config();
     static GameManager* GM();
     static GameDataManager* GameData();

@@ -52,13 +52,13 @@ void StopDelay(Platform::RoutineId id);
 
 template <class T> T* GetOrAddComponent(Platform::GameObject* obj) { return Util::GetOrAddComponent<T>(obj); }
 
+void ReportUnknownEnumName(std::string_view name);
 // Parses an enumeration member by name; nothing (and an error in the log) for an unknown name.
 template <class T> std::optional<T> string2Enum(std::string_view name) {
     auto value = EnumFromName<T>(name);
     if (!value) ReportUnknownEnumName(name);
     return value;
 }
-void ReportUnknownEnumName(std::string_view name);
 } // namespace UtilExtension
 
 } // namespace Quillon

@@ -1,0 +1,40 @@
+// quillon: the game in a window, or the same game headless for tests, benchmarks and balancing.
+#include "app/AppOptions.h"
+#include "app/HeadlessRunner.h"
+#include "platform/engine/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+using namespace Quillon;
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    options.executablePath = argc > 0 ? argv[0] : "quillon";
+
+    CLI::App cli{"Quillon: run a care-and-training centre for dogs."};
+    cli.set_version_flag("--version", std::string("quillon ") + QUILLON_VERSION);
+    cli.add_flag("--headless", options.headless, "Run without a window (for tests and balancing)");
+    cli.add_option("--seconds", options.seconds, "Simulated seconds to run headless, then exit")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    cli.add_option("--data-dir", options.dataDir, "Folder of the stored settings (default: XDG data home)");
+    cli.add_option("--content-dir", options.contentDir, "Folder of the game content");
+    cli.add_option("--report", options.reportPath, "Write a JSON summary of the run to this file at exit");
+    cli.add_option("--language", options.language, "Display language (e.g. English, Chinese, zh_CN)");
+    cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the window and exit");
+    cli.add_option("--after", options.screenshotAfter, "Seconds to wait before the screenshot")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--time-scale", options.timeScale, "Game speed")->check(CLI::PositiveNumber);
+    cli.add_option("--log-file", options.logFile, "Also write the log to this file");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (!options.logFile.empty()) Platform::Log::OpenFile(options.logFile);
+    return RunGame(options);
+}

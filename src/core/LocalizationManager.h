@@ -1,0 +1,49 @@
+#pragma once
+// Every player-visible text by key, from one table with a column per language.
+#include "core/ManagerSingleton.h"
+#include "core/SystemLanguage.h"
+
+#include <string>
+#include <vector>
+
+namespace Quillon {
+
+struct LocalizationData {
+    std::string Key, English, Chinese, ChineseTraditional, German, Spanish, French, Indonesian, Italian, Japanese,
+        Korean, Portuguese, Russian, Thai, Turkish, Vietnamese;
+};
+
+// The device language of this run: set by the launcher from the environment or --language.
+struct DeviceInfo {
+    SystemLanguage language = SystemLanguage::English;
+    bool networkReachable = true;
+};
+
+class LocalizationManager : public ManagerSingleton<LocalizationManager> {
+public:
+    static constexpr const char* kSingletonName = "LocalizationManager";
+
+    SystemLanguage curLanguage = SystemLanguage::Chinese;
+    std::vector<LocalizationData> m_Language;
+
+    void OnSingletonInit() override;
+    // The text of key; Unknown means the current language. Falls back to English when the
+    // language's column is empty and to the key itself (with an error) when no row has it.
+    std::string GetValue(const std::string& key, SystemLanguage language = SystemLanguage::Unknown) const;
+    void ChangeLanguage(SystemLanguage language);
+
+    // The stored language, or the device language when none is stored.
+    SystemLanguage StoredOrDeviceLanguage() const;
+    static SystemLanguage DeviceLanguage();
+    // Every text of the table in one string, for baking the font atlas.
+    std::string AllText() const;
+
+    // Parses a table; rows with a missing field keep empty texts.
+    static std::vector<LocalizationData> ParseTable(const std::string& json, const std::string& fileName);
+};
+
+namespace UtilExtension {
+std::string AsLocalization(const std::string& key);
+}
+
+} // namespace Quillon

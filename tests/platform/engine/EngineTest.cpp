@@ -1,0 +1,223 @@
+#include "platform/engine/Game.h"
+#include "platform/engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Quillon::Platform;
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+
+struct Probe : Component {
+    explicit Probe(std::string tag) : tag(std::move(tag)) {}
+    std::string tag;
+    void Say(const char* what) {
+        if (g_trace) g_trace->push_back(tag + ":" + what);
+    }
+    void Awake() override { Say("Awake"); }
+    void OnEnable() override { Say("OnEnable"); }
+    void Start() override { Say("Start"); }
+    void Update() override { Say("Update"); }
+    void LateUpdate() override { Say("LateUpdate"); }
+    void OnDisable() override { Say("OnDisable"); }
+    void OnDestroy() override { Say("OnDestroy"); }
+};
+
+struct EngineTest : ::testing::Test {
+    std::vector<std::string> trace;
+    void SetUp() override { g_trace = &trace; }
+    void TearDown() override { g_trace = nullptr; }
+};
+
+TEST_F(EngineTest, HooksRunInLifecycleOrder) {
+    Game game;
+    GameObject* a = game.scene().CreateGameObject("a");
+    a->AddComponent<Probe>("a");
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    trace.clear();
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate"}));
+    trace.clear();
+    a->SetActive(false);
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:OnDisable"}));
+    trace.clear();
+    a->SetActive(true);
+    game.scene().Destroy(a);
+    EXPECT_EQ(game.scene().FindRoot("a"), nullptr) << "a destroyed object is not found any more";
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:OnEnable", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(EngineTest, InactiveObjectWakesOnlyWhenActivated) {
+    Game game;
+    GameObject* parent = game.scene().CreateGameObject("parent");
+    parent->SetActive(false);
+    GameObject* child = game.scene().CreateGameObject("child", parent);
+    child->AddComponent<Probe>("c");
+    game.Frame(1.0 / 60);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+}
+
+TEST_F(EngineTest, UpdatesFollowCreationOrderAndPhasesFollowTheFrameOrder) {
+    Game game;
+    GameObject* o = game.scene().CreateGameObject("o");
+    o->AddComponent<Probe>("second");
+    game.scene().CreateGameObject("p")->AddComponent<Probe>("third");
+    game.AddPhaseHook(FramePhase::Input, [&] { trace.push_back("input"); });
+    game.AddPhaseHook(FramePhase::BehaviourTrees, [&] { trace.push_back("trees"); });
+    game.AddPhaseHook(FramePhase::Tweens, [&] { trace.push_back("tweens"); });
+    game.AddPhaseHook(FramePhase::Render, [&] { trace.push_back("render"); });
+    game.routines().Delay(nullptr, 0.0, [&] { trace.push_back("routine"); });
+    trace.clear();
+    game.Frame(1.0 / 60);
+    const std::vector<std::string> expected = {"input",          "second:Start",  "second:Update",
+                                               "third:Start",    "third:Update",  "trees",
+                                               "routine",        "tweens",        "second:LateUpdate",
+                                               "third:LateUpdate", "render"};
+    EXPECT_EQ(trace, expected);
+}
+
+TEST(EngineTime, FixedStepsAndScaledTime) {
+    struct Fixed : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    Game game;
+    auto* f = game.scene().CreateGameObject("f")->AddComponent<Fixed>();
+    game.Frame(0.05); // 2.5 steps of 0.02 -> 2 now, the half carries
+    EXPECT_EQ(f->steps, 2);
+    game.Frame(0.01);
+    EXPECT_EQ(f->steps, 3);
+    game.time().timeScale = 0.5;
+    game.Frame(0.08);
+    EXPECT_DOUBLE_EQ(game.time().deltaTime, 0.04);
+    EXPECT_DOUBLE_EQ(game.time().unscaledDeltaTime, 0.08);
+    game.time().timeScale = 10.0;
+    game.Frame(1.0); // a long stall: capped at 0.1 before scaling, and at most 5 fixed steps
+    EXPECT_DOUBLE_EQ(game.time().deltaTime, 1.0);
+    EXPECT_LE(f->steps, 3 + 2 + 5);
+}
+
+TEST(EngineRefs, ObjectRefGoesNullAfterDestroy) {
+    Game game;
+    GameObject* o = game.scene().CreateGameObject("o");
+    auto* c = o->AddComponent<Component>();
+    ObjectRef<GameObject> ro(o);
+    ObjectRef<Component> rc(c);
+    game.scene().Destroy(o);
+    EXPECT_TRUE(ro) << "still there until the end of the frame";
+    game.Frame(0.016);
+    EXPECT_FALSE(ro);
+    EXPECT_FALSE(rc);
+    // A new object reusing the slot is not mistaken for the old one.
+    GameObject* fresh = game.scene().CreateGameObject("fresh");
+    EXPECT_FALSE(ro);
+    EXPECT_TRUE(ObjectRef<GameObject>(fresh));
+}
+
+TEST(EngineHierarchy, FindByPathAndReparentKeepsWorldPosition) {
+    Game game;
+    Scene& s = game.scene();
+    GameObject* root = s.CreateGameObject("GameEntry");
+    GameObject* panel = s.CreateGameObject("Page_DataUI", root);
+    GameObject* money = s.CreateGameObject("Money", panel);
+    EXPECT_EQ(s.Find("GameEntry/Page_DataUI/Money"), money);
+    EXPECT_EQ(root->Find("Page_DataUI/Money"), money);
+    EXPECT_EQ(root->FindDescendant("Money"), money);
+    EXPECT_EQ(money->Path(), "GameEntry/Page_DataUI/Money");
+    EXPECT_EQ(s.Find("GameEntry/Nope"), nullptr);
+
+    panel->transform().localPosition = {10, 0, 0};
+    money->transform().localPosition = {1, 2, 3};
+    money->SetParent(nullptr, true);
+    EXPECT_FLOAT_EQ(money->transform().position().x, 11.0f);
+    money->SetParent(panel, false);
+    EXPECT_FLOAT_EQ(money->transform().position().x, 21.0f);
+    root->SetParent(money); // a cycle is refused
+    EXPECT_EQ(root->parent(), nullptr);
+}
+
+TEST(EngineRoutines, ScaledRealtimeStopAndDeactivation) {
+    Game game;
+    GameObject* o = game.scene().CreateGameObject("o");
+    auto* owner = o->AddComponent<Component>();
+    int scaled = 0, real = 0, named = 0, repeating = 0;
+    game.routines().Delay(owner, 1.0, [&] { ++scaled; });
+    game.routines().Delay(owner, 1.0, [&] { ++real; }, true);
+    game.routines().Start(owner, "tick", 0.5, [&]() -> std::optional<double> {
+        ++repeating;
+        return 0.5;
+    });
+    game.routines().Start(owner, "named", 0.1, [&]() -> std::optional<double> {
+        ++named;
+        return std::nullopt;
+    });
+    game.routines().Stop(owner, "named");
+    game.time().timeScale = 0.0;
+    game.RunFor(1.2, 0.1);
+    EXPECT_EQ(scaled, 0) << "paused game time";
+    EXPECT_EQ(real, 1) << "real time runs while paused";
+    EXPECT_EQ(named, 0);
+    game.time().timeScale = 1.0;
+    game.RunFor(1.05, 0.05);
+    EXPECT_EQ(scaled, 1);
+    EXPECT_EQ(repeating, 2);
+    o->SetActive(false);
+    game.RunFor(2.0, 0.1);
+    EXPECT_EQ(repeating, 2) << "deactivating the owner's object stops its routines";
+    EXPECT_EQ(game.routines().Count(), 0u);
+}
+
+TEST(EngineRandom, SeededRunsRepeat) {
+    Random a(42), b(42);
+    for (int i = 0; i < 100; ++i) {
+        const int x = a.Range(0, 6);
+        EXPECT_EQ(x, b.Range(0, 6));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 6);
+    }
+    EXPECT_EQ(a.Range(5, 5), 5);
+    const float f = a.Range(1.0f, 2.0f);
+    EXPECT_GE(f, 1.0f);
+    EXPECT_LE(f, 2.0f);
+}
+
+TEST(EngineGame, CurrentWorldNestsAndEachWorldIsFresh) {
+    EXPECT_EQ(Game::Current(), nullptr);
+    {
+        Game outer;
+        EXPECT_EQ(Game::Current(), &outer);
+        {
+            Game inner;
+            EXPECT_EQ(Game::Current(), &inner);
+        }
+        EXPECT_EQ(Game::Current(), &outer);
+        EXPECT_EQ(outer.scene().ObjectCount(), 0u);
+    }
+    EXPECT_EQ(Game::Current(), nullptr);
+}
+
+TEST(EngineGame, FocusReachesComponentsAtTheNextFrame) {
+    struct Focus : Component {
+        std::vector<bool> seen;
+        void OnApplicationFocus(bool f) override { seen.push_back(f); }
+    };
+    Game game;
+    auto* f = game.scene().CreateGameObject("f")->AddComponent<Focus>();
+    game.QueueFocus(false);
+    game.QueueFocus(true);
+    EXPECT_TRUE(f->seen.empty());
+    game.Frame(0.016);
+    EXPECT_EQ(f->seen, (std::vector<bool>{false, true}));
+}
+
+} // namespace
