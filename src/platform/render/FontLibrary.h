@@ -1,0 +1,89 @@
+#pragma once
+
+#include <bitset>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace Quillon::Platform {
+
+struct FontOptions {
+    std::string regularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string cjkPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    // Every text the game can show (the localisation table and the game's own texts), UTF-8.
+    // Only these characters are baked, plus ASCII, Latin-1 and common punctuation.
+    std::string corpus;
+    // Pixel sizes baked at scale 1, for regular and for bold text; text of other sizes is drawn
+    // from the nearest larger one, scaled down.
+    std::vector<float> regularSizes{16, 20, 26, 34, 44};
+    std::vector<float> boldSizes{20, 26, 34, 44};
+    float debugSize = 16; // ImGui's own widgets (debug panel, console)
+    float scale = 1.0f;   // multiplies every size: drawable pixels per UI unit
+    int maxTextureSize = 4096;
+};
+
+// The UI's fonts: DejaVu Sans for Latin text merged with Droid Sans Fallback for Chinese, at a few
+// pixel sizes in regular and bold, in one ImGui font atlas. Only characters of the corpus are
+// baked so start-up stays fast and the atlas small; a character drawn that the corpus lacked is
+// noted and baked at the next rebuild (between frames), so player-typed text shows up too.
+class FontLibrary {
+public:
+    explicit FontLibrary(ImFontAtlas* atlas) : atlas_(atlas) {}
+
+    // Bakes the atlas (CPU only; the caller uploads the texture). False when no font file could
+    // be read; the atlas then holds ImGui's built-in font so text still shows.
+    bool Build(const FontOptions& options);
+
+    // The font to draw `pixelSize` text with, and the size to pass to ImGui.
+    struct Choice {
+        ImFont* font = nullptr;
+        float size = 0.0f;
+    };
+    Choice Pick(float pixelSize, bool bold) const;
+    ImFont* DebugFont() const { return debugFont_; }
+
+    // Notes characters that may be drawn later (they are baked at the next rebuild).
+    void AddCorpus(std::string_view utf8);
+    // Called while drawing: a character the chosen font does not have.
+    void NoteMissing(char32_t c);
+    // Changes the pixel scale (window resized); the fonts are rebaked at the next rebuild.
+    void SetScale(float scale);
+    float Scale() const { return options_.scale; }
+
+    bool NeedsRebuild() const { return dirty_; }
+    // Rebakes with everything noted since the last build. The caller re-uploads the texture.
+    bool Rebuild();
+
+    int GlyphCount() const;
+    int TextureWidth() const;
+    int TextureHeight() const;
+    double LastBuildSeconds() const { return lastBuildSeconds_; }
+    bool HasCharacter(char32_t c) const { return c < 0x10000 && wanted_.test(c); }
+
+private:
+    struct Baked {
+        float size;
+        bool bold;
+        ImFont* font;
+    };
+    bool Bake();
+    bool LoadFiles();
+    void MarkDefaultCharacters();
+
+    ImFontAtlas* atlas_;
+    FontOptions options_;
+    std::vector<char> regularData_, boldData_, cjkData_;
+    std::bitset<0x10000> wanted_;
+    std::bitset<0x10000> unavailable_;
+    std::vector<unsigned short> ranges_;
+    std::vector<Baked> baked_;
+    ImFont* debugFont_ = nullptr;
+    bool dirty_ = false;
+    double lastBuildSeconds_ = 0.0;
+};
+
+} // namespace Quillon::Platform

@@ -1,0 +1,92 @@
+#include "platform/render/Renderer.h"
+
+#include <chrono>
+
+#include "platform/render/RenderLog.h"
+
+namespace Quillon::Platform {
+
+namespace {
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    renderer->window_ = Window::Create(options.window);
+    if (!renderer->window_) return nullptr;
+    renderer->world_ = std::make_unique<WorldRenderer>();
+    if (!renderer->world_->Init()) return nullptr;
+    renderer->ui_ = std::make_unique<UiRenderer>();
+    if (!renderer->ui_->Init(*renderer->window_, options.ui)) return nullptr;
+    UiRenderer* ui = renderer->ui_.get();
+    renderer->window_->SetRawEventHook([ui](const SDL_Event& event) { ui->ProcessEvent(event); });
+    renderer->camera_.SetViewport(renderer->window_->DrawableSize());
+    return renderer;
+}
+
+Renderer::~Renderer() {
+    // The renderers free GL objects, so they go while the window's context still lives.
+    if (window_) window_->SetRawEventHook({});
+    ui_.reset();
+    world_.reset();
+    window_.reset();
+}
+
+const WindowEventList& Renderer::PollEvents() {
+    const WindowEventList& events = window_->PollEvents();
+    for (const WindowEvent& e : events) {
+        if (e.type == WindowEvent::Type::Resized) camera_.SetViewport({e.width, e.height});
+    }
+    return events;
+}
+
+void Renderer::BeginFrame() {
+    camera_.SetViewport(window_->DrawableSize());
+    world_->BeginFrame();
+    ui_->BeginFrame();
+}
+
+void Renderer::RenderFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    ui_->EndFrame();
+    world_->Render(camera_);
+    ui_->RenderDrawData();
+    stats_.world = world_->Stats();
+    stats_.renderMs = MsSince(start);
+    backBufferFresh_ = true;
+    anyFrameDrawn_ = true;
+}
+
+void Renderer::Present() {
+    const auto start = std::chrono::steady_clock::now();
+    window_->Present();
+    backBufferFresh_ = false;
+    stats_.presentMs = MsSince(start);
+}
+
+void Renderer::FreshenBackBuffer() {
+    if (backBufferFresh_) return;
+    // After a swap the back buffer holds nothing reliable: draw the same frame again.
+    if (!anyFrameDrawn_) ui_->BeginFrame();
+    ui_->EndFrame();
+    world_->Render(camera_);
+    ui_->RenderDrawData();
+    backBufferFresh_ = true;
+    anyFrameDrawn_ = true;
+}
+
+PixelImage Renderer::CaptureFrame() {
+    FreshenBackBuffer();
+    return window_->ReadBackBuffer();
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    FreshenBackBuffer();
+    return window_->SaveScreenshot(path);
+}
+
+} // namespace Quillon::Platform

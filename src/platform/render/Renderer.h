@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/OrthoCamera.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/render/WorldRenderer.h"
+
+namespace Quillon::Platform {
+
+struct RendererOptions {
+    WindowOptions window;
+    UiOptions ui;
+};
+
+// Timings of the last frame, for the debug panel and the benchmark.
+struct FrameStats {
+    double renderMs = 0.0;  // CPU time spent in RenderFrame (on software GL this includes the drawing)
+    double presentMs = 0.0; // swap plus the frame cap's wait
+    WorldStats world;
+};
+
+// The windowed presentation of the game: the window, the main camera, the world renderer and the
+// UI renderer, driven once per frame. The engine's frame loop calls PollEvents, BeginFrame, then
+// submits world instances and draws UI, then EndFrame. This is what the IRenderer back end and
+// --screenshot stand on.
+class Renderer {
+public:
+    // Opens the window and starts both renderers; nullptr (with the reason in the log) on failure.
+    static std::unique_ptr<Renderer> Create(const RendererOptions& options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Window& GetWindow() { return *window_; }
+    OrthoCamera& Camera() { return camera_; }
+    WorldRenderer& World() { return *world_; }
+    UiRenderer& Ui() { return *ui_; }
+
+    // Window and input events since the last call (the camera follows size changes).
+    const WindowEventList& PollEvents();
+    // Opens a frame: clears last frame's world submissions and starts the UI's draw lists.
+    void BeginFrame();
+    // Draws the world, then the UI over it, into the back buffer (not shown yet).
+    void RenderFrame();
+    // Shows the back buffer and waits out the frame cap.
+    void Present();
+    void EndFrame() {
+        RenderFrame();
+        Present();
+    }
+
+    // Writes the last drawn frame as a PNG (drawing it again when it was already shown).
+    bool SaveScreenshot(const std::string& path);
+    // The last drawn frame's pixels, the same way.
+    PixelImage CaptureFrame();
+
+    const FrameStats& Stats() const { return stats_; }
+
+private:
+    Renderer() = default;
+    void FreshenBackBuffer();
+
+    std::unique_ptr<Window> window_;
+    OrthoCamera camera_;
+    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<UiRenderer> ui_;
+    bool backBufferFresh_ = false;
+    bool anyFrameDrawn_ = false;
+    FrameStats stats_;
+};
+
+} // namespace Quillon::Platform

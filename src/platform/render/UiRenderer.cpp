@@ -1,0 +1,371 @@
+#include "platform/render/UiRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "platform/render/GlHeaders.h"
+#include "platform/render/RenderLog.h"
+#include "platform/render/Window.h"
+
+namespace Quillon::Platform {
+
+namespace {
+
+#ifdef QUILLON_GLES
+constexpr const char* kImGuiGlsl = "#version 300 es";
+#else
+constexpr const char* kImGuiGlsl = "#version 330 core";
+#endif
+
+// Fonts are rebaked at most this often, so dragging the window edge does not rebake every frame.
+constexpr double kFontRebuildInterval = 0.25;
+
+double Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+ImU32 Col(const glm::vec4& c, float alpha = 1.0f) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)));
+}
+
+ImVec2 V(const glm::vec2& v) {
+    return ImVec2(v.x, v.y);
+}
+
+ImTextureID Tex(unsigned id) {
+    return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(id));
+}
+
+} // namespace
+
+UiRenderer::UiRenderer() = default;
+
+UiRenderer::~UiRenderer() {
+    if (!context_) return;
+    ImGui::SetCurrentContext(context_);
+    atlases_.clear();
+    textures_.clear();
+    if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
+    if (sdlBackend_) ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(context_);
+}
+
+bool UiRenderer::Init(Window& window, const UiOptions& options) {
+    window_ = &window;
+    options_ = options;
+    IMGUI_CHECKVERSION();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // the debug windows keep no layout file in the working directory
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+
+    fonts_ = std::make_unique<FontLibrary>(io.Fonts);
+    fonts_->Build(options.fonts);
+    io.FontDefault = fonts_->DebugFont();
+    lastFontBuild_ = Seconds();
+
+    sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window.Handle(), window.GlContext());
+    glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init(kImGuiGlsl);
+    if (!glBackend_) {
+        RenderLog::Error("render: the UI could not start its SDL and OpenGL back ends");
+        return false;
+    }
+    return true;
+}
+
+void UiRenderer::ProcessEvent(const SDL_Event& event) {
+    if (!context_) return;
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void UiRenderer::RebuildFonts() {
+    fonts_->Rebuild();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+    ImGui::GetIO().FontDefault = fonts_->DebugFont();
+    lastFontBuild_ = Seconds();
+}
+
+void UiRenderer::BeginFrame() {
+    if (!glBackend_) return;
+    ImGui::SetCurrentContext(context_);
+    if (inFrame_) EndFrame();
+    if (fonts_->NeedsRebuild() && Seconds() - lastFontBuild_ >= kFontRebuildInterval) RebuildFonts();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // The UI is laid out in drawable pixels, like the world; ImGui's SDL back end works in window
+    // points, so its sizes and pointer are scaled over here.
+    ImGuiIO& io = ImGui::GetIO();
+    const glm::ivec2 pixels = window_->DrawableSize();
+    const glm::ivec2 points = window_->WindowSize();
+    io.DisplaySize = ImVec2(static_cast<float>(pixels.x), static_cast<float>(pixels.y));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    if (points.x > 0 && points.y > 0 && io.MousePos.x > -1e30f) {
+        io.MousePos.x *= static_cast<float>(pixels.x) / points.x;
+        io.MousePos.y *= static_cast<float>(pixels.y) / points.y;
+    }
+    ImGui::NewFrame();
+    inFrame_ = true;
+    hasDrawData_ = false;
+}
+
+void UiRenderer::EndFrame() {
+    if (!inFrame_) return;
+    ImGui::SetCurrentContext(context_);
+    ImGui::Render();
+    inFrame_ = false;
+    hasDrawData_ = true;
+}
+
+void UiRenderer::RenderDrawData() {
+    if (!hasDrawData_) return;
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+ImDrawList* UiRenderer::List() const {
+    return inFrame_ ? ImGui::GetBackgroundDrawList() : nullptr;
+}
+
+glm::vec2 UiRenderer::ScreenSize() const {
+    return window_ ? glm::vec2(window_->DrawableSize()) : glm::vec2(0.0f);
+}
+
+bool UiRenderer::WantsPointer() const {
+    return context_ && ImGui::GetIO().WantCaptureMouse;
+}
+bool UiRenderer::WantsKeyboard() const {
+    return context_ && ImGui::GetIO().WantCaptureKeyboard;
+}
+
+void UiRenderer::FillRect(const UiRect& rect, const glm::vec4& colour, float rounding) {
+    if (ImDrawList* list = List()) list->AddRectFilled(V(rect.Min()), V(rect.Max()), Col(colour), rounding);
+}
+
+void UiRenderer::FillRectGradient(const UiRect& rect, const glm::vec4& top, const glm::vec4& bottom) {
+    if (ImDrawList* list = List()) {
+        list->AddRectFilledMultiColor(V(rect.Min()), V(rect.Max()), Col(top), Col(top), Col(bottom),
+                                      Col(bottom));
+    }
+}
+
+void UiRenderer::StrokeRect(const UiRect& rect, const glm::vec4& colour, float thickness, float rounding) {
+    if (ImDrawList* list = List())
+        list->AddRect(V(rect.Min()), V(rect.Max()), Col(colour), rounding, 0, thickness);
+}
+
+void UiRenderer::FillCircle(const glm::vec2& centre, float radius, const glm::vec4& colour) {
+    if (ImDrawList* list = List()) list->AddCircleFilled(V(centre), radius, Col(colour));
+}
+
+void UiRenderer::Line(const glm::vec2& a, const glm::vec2& b, const glm::vec4& colour, float thickness) {
+    if (ImDrawList* list = List()) list->AddLine(V(a), V(b), Col(colour), thickness);
+}
+
+void UiRenderer::DrawImage(const Texture& texture, const UiRect& rect, const glm::vec2& uv0,
+                           const glm::vec2& uv1, const ImageStyle& style) {
+    ImDrawList* list = List();
+    const ImU32 colour = Col(style.colour, style.alpha);
+    if (!list || (colour & IM_COL32_A_MASK) == 0 || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    const unsigned id = style.greyscale ? texture.GreyId() : texture.Id();
+    UiRect r = rect;
+    if (style.preserveAspect) {
+        const float srcW = std::abs(uv1.x - uv0.x) * static_cast<float>(texture.Width());
+        const float srcH = std::abs(uv1.y - uv0.y) * static_cast<float>(texture.Height());
+        if (srcW > 0.0f && srcH > 0.0f) {
+            const float scale = std::min(rect.w / srcW, rect.h / srcH);
+            r.w = srcW * scale;
+            r.h = srcH * scale;
+            r.x = rect.x + (rect.w - r.w) * 0.5f;
+            r.y = rect.y + (rect.h - r.h) * 0.5f;
+        }
+    }
+    if (style.fill) {
+        DrawFilled(id, r, uv0, uv1, *style.fill, colour);
+    } else if (style.rounding > 0.0f) {
+        list->AddImageRounded(Tex(id), V(r.Min()), V(r.Max()), V(uv0), V(uv1), colour, style.rounding);
+    } else {
+        list->AddImage(Tex(id), V(r.Min()), V(r.Max()), V(uv0), V(uv1), colour);
+    }
+}
+
+void UiRenderer::DrawFilled(unsigned textureId, const UiRect& rect, const glm::vec2& uv0,
+                            const glm::vec2& uv1, const FillSpec& fill, unsigned colour) {
+    const std::vector<glm::vec2> triangles = FillTriangles(fill);
+    if (triangles.empty()) return;
+    ImDrawList* list = List();
+    list->PushTextureID(Tex(textureId));
+    const int count = static_cast<int>(triangles.size());
+    list->PrimReserve(count, count);
+    for (const glm::vec2& p : triangles) {
+        // Fill geometry has y up; the screen and the atlas have it down.
+        const glm::vec2 t(p.x, 1.0f - p.y);
+        const glm::vec2 pos = rect.Min() + t * glm::vec2(rect.w, rect.h);
+        const glm::vec2 uv = uv0 + t * (uv1 - uv0);
+        list->PrimWriteIdx(static_cast<ImDrawIdx>(list->_VtxCurrentIdx));
+        list->PrimWriteVtx(V(pos), V(uv), colour);
+    }
+    list->PopTextureID();
+}
+
+void UiRenderer::DrawSliced(const Texture& texture, const Sprite& sprite, const UiRect& rect,
+                            const ImageStyle& style) {
+    ImDrawList* list = List();
+    const ImU32 colour = Col(style.colour, style.alpha);
+    if (!list || (colour & IM_COL32_A_MASK) == 0) return;
+    const ImTextureID id = Tex(style.greyscale ? texture.GreyId() : texture.Id());
+    // Screen sizes of the borders, shrunk together when the rectangle is smaller than they are.
+    float l = sprite.border.x * style.borderScale, t = sprite.border.y * style.borderScale;
+    float r = sprite.border.z * style.borderScale, b = sprite.border.w * style.borderScale;
+    const float fitX = l + r > rect.w && l + r > 0.0f ? rect.w / (l + r) : 1.0f;
+    const float fitY = t + b > rect.h && t + b > 0.0f ? rect.h / (t + b) : 1.0f;
+    l *= fitX, r *= fitX, t *= fitY, b *= fitY;
+    const float xs[4] = {rect.x, rect.x + l, rect.x + rect.w - r, rect.x + rect.w};
+    const float ys[4] = {rect.y, rect.y + t, rect.y + rect.h - b, rect.y + rect.h};
+    const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+    const float us[4] = {sprite.uv0.x, sprite.uv0.x + sprite.border.x / tw,
+                         sprite.uv1.x - sprite.border.z / tw, sprite.uv1.x};
+    const float vs[4] = {sprite.uv0.y, sprite.uv0.y + sprite.border.y / th,
+                         sprite.uv1.y - sprite.border.w / th, sprite.uv1.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] - xs[col] <= 0.0f || ys[row + 1] - ys[row] <= 0.0f) continue;
+            list->AddImage(id, ImVec2(xs[col], ys[row]), ImVec2(xs[col + 1], ys[row + 1]),
+                           ImVec2(us[col], vs[row]), ImVec2(us[col + 1], vs[row + 1]), colour);
+        }
+    }
+}
+
+void UiRenderer::DrawSprite(const SpriteAtlas& atlas, const Sprite& sprite, const UiRect& rect,
+                            const ImageStyle& style) {
+    if (style.sliced && sprite.HasBorder() && !style.fill && !style.preserveAspect) {
+        DrawSliced(atlas.GetTexture(), sprite, rect, style);
+    } else {
+        DrawImage(atlas.GetTexture(), rect, sprite.uv0, sprite.uv1, style);
+    }
+}
+
+bool UiRenderer::DrawSprite(const SpriteAtlas& atlas, std::string_view sprite, const UiRect& rect,
+                            const ImageStyle& style) {
+    const Sprite* found = atlas.Find(sprite);
+    if (!found) return false;
+    DrawSprite(atlas, *found, rect, style);
+    return true;
+}
+
+TextBlock UiRenderer::LayoutText(std::string_view text, const TextStyle& style, float maxWidth,
+                                 float maxHeight) {
+    return TextLayout::Layout(*fonts_, text, style, maxWidth, maxHeight);
+}
+
+glm::vec2 UiRenderer::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
+    return LayoutText(text, style, maxWidth).size;
+}
+
+void UiRenderer::DrawText(std::string_view text, const UiRect& box, const TextStyle& style) {
+    if (!List() || text.empty()) return;
+    DrawTextBlock(LayoutText(text, style, style.wrap ? box.w : 0.0f, box.h), box, style);
+}
+
+void UiRenderer::DrawTextBlock(const TextBlock& block, const UiRect& box, const TextStyle& style) {
+    ImDrawList* list = List();
+    if (!list || style.alpha <= 0.0f) return;
+    float top = box.y;
+    if (style.alignV == TextAlignV::Middle) top += (box.h - block.size.y) * 0.5f;
+    if (style.alignV == TextAlignV::Bottom) top += box.h - block.size.y;
+
+    // Offsets of the outline copies: eight around the glyph, a second ring for thick outlines.
+    std::vector<glm::vec2> outline;
+    if (style.outlineWidth > 0.0f && style.outlineColour.a > 0.0f) {
+        const int steps = style.outlineWidth > 2.0f ? 16 : 8;
+        for (int i = 0; i < steps; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(steps);
+            outline.emplace_back(std::cos(a) * style.outlineWidth, std::sin(a) * style.outlineWidth);
+        }
+    }
+    const bool shadow = style.shadowColour.a > 0.0f;
+    const ImU32 outlineColour = Col(style.outlineColour, style.alpha);
+    const ImU32 shadowColour = Col(style.shadowColour, style.alpha);
+
+    for (const TextLine& line : block.lines) {
+        float left = box.x;
+        if (style.alignH == TextAlignH::Center) left += (box.w - line.width) * 0.5f;
+        if (style.alignH == TextAlignH::Right) left += box.w - line.width;
+        // Whole pixels keep glyphs as sharp as they were baked.
+        left = std::round(left);
+        const float lineTop = std::round(top + line.top);
+        for (const TextRun& run : line.runs) {
+            if (!run.font || run.text.empty()) continue;
+            const char* begin = run.text.data();
+            const char* end = begin + run.text.size();
+            const glm::vec2 at(left + run.x, lineTop + std::round(run.y));
+            if (shadow)
+                list->AddText(run.font, run.size, V(at + style.shadowOffset), shadowColour, begin, end);
+            for (const glm::vec2& offset : outline) {
+                list->AddText(run.font, run.size, V(at + offset), outlineColour, begin, end);
+            }
+            list->AddText(run.font, run.size, V(at), Col(run.colour, style.alpha), begin, end);
+        }
+    }
+}
+
+void UiRenderer::PushClip(const UiRect& rect) {
+    if (ImDrawList* list = List()) list->PushClipRect(V(rect.Min()), V(rect.Max()), true);
+}
+
+void UiRenderer::PopClip() {
+    if (ImDrawList* list = List()) list->PopClipRect();
+}
+
+int UiRenderer::Mark() const {
+    ImDrawList* list = List();
+    return list ? list->VtxBuffer.Size : 0;
+}
+
+void UiRenderer::TransformSince(int mark, const glm::vec2& pivot, float radians, const glm::vec2& scale) {
+    ImDrawList* list = List();
+    if (!list) return;
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (int i = std::max(mark, 0); i < list->VtxBuffer.Size; ++i) {
+        ImVec2& p = list->VtxBuffer[i].pos;
+        const glm::vec2 d = (glm::vec2(p.x, p.y) - pivot) * scale;
+        p = ImVec2(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c);
+    }
+}
+
+const SpriteAtlas* UiRenderer::LoadAtlas(const std::string& name) {
+    if (const auto it = atlases_.find(name); it != atlases_.end()) return it->second.get();
+    if (std::find(failedAssets_.begin(), failedAssets_.end(), "atlas:" + name) != failedAssets_.end())
+        return nullptr;
+    std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::Load(options_.atlasDirectory, name);
+    if (!atlas) {
+        failedAssets_.push_back("atlas:" + name);
+        return nullptr;
+    }
+    return atlases_.emplace(name, std::move(atlas)).first->second.get();
+}
+
+const Texture* UiRenderer::LoadTexture(const std::string& path) {
+    if (const auto it = textures_.find(path); it != textures_.end()) return it->second.get();
+    if (std::find(failedAssets_.begin(), failedAssets_.end(), "file:" + path) != failedAssets_.end())
+        return nullptr;
+    std::unique_ptr<Texture> texture = Texture::Load(path, true);
+    if (!texture) {
+        failedAssets_.push_back("file:" + path);
+        return nullptr;
+    }
+    return textures_.emplace(path, std::move(texture)).first->second.get();
+}
+
+} // namespace Quillon::Platform

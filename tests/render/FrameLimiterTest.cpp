@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/FrameLimiter.h"
+
+namespace Quillon::Platform {
+namespace {
+
+using Clock = FrameLimiter::Clock;
+using std::chrono::milliseconds;
+
+} // namespace
+} // namespace Quillon::Platform
