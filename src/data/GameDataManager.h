@@ -31,7 +31,8 @@ public:
     // Stored as JSON text of the value (T needs to_json/from_json). An absent key or empty text
     // answers the default; a text that does not parse logs an error and answers the default.
     template <class T> void SetObject(std::string_view key, const T& value) {
-        SetString(key, nlohmann::json(value).dump());
+        // Text that is not valid UTF-8 is replaced rather than thrown over: a save never fails.
+        SetString(key, nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     template <class T> T GetObject(std::string_view key, const T& defaultValue = T{}) const {
         const std::string text = GetString(key, "");
@@ -58,6 +59,9 @@ public:
 
 private:
     static void ReportUnreadable(std::string_view key, std::string_view text);
+
+    // A world without a store is reported once, not on every read.
+    mutable bool missingStoreReported_ = false;
 };
 
 } // namespace Quillon

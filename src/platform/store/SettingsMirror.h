@@ -1,0 +1,51 @@
+#pragma once
+// The in-memory copy of the stored settings that every read answers from. Each key holds one
+// typed value; asking for a key under another type answers the caller's default, exactly as
+// when the key is absent, so an integer never reads back as a string or the other way round.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+namespace Quillon::Platform {
+
+// The kinds of value a key can hold; the numbers are the ones kept in the database file.
+enum class SettingType : int { Int = 0, Float = 1, String = 2 };
+
+using SettingValue = std::variant<int32_t, float, std::string>;
+
+SettingType TypeOf(const SettingValue& value);
+
+class SettingsMirror {
+public:
+    bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+    const SettingValue* Find(std::string_view key) const;
+    void Set(std::string_view key, SettingValue value);
+    // True when the key was there.
+    bool Erase(std::string_view key);
+    void Clear() { values_.clear(); }
+    std::size_t Size() const { return values_.size(); }
+
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+
+    template <class Fn> void ForEach(Fn&& fn) const {
+        for (const auto& [key, value] : values_)
+            fn(key, value);
+    }
+
+private:
+    // Transparent hashing lets a string_view look a key up without building a std::string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    std::unordered_map<std::string, SettingValue, KeyHash, std::equal_to<>> values_;
+};
+
+} // namespace Quillon::Platform
