@@ -18,6 +18,7 @@ struct AppOptions {
     double screenshotAfter = 3.0;
     double timeScale = 1.0;
     std::string logFile;
+    std::string scriptPath;
 };
 
 // Runs the game as the options say (window, or headless when asked or when there is no window

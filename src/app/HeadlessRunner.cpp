@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "core/ScriptRunner.h"
 #include "core/SystemLanguage.h"
 #include "core/WorldReport.h"
 #include "platform/engine/Log.h"
@@ -26,13 +27,44 @@ WorldOptions MakeWorldOptions(const AppOptions& options) {
     return world;
 }
 
+ScriptRunner* AttachScript(GameWorld& world, const AppOptions& options) {
+    if (options.scriptPath.empty()) return nullptr;
+    auto* script = world.game().scene().CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
+    script->RegisterCommand("report", [&world](const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (args.size() != 1) return "report needs a file name";
+        if (!WriteReport(world, args[0])) return "cannot write " + args[0];
+        return std::nullopt;
+    });
+    script->Load(options.scriptPath);
+    return script;
+}
+
+void RunFrames(GameWorld& world, const AppOptions& options, ScriptRunner* script) {
+    Platform::Game& game = world.game();
+    if (!script) {
+        game.RunFor(options.seconds);
+        return;
+    }
+    // A script ends by itself; the cap only guards against a script that waits forever.
+    const double cap = options.seconds > 0 ? options.seconds : 7.0 * 24 * 3600;
+    double ran = 0.0;
+    while (!game.quitRequested && !script->finished() && ran < cap) {
+        game.Frame(1.0 / 60.0);
+        ran += 1.0 / 60.0;
+    }
+}
+
 int RunHeadless(const AppOptions& options) {
     GameWorld world(MakeWorldOptions(options));
     world.game().time().timeScale = options.timeScale;
     world.Start();
-    world.game().RunFor(options.seconds);
+    ScriptRunner* script = AttachScript(world, options);
+    if (script) script->RegisterCommand("screenshot", [](const std::vector<std::string>&) -> std::optional<std::string> {
+        return "screenshot needs the window (run without --headless)";
+    });
+    RunFrames(world, options, script);
     if (!options.reportPath.empty() && !WriteReport(world, options.reportPath)) return 1;
-    return 0;
+    return script && script->failed() ? 1 : 0;
 }
 
 #ifndef QUILLON_HAS_WINDOW

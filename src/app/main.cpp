@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--time-scale", options.timeScale, "Game speed")->check(CLI::PositiveNumber);
     cli.add_option("--log-file", options.logFile, "Also write the log to this file");
+    cli.add_option("--script", options.scriptPath, "Play a script of player actions (see ScriptRunner.h)");
 
     try {
         cli.parse(argc, argv);
