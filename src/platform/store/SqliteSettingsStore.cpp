@@ -120,16 +120,30 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen(bool loadRows) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) return OpenResult::Unavailable;
     sqlite3_extended_result_codes(db_, 1);
-    OpenResult result = Configure();
-    if (result == OpenResult::Ok && loadRows) result = LoadRows();
+    sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+    // Everything is read and checked before the first write (the journal mode, the table), so that
+    // a file found unreadable is moved aside exactly as it was.
+    OpenResult result = loadRows ? ReadExisting() : OpenResult::Ok;
+    if (result == OpenResult::Ok) result = Configure();
     if (result == OpenResult::Ok) result = PrepareStatements();
-    if (result == OpenResult::Ok && loadRows && !PassesQuickCheck()) result = OpenResult::Unreadable;
+    return result;
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::ReadExisting() {
+    sqlite3_stmt* statement = nullptr;
+    // The first read of the file: a file that is no database fails here.
+    int rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='settings'", -1,
+                                &statement, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (IsDamage(rc)) return OpenResult::Unreadable;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return OpenResult::Unavailable;
+    OpenResult result = rc == SQLITE_ROW ? LoadRows() : OpenResult::Ok;
+    if (result == OpenResult::Ok && !PassesQuickCheck()) result = OpenResult::Unreadable;
     return result;
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::Configure() {
-    sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
-    // The first statement is the first read of the file: a file that is no database fails here.
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &statement, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
@@ -157,7 +171,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::LoadRows() {
     // A table of that name without our columns: some other program's database.
     if ((rc & 0xff) == SQLITE_ERROR) return OpenResult::Unreadable;
     int skipped = 0;
-    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc == SQLITE_OK || rc == SQLITE_ROW) && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key = ColumnText(statement, 0);
         const int type = sqlite3_column_int(statement, 1);
         if (type == static_cast<int>(SettingType::Int))
@@ -258,7 +272,7 @@ void SqliteSettingsStore::Persist(std::string_view key) {
         return;
     }
     if (PendingWrites() == 0) {
-        if (WriteKey(key)) return;
+        if (WriteKey(key) == SQLITE_DONE) return;
         pendingKeys_.emplace(key);
         ReportWriteFailure(std::string("\"") + std::string(key) + "\"");
         return;
@@ -268,7 +282,7 @@ void SqliteSettingsStore::Persist(std::string_view key) {
     FlushPending();
 }
 
-bool SqliteSettingsStore::WriteKey(std::string_view key) {
+int SqliteSettingsStore::WriteKey(std::string_view key) {
     const SettingValue* value = mirror_.Find(key);
     sqlite3_stmt* statement = value ? upsert_ : remove_;
     bool bound = BindText(statement, 1, key);
@@ -279,7 +293,7 @@ bool SqliteSettingsStore::WriteKey(std::string_view key) {
     const int rc = bound ? sqlite3_step(statement) : SQLITE_TOOBIG;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
 bool SqliteSettingsStore::WriteClear() {
@@ -288,6 +302,9 @@ bool SqliteSettingsStore::WriteClear() {
     return rc == SQLITE_DONE;
 }
 
+// Writes every held change. A value the disk refuses (too big for the space left) must not hold
+// back the others, so each key is tried; only a file locked by another program stops the round,
+// since every further try would wait out the lock again.
 void SqliteSettingsStore::FlushPending() {
     if (pendingClear_) {
         if (!WriteClear()) {
@@ -296,15 +313,18 @@ void SqliteSettingsStore::FlushPending() {
         }
         pendingClear_ = false;
     }
-    while (!pendingKeys_.empty()) {
-        auto first = pendingKeys_.begin();
-        if (!WriteKey(*first)) {
-            ReportWriteFailure("\"" + *first + "\"");
-            return;
+    for (auto it = pendingKeys_.begin(); it != pendingKeys_.end();) {
+        const int rc = WriteKey(*it);
+        if (rc == SQLITE_DONE) {
+            it = pendingKeys_.erase(it);
+            continue;
         }
-        pendingKeys_.erase(first);
+        ReportWriteFailure("\"" + *it + "\"");
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return;
+        ++it;
     }
-    ReportRecovered();
+    if (pendingKeys_.empty()) ReportRecovered();
 }
 
 void SqliteSettingsStore::ReportWriteFailure(std::string_view what) {

@@ -64,6 +64,7 @@ private:
 
     void Open();
     OpenResult TryOpen(bool loadRows);
+    OpenResult ReadExisting();
     OpenResult Configure();
     OpenResult LoadRows();
     OpenResult PrepareStatements();
@@ -74,7 +75,8 @@ private:
 
     // Writes the mirror's state of `key` (its value, or its absence) to the file.
     void Persist(std::string_view key);
-    bool WriteKey(std::string_view key);
+    // Answers SQLite's result code; SQLITE_DONE when the change reached the file.
+    int WriteKey(std::string_view key);
     bool WriteClear();
     void FlushPending();
     void ReportWriteFailure(std::string_view what);
