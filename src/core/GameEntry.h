@@ -4,7 +4,12 @@
 // the managers rely (later managers read hub properties that earlier ones set).
 #include "platform/engine/Component.h"
 
+#include <memory>
 #include <string>
+
+namespace Quillon::Platform {
+class ResLoader;
+}
 
 namespace Quillon {
 
@@ -18,7 +23,6 @@ class UIManager;
 class PoolManager;
 class AudioManager;
 class DataManager;
-class AtlasManager;
 
 class GameEntry : public Platform::Component {
 public:
@@ -46,9 +50,6 @@ public:
     static void SetAudio(AudioManager* v);
     static void SetData(DataManager* v);
 
-    // Pass-through hub properties: the manager's Instance on every read.
-    static AtlasManager* Atlas();
-
     static void InitBuiltinComponents();
     static void InitCustomComponents();
     void Init();
@@ -56,10 +57,12 @@ public:
 
     // Runs the start-up sequence once.
     void Awake() override;
+    void OnDestroy() override;
     bool started() const { return started_; }
 
 private:
     bool started_ = false;
+    std::shared_ptr<Platform::ResLoader> resLoader_;
 };
 
 } // namespace Quillon

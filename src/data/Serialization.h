@@ -43,7 +43,7 @@ public:
     template <class Other>
     requires(!std::same_as<Other, Map>) explicit Serialization(const Other& map) {
         for (const auto& [key, value] : map)
-            Data.emplace(key, value);
+            Data.insert({key, value});
     }
 
     Map ToDictionary() const { return Data; }
@@ -65,7 +65,7 @@ public:
         const std::size_t count = std::min(keys.size(), values.size());
         std::size_t duplicates = 0;
         for (std::size_t i = 0; i < count; ++i)
-            if (!Data.emplace(keys[i], values[i]).second) ++duplicates;
+            if (!Data.insert({keys[i], values[i]}).second) ++duplicates;
         if (duplicates > 0)
             Platform::Log::Warning("stored map holds " + std::to_string(duplicates) +
                                    " repeated keys; the first of each was kept");

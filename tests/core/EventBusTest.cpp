@@ -1,5 +1,6 @@
 #include "core/Component_Ex.h"
 #include "core/EventManager.h"
+#include "core/GameEntry.h"
 #include "platform/engine/Game.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(EventBus, HandlerThatUnregistersOthersDuringSendDoesNotDisturbTheSend) {
 
 TEST(EventBus, ComponentDestroyingItsObjectDuringSendLeavesOthersServed) {
     Game game;
-    EventManager::Instance();
+    GameEntry::SetEvent(EventManager::Instance());
     auto* doomed = game.scene().CreateGameObject("doomed")->AddComponent<Listener>();
     auto* other = game.scene().CreateGameObject("other")->AddComponent<Listener>();
     doomed->onEvent = [&] { game.scene().DestroyImmediate(doomed->gameObject()); };
@@ -78,7 +79,7 @@ TEST(EventBus, ComponentDestroyingItsObjectDuringSendLeavesOthersServed) {
 
 TEST(EventBus, InactiveComponentDropsEventsAndDoesNotCatchUp) {
     Game game;
-    EventManager::Instance();
+    GameEntry::SetEvent(EventManager::Instance());
     GameObject* go = game.scene().CreateGameObject("l");
     auto* l = go->AddComponent<Listener>();
     go->SetActive(false);
@@ -91,7 +92,7 @@ TEST(EventBus, InactiveComponentDropsEventsAndDoesNotCatchUp) {
 
 TEST(EventBus, DestroyingAComponentRemovesExactlyItsOwnHandlers) {
     Game game;
-    EventManager::Instance();
+    GameEntry::SetEvent(EventManager::Instance());
     auto* a = game.scene().CreateGameObject("a")->AddComponent<Listener>();
     auto* b = game.scene().CreateGameObject("b")->AddComponent<Listener>();
     EXPECT_EQ(EventManager::Instance()->HandlerCount(EventID::None), 2u);

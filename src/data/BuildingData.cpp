@@ -1,0 +1,209 @@
+#include "data/BuildingData.h"
+
+#include "core/GameEntry.h"
+#include "data/DataManager.h"
+#include "data/FormulaMath.h"
+#include "data/Progress.h"
+#include "data/UserData.h"
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Quillon {
+
+namespace {
+const std::vector<std::string> kNoItems;
+
+DataManager* Tables() { return GameEntry::Data(); }
+} // namespace
+
+// --- level and construction state ----------------------------------------------------------------
+
+int BuildingData::Level() const { return Progress::GetInt(UserData::BuildingLv + ID); }
+void BuildingData::SetLevel(int level) { Progress::SetInt(UserData::BuildingLv + ID, level); }
+
+bool BuildingData::IsVault() const { return ID == EnumName(Quillon::BuildingID::金库); }
+
+const std::vector<std::string>& BuildingData::CurItems() const {
+    const int index = std::max(Level() - 1, 0);
+    if (!HasEntry(Item, index, kTypeName, ID, "Item")) return kNoItems;
+    return Item[static_cast<size_t>(index)].items;
+}
+
+int32_t BuildingData::CurPrice() const {
+    const int level = Level();
+    const int index = level >= MaxLevel ? level - 1 : level;
+    if (!HasEntry(Price, index, kTypeName, ID, "Price")) return 0;
+    const float price =
+        static_cast<float>(Price[static_cast<size_t>(index)]) * (1.0f - static_cast<float>(PriceBuffByStudy()) / 100.0f);
+    return TruncToInt32(price);
+}
+
+int32_t BuildingData::CurBuildTime() const {
+    const int level = Level();
+    // Past level 4 every rank-up of a service building takes as long as the fifth; the vault
+    // keeps a time per level.
+    const int index = level > 4 && !IsVault() ? 4 : level;
+    return EntryAt(BuildTime, index, kTypeName, ID, "BuildTime");
+}
+
+int32_t BuildingData::RemainingTime() const {
+    const int64_t remaining =
+        static_cast<int64_t>(CurBuildTime()) - TruncToInt32(Progress::SecondsSince(BuildDate()));
+    return static_cast<int32_t>(std::clamp<int64_t>(remaining, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+double BuildingData::BuildDate() const { return Progress::GetDate(UserData::BuildDate + ID); }
+void BuildingData::SetBuildDate(double oleDate) { Progress::SetDouble(UserData::BuildDate + ID, oleDate); }
+bool BuildingData::InBuilding() const { return Progress::GetBool(UserData::InBuilding + ID); }
+void BuildingData::SetInBuilding(bool value) { Progress::SetBool(UserData::InBuilding + ID, value); }
+
+double BuildingData::CurCapacity() const { return EntryAt(Capacity, Level() - 1, kTypeName, ID, "Capacity"); }
+
+double BuildingData::NextCapacity() const {
+    const int level = Level();
+    // The vault's last level shows its own capacity as the next one.
+    return EntryAt(Capacity, level <= 9 ? level : level - 1, kTypeName, ID, "Capacity");
+}
+
+int BuildingData::QueueNum() const {
+    // Only the reception hall and the pole-weaving line have queue items; two places to start
+    // with, at most five.
+    if (ID == EnumName(Quillon::BuildingID::前厅) || ID == EnumName(Quillon::BuildingID::绕桩))
+        return std::min(GetItemBuff(5) + 2, 5);
+    return 3;
+}
+
+// --- bonuses ------------------------------------------------------------------------------------------
+
+// Walks the items of every unlocked level. Percent items (unit price, efficiency) add their
+// value per item level. Queue and desk items instead stand for the building-wide stored count
+// of places, so for them the result is that count as soon as one such item is offered.
+int BuildingData::GetItemBuff(int type) const {
+    DataManager* tables = Tables();
+    if (!tables) return 0;
+    int result = 0;
+    const int level = Level();
+    for (int k = 0; k < level; ++k) {
+        if (!HasEntry(Item, k, kTypeName, ID, "Item")) break;
+        for (const std::string& itemID : Item[static_cast<size_t>(k)].items) {
+            const BuildingItemData* item = tables->GetBuildingItemData(itemID);
+            if (!item || item->Type != type) continue;
+            if (type == 6)
+                result = Progress::GetInt(UserData::PassNum + ID);
+            else if (type == 5)
+                result = Progress::GetInt(UserData::QueueNum + ID);
+            else
+                result += item->Value * item->Level();
+        }
+    }
+    return result;
+}
+
+StaffData* BuildingData::FindStaff() const {
+    DataManager* tables = Tables();
+    return tables ? tables->GetStaffData(StaffID) : nullptr;
+}
+
+int BuildingData::RevenueBuffByStaff() const {
+    const StaffData* staff = FindStaff();
+    if (!staff) return 0;
+    const int level = staff->Level();
+    if (!HasEntry(staff->RevenueBuff, level, StaffData::kTypeName, staff->ID, "RevenueBuff")) return 0;
+    int sum = 0;
+    for (int s = 0; s <= level; ++s) sum += staff->RevenueBuff[static_cast<size_t>(s)];
+    return sum;
+}
+
+int BuildingData::WorkSpeedBuffByStaff() const {
+    const StaffData* staff = FindStaff();
+    if (!staff) return 0;
+    return EntryAt(staff->WorkSpeedBuff, staff->Level(), StaffData::kTypeName, staff->ID, "WorkSpeedBuff");
+}
+
+int BuildingData::BuildTimeByStaff() const {
+    if (IsVault()) return 0;
+    const StaffData* staff = FindStaff();
+    if (!staff) return 0;
+    const int level = staff->Level();
+    if (!HasEntry(staff->BuildTimeBuff, level, StaffData::kTypeName, staff->ID, "BuildTimeBuff")) return 0;
+    int sum = 0;
+    for (int s = 0; s <= level; ++s) sum += staff->BuildTimeBuff[static_cast<size_t>(s)];
+    return sum;
+}
+
+int BuildingData::RevenueBuffByBuildingItem() const { return GetItemBuff(1) + Level() * 100 - 100; }
+
+int BuildingData::RevenueBuffByStudy() const { return Progress::GetInt(UserData::RevenueBuffByStudy + ID); }
+void BuildingData::SetRevenueBuffByStudy(int value) { Progress::SetInt(UserData::RevenueBuffByStudy + ID, value); }
+int BuildingData::PriceBuffByStudy() const { return Progress::GetInt(UserData::PriceBuffByStudy + ID); }
+void BuildingData::SetPriceBuffByStudy(int value) { Progress::SetInt(UserData::PriceBuffByStudy + ID, value); }
+
+// --- revenue and work speed ------------------------------------------------------------------------
+// The balancing was tuned on these exact single-precision steps; keep every step in float.
+
+float BuildingData::TotalRevenueBuff() const {
+    const int percent = GetItemBuff(1) + Level() * 100 + RevenueBuffByStaff() + RevenueBuffByStudy() - 100;
+    return static_cast<float>(percent) / 100.0f + 1.0f;
+}
+
+float BuildingData::TotalWorkSpeedBuff() const {
+    return (1.0f - static_cast<float>(GetItemBuff(2)) / 100.0f) *
+           (1.0f - static_cast<float>(WorkSpeedBuffByStaff()) / 100.0f);
+}
+
+int32_t BuildingData::BaseSeconds() const { return EntryAt(BaseValue, 0, kTypeName, ID, "BaseValue"); }
+int32_t BuildingData::BaseMoney() const { return EntryAt(BaseValue, 2, kTypeName, ID, "BaseValue"); }
+
+int32_t BuildingData::Duration() const {
+    return TruncToInt32(TotalWorkSpeedBuff() * static_cast<float>(BaseSeconds()));
+}
+
+float BuildingData::DurationAnim() const {
+    return static_cast<float>(GetItemBuff(2)) / 100.0f + static_cast<float>(WorkSpeedBuffByStaff()) / 100.0f;
+}
+
+float BuildingData::ServicesPerMinute() const {
+    const float serviceSeconds = TotalWorkSpeedBuff() * static_cast<float>(BaseSeconds());
+    if (serviceSeconds == 0.0f) {
+        Platform::Log::Error(std::string(kTypeName) + " " + ID +
+                             ": a service takes 0 seconds (BaseValue[0] or the speed bonuses); no income");
+        return 0.0f;
+    }
+    return 60.0f / serviceSeconds;
+}
+
+double BuildingData::PropertyTime() const { return static_cast<double>(ServicesPerMinute()); }
+
+int32_t BuildingData::Revenue() const {
+    return TruncToInt32(TotalRevenueBuff() * static_cast<float>(BaseMoney()));
+}
+
+double BuildingData::ProperyIncomeSpeed() const {
+    if (IsVault()) return 0.0;
+    const float perMinute = TotalRevenueBuff() * (ServicesPerMinute() * static_cast<float>(BaseMoney()));
+    return static_cast<double>(perMinute);
+}
+
+// --- level-up ---------------------------------------------------------------------------------------
+
+bool BuildingData::IsReady2LevelUp() const {
+    DataManager* tables = Tables();
+    if (!tables) return true;
+    for (const std::string& itemID : CurItems()) {
+        const BuildingItemData* item = tables->GetBuildingItemData(itemID);
+        if (item && item->JustSkip == 1 && !item->IsMaxLevel()) return false;
+    }
+    return true;
+}
+
+void BuildingData::DoLevelUp() {
+    SetLevel(Level() + 1);
+    SetInBuilding(false);
+    Progress::PlaySound("TX_Sn_upgradeL");
+    Progress::Send(EventID::RefreshBuildingUI);
+}
+
+} // namespace Quillon
