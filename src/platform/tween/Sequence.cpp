@@ -109,7 +109,7 @@ void Sequence::Render(int64_t loop, double loopTime, bool /*backward*/) {
                 PlayBackward(cursor_, 0.0);
             else
                 PlayForward(cursor_, duration_);
-            if (Killed() || TargetLost()) return;
+            if (Interrupted()) return;
             const double turn = wasBackward ? 0.0 : duration_;
             if (loopType() == LoopType::Yoyo) {
                 // Callbacks at the turning point already ran a moment ago.
@@ -134,7 +134,7 @@ void Sequence::PlayForward(double from, double to) {
     // Index loop: callbacks may start tweens elsewhere, but this list is fixed once running.
     for (size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
-        if (item.at > to) break;
+        if (item.at > to + kTweenTimeEpsilon) break;
         if (item.callback) {
             if (!item.fired) {
                 item.fired = true;
@@ -143,7 +143,7 @@ void Sequence::PlayForward(double from, double to) {
         } else if (item.at + item.tween->TotalDuration() >= from) {
             item.tween->Goto(to - item.at);
         }
-        if (Killed() || TargetLost()) return;
+        if (Interrupted()) return;
     }
 }
 
@@ -158,7 +158,7 @@ void Sequence::PlayBackward(double from, double to) {
         } else if (item.at <= from && item.at + item.tween->TotalDuration() >= to && item.tween->started_) {
             item.tween->Goto(std::max(0.0, to - item.at));
         }
-        if (Killed() || TargetLost()) return;
+        if (Interrupted()) return;
     }
 }
 

@@ -23,6 +23,11 @@ public:
     // Places the tween at `atSeconds` from the start of the timeline.
     Sequence& Insert(double atSeconds, const TweenHandle& tween);
     // Lengthens the timeline by a pause.
+    // The same for a tween in hand, so that settings can be chained inside the call:
+    // seq->Append(DOScale(t, 1.1f, 0.25)->SetEase(Ease::OutQuad)).
+    Sequence& Append(Tween& tween) { return Append(tween.weak_from_this().lock()); }
+    Sequence& Join(Tween& tween) { return Join(tween.weak_from_this().lock()); }
+    Sequence& Insert(double atSeconds, Tween& tween) { return Insert(atSeconds, tween.weak_from_this().lock()); }
     Sequence& AppendInterval(double seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(double atSeconds, std::function<void()> callback);
@@ -43,6 +48,8 @@ private:
     };
 
     bool CanEdit(const TweenHandle* tween) const;
+    // A callback killed or completed the sequence, or its target went away, mid-play.
+    bool Interrupted() const { return Killed() || IsComplete() || TargetLost(); }
     void AddItem(Item item, double end);
     void PlayForward(double from, double to);
     void PlayBackward(double from, double to);

@@ -85,7 +85,8 @@ void Tween::Kill(bool complete) {
         if (loops_ < 0) {
             // Endless: finish the loop it is in.
             const double played = std::max(0.0, elapsed_ - delay_);
-            const double loopsDone = duration_ > 0.0 ? std::floor(played / duration_) : 0.0;
+            const double loopsDone =
+                duration_ > 0.0 ? std::floor((played + kTweenTimeEpsilon) / duration_) : 0.0;
             loops_ = static_cast<int>(std::min(loopsDone + 1.0, 1e9));
         }
         if (!started_) {
@@ -100,13 +101,13 @@ void Tween::Kill(bool complete) {
 
 void Tween::Goto(double time) {
     if (killed_) return;
-    if (complete_ && time >= TotalDuration()) return;
+    if (complete_ && time + kTweenTimeEpsilon >= TotalDuration()) return;
     if (TargetLost()) {
         EndSilently();
         return;
     }
     elapsed_ = time;
-    if (time < delay_) {
+    if (time + kTweenTimeEpsilon < delay_) {
         // Only a sequence playing backwards brings a started tween back before its delay.
         if (started_) Render(0, 0.0, false);
         complete_ = false;
@@ -118,15 +119,15 @@ void Tween::Goto(double time) {
         if (killed_) return;
     }
 
-    const double played = time - delay_;
+    const double played = std::max(0.0, time - delay_);
     int64_t loop = 0;
     double loopTime = duration_;
     bool done = true;
     if (duration_ > 0.0) {
         // Endless loops keep going; a zero-length tween plays once whatever its loops.
-        const double loopsDone = std::floor(played / duration_);
+        const double loopsDone = std::floor((played + kTweenTimeEpsilon) / duration_);
         loop = static_cast<int64_t>(std::min(loopsDone, 9.0e15));
-        loopTime = played - loopsDone * duration_;
+        loopTime = std::max(0.0, played - loopsDone * duration_);
         done = false;
         if (loops_ > 0 && loop >= loops_) {
             loop = loops_ - 1;
@@ -137,11 +138,12 @@ void Tween::Goto(double time) {
         loop = loops_ - 1;
     }
     const bool backward = loopType_ == LoopType::Yoyo && loop % 2 == 1;
-    Render(loop, backward ? duration_ - loopTime : loopTime, backward);
     complete_ = false;
-    if (killed_) return;
+    Render(loop, backward ? duration_ - loopTime : loopTime, backward);
+    // A callback run by this step may have killed or completed the tween already.
+    if (killed_ || complete_) return;
     if (onUpdate_) onUpdate_();
-    if (killed_) return;
+    if (killed_ || complete_) return;
     if (done) Finish();
 }
 

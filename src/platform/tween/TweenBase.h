@@ -18,6 +18,10 @@ namespace Quillon::Platform {
 class TweenManager;
 class Sequence;
 
+// Frame times add up with rounding errors (sixty steps of 1/60 s fall a hair short of one
+// second); a tween counts a moment as reached within this margin of it.
+inline constexpr double kTweenTimeEpsilon = 1e-7;
+
 enum class LoopType {
     Restart,     // every loop plays from the start again
     Yoyo,        // every other loop plays backwards
