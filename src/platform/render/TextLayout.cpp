@@ -102,9 +102,12 @@ TextLine BuildLine(const Measure& measure, const std::vector<TextLayout::StyledC
         i = j;
     }
     if (line.runs.empty()) {
-        // An empty line still takes the height of the text's own size.
-        ascent = baseSize * 0.93f;
-        descent = -baseSize * 0.24f;
+        // An empty line still takes the height of a line at the text's own size.
+        const FontLibrary::Choice choice = measure.fonts.Pick(baseSize, false);
+        if (choice.font) {
+            ascent = choice.font->Ascent * choice.size / choice.font->FontSize;
+            descent = choice.font->Descent * choice.size / choice.font->FontSize;
+        }
     }
     for (TextRun& run : line.runs)
         run.y = ascent - run.y;

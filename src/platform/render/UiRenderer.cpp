@@ -238,11 +238,22 @@ void UiRenderer::DrawSliced(const Texture& texture, const Sprite& sprite, const 
                          sprite.uv1.x - sprite.border.z / tw, sprite.uv1.x};
     const float vs[4] = {sprite.uv0.y, sprite.uv0.y + sprite.border.y / th,
                          sprite.uv1.y - sprite.border.w / th, sprite.uv1.y};
+    // The stretched middle stops half a texel short of each border, so bilinear filtering never
+    // smears border pixels across it.
+    const float insetU = 0.5f / tw, insetV = 0.5f / th;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] - xs[col] <= 0.0f || ys[row + 1] - ys[row] <= 0.0f) continue;
-            list->AddImage(id, ImVec2(xs[col], ys[row]), ImVec2(xs[col + 1], ys[row + 1]),
-                           ImVec2(us[col], vs[row]), ImVec2(us[col + 1], vs[row + 1]), colour);
+            ImVec2 uvMin(us[col], vs[row]), uvMax(us[col + 1], vs[row + 1]);
+            if (col == 1) {
+                if (sprite.border.x > 0) uvMin.x += insetU;
+                if (sprite.border.z > 0) uvMax.x -= insetU;
+            }
+            if (row == 1) {
+                if (sprite.border.y > 0) uvMin.y += insetV;
+                if (sprite.border.w > 0) uvMax.y -= insetV;
+            }
+            list->AddImage(id, ImVec2(xs[col], ys[row]), ImVec2(xs[col + 1], ys[row + 1]), uvMin, uvMax, colour);
         }
     }
 }

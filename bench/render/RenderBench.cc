@@ -1,0 +1,235 @@
+// Frame time of the windowed renderer: 1000 dogs (each a mesh of primitive parts, instanced) on
+// the lawn with their shadows, under a full-screen panel, at 720x1280. Run it under xvfb-run
+// with LIBGL_ALWAYS_SOFTWARE=1 to measure Mesa's software renderer (see tests/render/README).
+//
+//   quillon_render_bench [--msaa=N] [--width=W --height=H] [benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SampleScene.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Renderer.h"
+
+namespace Quillon::Platform {
+namespace {
+
+struct BenchSettings {
+    int width = 720;
+    int height = 1280;
+    int msaa = 4;
+};
+BenchSettings gSettings;
+
+constexpr int kDogs = 1000;
+
+// The dog split into its parts, as the game animates them (legs, head and tail move on their own).
+struct DogParts {
+    std::vector<MeshId> parts;
+    std::vector<glm::mat4> local;
+};
+
+DogParts UploadDogParts(WorldRenderer& world) {
+    DogParts dog;
+    const glm::vec4 coat{0.93f, 0.73f, 0.47f, 1.0f}, patch{0.99f, 0.93f, 0.84f, 1.0f};
+    const auto add = [&](MeshBuilder& b, const glm::mat4& local) {
+        dog.parts.push_back(world.CreateMesh(b.Build()));
+        dog.local.push_back(local);
+    };
+    using M = MeshBuilder;
+    MeshBuilder body, belly, head, snout, ear, leg, tail, eye;
+    body.Box({0.46f, 0.38f, 0.78f}, coat);
+    add(body, M::Trs({0, 0.56f, 0}));
+    belly.Box({0.38f, 0.1f, 0.6f}, patch);
+    add(belly, M::Trs({0, 0.36f, 0.02f}));
+    head.Sphere(0.25f, 5, 8, coat);
+    add(head, M::Trs({0, 0.9f, 0.42f}));
+    snout.Box({0.2f, 0.15f, 0.2f}, patch);
+    add(snout, M::Trs({0, 0.82f, 0.66f}));
+    ear.Cone(0.09f, 0.22f, 4, coat * 0.7f);
+    add(ear, M::Trs({-0.15f, 1.14f, 0.38f}, {0, 45, 18}));
+    add(ear, M::Trs({0.15f, 1.14f, 0.38f}, {0, 45, -18}));
+    leg.Cylinder(0.07f, 0.06f, 0.38f, 6, coat);
+    for (float x : {-0.14f, 0.14f}) {
+        for (float z : {-0.26f, 0.26f}) add(leg, M::Trs({x, 0.19f, z}));
+    }
+    tail.Cone(0.055f, 0.32f, 5, coat * 0.7f);
+    add(tail, M::Trs({0, 0.8f, -0.46f}, {-55, 0, 0}));
+    eye.Sphere(0.035f, 3, 6, {0.1f, 0.1f, 0.1f, 1.0f});
+    add(eye, M::Trs({-0.1f, 0.96f, 0.63f}));
+    add(eye, M::Trs({0.1f, 0.96f, 0.63f}));
+    return dog;
+}
+
+class Bench {
+public:
+    static Bench& Get() {
+        static Bench bench;
+        return bench;
+    }
+    Renderer* renderer() { return renderer_.get(); }
+
+    // Dogs spread evenly over the screen, standing on the lawn.
+    void PlaceDogs() {
+        OrthoCamera& camera = renderer_->Camera();
+        camera.SetTarget({0, 0, 0});
+        camera.SetOrthoSize(20.0f);
+        camera.SetViewport(renderer_->GetWindow().DrawableSize());
+        const glm::vec2 screen = camera.Viewport();
+        const int cols = 25, rows = kDogs / cols;
+        positions_.clear();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const glm::vec2 p((c + 0.5f) / cols * screen.x, (r + 0.5f) / rows * screen.y);
+                positions_.push_back(camera.ScreenToPlane(p).value_or(glm::vec3(0.0f)));
+            }
+        }
+    }
+
+    glm::mat4 DogWorld(int i, float t) const {
+        const float hop = std::abs(std::sin(t * 5.0f + i * 0.7f)) * 0.1f;
+        return MeshBuilder::Trs(positions_[i] + glm::vec3(0, hop, 0), {0, i * 37.0f + t * 20.0f, 0});
+    }
+
+    void SubmitMergedDogs(float t) {
+        WorldRenderer& world = renderer_->World();
+        for (int i = 0; i < kDogs; ++i) {
+            world.Submit(meshes_.dogs[i % 4], DogWorld(i, t));
+            world.SubmitShadow(positions_[i], 0.42f, 0.62f, i * 37.0f + t * 20.0f);
+        }
+    }
+
+    void SubmitPartDogs(float t) {
+        WorldRenderer& world = renderer_->World();
+        for (int i = 0; i < kDogs; ++i) {
+            const glm::mat4 root = DogWorld(i, t);
+            for (size_t p = 0; p < parts_.parts.size(); ++p) world.Submit(parts_.parts[p], root * parts_.local[p]);
+            world.SubmitShadow(positions_[i], 0.42f, 0.62f, i * 37.0f + t * 20.0f);
+        }
+    }
+
+    // A pop-up over the whole screen: the dimming mask, a panel, rows of icons and text.
+    void DrawFullScreenPanel() {
+        UiRenderer& ui = renderer_->Ui();
+        const glm::vec2 s = ui.ScreenSize();
+        const float u = s.x / 720.0f;
+        ui.FillRect({0, 0, s.x, s.y}, {0.1f, 0.08f, 0.15f, 0.45f});
+        const UiRect panel{16 * u, 60 * u, s.x - 32 * u, s.y - 120 * u};
+        ui.FillRect(panel, {0.995f, 0.975f, 0.94f, 0.97f}, 28 * u);
+        ui.FillRect({panel.x, panel.y, panel.w, 90 * u}, {0.95f, 0.55f, 0.45f, 1.0f}, 28 * u);
+        TextStyle title;
+        title.size = 36 * u;
+        title.bold = true;
+        title.alignH = TextAlignH::Center;
+        title.alignV = TextAlignV::Middle;
+        title.outlineColour = {0.6f, 0.28f, 0.22f, 1.0f};
+        title.outlineWidth = 2 * u;
+        ui.DrawText("Dog Care Centre 狗狗训练中心", {panel.x, panel.y, panel.w, 90 * u}, title);
+        TextStyle row;
+        row.size = 24 * u;
+        row.colour = {0.3f, 0.25f, 0.28f, 1.0f};
+        for (int i = 0; i < 10; ++i) {
+            const UiRect r{panel.x + 20 * u, panel.y + 110 * u + i * 104 * u, panel.w - 40 * u, 92 * u};
+            ui.FillRect(r, {0.97f, 0.92f, 0.86f, 1.0f}, 16 * u);
+            ui.FillCircle({r.x + 46 * u, r.y + 46 * u}, 34 * u, {0.55f, 0.75f, 0.9f, 1.0f});
+            ui.DrawText("Front hall · Level 3 <color=#E0703C>前厅 等级 3</color>", {r.x + 96 * u, r.y + 10 * u, r.w, 30 * u},
+                        row);
+            ui.DrawText("Income 收入 1.2K/s · 升级完成！", {r.x + 96 * u, r.y + 50 * u, r.w, 30 * u}, row);
+        }
+    }
+
+private:
+    Bench() {
+        RendererOptions options;
+        options.window.width = gSettings.width;
+        options.window.height = gSettings.height;
+        options.window.vsync = false; // measure the renderer, not the display
+        options.window.maxFps = 0;
+        options.window.msaaSamples = gSettings.msaa;
+        options.ui.fonts.corpus = Sample::PanelCorpus();
+        renderer_ = Renderer::Create(options);
+        if (!renderer_) return;
+        meshes_ = Sample::Upload(renderer_->World());
+        parts_ = UploadDogParts(renderer_->World());
+        PlaceDogs();
+    }
+
+    std::unique_ptr<Renderer> renderer_;
+    Sample::SceneMeshes meshes_;
+    DogParts parts_;
+    std::vector<glm::vec3> positions_;
+};
+
+enum class Dogs { None, Merged, Parts };
+
+void RunFrames(benchmark::State& state, Dogs dogs, bool panel) {
+    Bench& bench = Bench::Get();
+    Renderer* r = bench.renderer();
+    if (!r) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    float t = 0.0f;
+    WorldStats stats;
+    for (auto _ : state) {
+        r->PollEvents();
+        r->BeginFrame();
+        if (dogs == Dogs::Merged) bench.SubmitMergedDogs(t);
+        if (dogs == Dogs::Parts) bench.SubmitPartDogs(t);
+        if (panel) bench.DrawFullScreenPanel();
+        r->EndFrame();
+        stats = r->Stats().world;
+        t += 1.0f / 60.0f;
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["instances"] = stats.instances;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["drawCalls"] = stats.drawCalls;
+}
+
+void BM_Frame_1000Dogs_Merged_FullScreenPanel(benchmark::State& state) { RunFrames(state, Dogs::Merged, true); }
+void BM_Frame_1000Dogs_Parts_FullScreenPanel(benchmark::State& state) { RunFrames(state, Dogs::Parts, true); }
+void BM_Frame_1000Dogs_Merged_NoPanel(benchmark::State& state) { RunFrames(state, Dogs::Merged, false); }
+void BM_Frame_FullScreenPanelOnly(benchmark::State& state) { RunFrames(state, Dogs::None, true); }
+void BM_Frame_Empty(benchmark::State& state) { RunFrames(state, Dogs::None, false); }
+
+BENCHMARK(BM_Frame_1000Dogs_Merged_FullScreenPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Frame_1000Dogs_Parts_FullScreenPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Frame_1000Dogs_Merged_NoPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Frame_FullScreenPanelOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Frame_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Our own flags come first; the rest go to Google Benchmark.
+void ParseSettings(int& argc, char** argv) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        int value = 0;
+        if (std::sscanf(argv[i], "--msaa=%d", &value) == 1) {
+            gSettings.msaa = value;
+        } else if (std::sscanf(argv[i], "--width=%d", &value) == 1) {
+            gSettings.width = value;
+        } else if (std::sscanf(argv[i], "--height=%d", &value) == 1) {
+            gSettings.height = value;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+}
+
+} // namespace
+} // namespace Quillon::Platform
+
+int main(int argc, char** argv) {
+    Quillon::Platform::ParseSettings(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "RenderTestSupport.h"
+
+namespace Quillon::Platform {
+namespace {
+
+using Testing::OpenRenderer;
+using Testing::OutputDir;
+using Testing::SampleOptions;
+
+// Writes a tiny atlas: a red square, a blue square and a white nine-slice frame.
+std::string WriteTestAtlas() {
+    const auto dir = OutputDir() / "atlas";
+    std::filesystem::create_directories(dir);
+    PixelImage image;
+    image.width = 96;
+    image.height = 32;
+    image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            std::uint8_t* p = image.At(x, y);
+            const bool frameEdge = x >= 64 && (x < 72 || x >= 88 || y < 8 || y >= 24);
+            if (x < 32) p[0] = 255;
+            else if (x < 64) p[2] = 255;
+            else if (frameEdge) p[0] = p[1] = p[2] = 255;
+            else p[1] = 255; // green middle
+            p[3] = 255;
+        }
+    }
+    EXPECT_TRUE(image.WritePng((dir / "TestAtlas.png").string()));
+    std::ofstream((dir / "TestAtlas.json").string())
+        << R"({"sprites":{"Red":{"x":0,"y":0,"w":32,"h":32},"Blue":{"x":32,"y":0,"w":32,"h":32},)"
+        << R"("Frame":{"x":64,"y":0,"w":32,"h":32,"border":{"l":8,"t":8,"r":8,"b":8}}}})";
+    return dir.string();
+}
+
+int Channel(const PixelImage& image, int x, int y, int c) { return image.At(x, y)[c]; }
+
+TEST(UiImages, SpritesDrawTintedGreyedFilledAndSliced) {
+    auto r = OpenRenderer(SampleOptions());
+    ASSERT_TRUE(r);
+    r->Ui().SetAtlasDirectory(WriteTestAtlas());
+    const SpriteAtlas* atlas = r->Ui().LoadAtlas("TestAtlas");
+    ASSERT_TRUE(atlas);
+    ASSERT_TRUE(atlas->GetTexture().HasGreyCopy());
+
+    GroundSettings noGround;
+    noGround.visible = false;
+    r->World().SetGround(noGround);
+    r->World().SetClearColour({0, 0, 0, 1});
+    r->PollEvents();
+    r->BeginFrame();
+    UiRenderer& ui = r->Ui();
+    ui.DrawSprite(*atlas, "Red", {0, 0, 100, 100});
+    ImageStyle greyed;
+    greyed.greyscale = true;
+    ui.DrawSprite(*atlas, "Red", {100, 0, 100, 100}, greyed);
+    ImageStyle half;
+    half.fill = FillSpec{FillMethod::Horizontal, 0, true, 0.5f};
+    ui.DrawSprite(*atlas, "Blue", {200, 0, 100, 100}, half);
+    ImageStyle ring;
+    ring.fill = FillSpec{FillMethod::Radial360, 0, true, 0.25f};
+    ui.DrawSprite(*atlas, "Blue", {300, 0, 100, 100}, ring);
+    ImageStyle faded;
+    faded.alpha = 0.5f;
+    ui.DrawSprite(*atlas, "Red", {400, 0, 100, 100}, faded);
+    ui.DrawSprite(*atlas, "Frame", {0, 200, 400, 100}); // 8-pixel white border, stretched green middle
+    EXPECT_FALSE(ui.DrawSprite(*atlas, "NoSuchSprite", {0, 400, 10, 10}));
+    r->RenderFrame();
+    ASSERT_TRUE(r->SaveScreenshot((OutputDir() / "ui-images.png").string()));
+    const PixelImage shot = r->CaptureFrame();
+
+    EXPECT_EQ(Channel(shot, 50, 50, 0), 255);
+    EXPECT_EQ(Channel(shot, 50, 50, 1), 0);
+    // gray_mat: the red sprite in grey (its luminance), not red.
+    const int grey = Channel(shot, 150, 50, 0);
+    EXPECT_NEAR(grey, 76, 2);
+    EXPECT_EQ(Channel(shot, 150, 50, 1), grey);
+    EXPECT_EQ(Channel(shot, 150, 50, 2), grey);
+    // Half a horizontal fill: blue on the left, nothing on the right.
+    EXPECT_EQ(Channel(shot, 220, 50, 2), 255);
+    EXPECT_EQ(Channel(shot, 280, 50, 2), 0);
+    // A quarter turn clockwise from the bottom: the lower-left quarter only.
+    EXPECT_EQ(Channel(shot, 320, 80, 2), 255);
+    EXPECT_EQ(Channel(shot, 380, 80, 2), 0);
+    EXPECT_EQ(Channel(shot, 320, 20, 2), 0);
+    // Half alpha over black.
+    EXPECT_NEAR(Channel(shot, 450, 50, 0), 128, 3);
+    // Nine slices: the border keeps its 8 pixels however wide the frame is stretched.
+    EXPECT_EQ(Channel(shot, 3, 250, 1), 255);
+    EXPECT_EQ(Channel(shot, 3, 250, 0), 255);   // white left border
+    EXPECT_EQ(Channel(shot, 12, 250, 0), 0);    // green middle starts right after it
+    EXPECT_EQ(Channel(shot, 12, 250, 1), 255);
+    EXPECT_EQ(Channel(shot, 396, 250, 0), 255); // white right border
+    EXPECT_EQ(Channel(shot, 200, 204, 0), 255); // white top border
+}
+
+TEST(UiImages, MissingAtlasesFailQuietlyOnce) {
+    auto r = OpenRenderer(SampleOptions());
+    ASSERT_TRUE(r);
+    r->Ui().SetAtlasDirectory((OutputDir() / "nowhere").string());
+    EXPECT_EQ(r->Ui().LoadAtlas("UIAtlas"), nullptr);
+    EXPECT_EQ(r->Ui().LoadAtlas("UIAtlas"), nullptr);
+    EXPECT_EQ(r->Ui().LoadAtlas("../UIAtlas"), nullptr);
+    EXPECT_EQ(r->Ui().LoadTexture((OutputDir() / "nowhere.png").string()), nullptr);
+}
+
+TEST(UiImages, DrawingOutsideAFrameIsIgnored) {
+    auto r = OpenRenderer(SampleOptions());
+    ASSERT_TRUE(r);
+    r->Ui().FillRect({0, 0, 10, 10}, {1, 0, 0, 1}); // no frame open: nothing happens, nothing breaks
+    r->Ui().DrawText("text", {0, 0, 100, 20}, {});
+    EXPECT_FALSE(r->Ui().InFrame());
+}
+
+} // namespace
+} // namespace Quillon::Platform
