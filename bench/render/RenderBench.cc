@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "SampleScene.h"
-#include "platform/render/MeshBuilder.h"
+#include "platform/scene/MeshBuilder.h"
 #include "platform/render/Renderer.h"
 
 namespace Quillon::Platform {

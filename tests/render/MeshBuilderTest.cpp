@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/render/MeshBuilder.h"
+#include "platform/scene/MeshBuilder.h"
 
 namespace Quillon::Platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/OrthoCamera.h"
+#include "platform/scene/OrthoCamera.h"
 
 namespace Quillon::Platform {
 namespace {

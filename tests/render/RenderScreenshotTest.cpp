@@ -5,7 +5,7 @@
 
 #include "RenderTestSupport.h"
 #include "platform/engine/Log.h"
-#include "platform/render/MeshBuilder.h"
+#include "platform/scene/MeshBuilder.h"
 
 namespace Quillon::Platform {
 namespace {

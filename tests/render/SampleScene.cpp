@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/MeshBuilder.h"
+#include "platform/scene/MeshBuilder.h"
 
 namespace Quillon::Platform::Sample {
 

@@ -6,7 +6,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "platform/render/MeshData.h"
+#include "platform/scene/MeshData.h"
 #include "platform/render/Renderer.h"
 
 namespace Quillon::Platform::Sample {

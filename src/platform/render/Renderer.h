@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/OrthoCamera.h"
+#include "platform/scene/OrthoCamera.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/WorldRenderer.h"

@@ -10,7 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/GlHeaders.h"
-#include "platform/render/MeshBuilder.h"
+#include "platform/scene/MeshBuilder.h"
 
 namespace Quillon::Platform {
 

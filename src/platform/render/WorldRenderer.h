@@ -10,8 +10,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/render/MeshData.h"
-#include "platform/render/OrthoCamera.h"
+#include "platform/scene/MeshData.h"
+#include "platform/scene/OrthoCamera.h"
 #include "platform/render/ShaderProgram.h"
 
 namespace Quillon::Platform {

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/render/MeshData.h"
+#include "platform/scene/MeshData.h"
 
 namespace Quillon::Platform {
 

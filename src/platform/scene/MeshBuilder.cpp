@@ -1,4 +1,4 @@
-#include "platform/render/MeshBuilder.h"
+#include "platform/scene/MeshBuilder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/render/OrthoCamera.h"
+#include "platform/scene/OrthoCamera.h"
 
 #include <algorithm>
 #include <cmath>
