@@ -23,6 +23,17 @@ class UIManager;
 class PoolManager;
 class AudioManager;
 class DataManager;
+class MapManager;
+class PointManager;
+class TipsManager;
+class DoggyManager;
+class StudyManager;
+class TaskManager;
+class GuideManager;
+class CameraManager;
+class AdsManager;
+class SDKManager;
+class AtlasManager;
 
 class GameEntry : public Platform::Component {
 public:
@@ -49,6 +60,21 @@ public:
     static void SetPool(PoolManager* v);
     static void SetAudio(AudioManager* v);
     static void SetData(DataManager* v);
+
+    // Pass-through hub properties: the manager's Instance on every read. Each one is defined
+    // beside its manager (MapManager.cpp defines Map(), and so on), so that the hub does not
+    // depend on every subsystem.
+    static MapManager* Map();
+    static PointManager* Point();
+    static TipsManager* Tips();
+    static DoggyManager* Doggy();
+    static StudyManager* Study();
+    static TaskManager* Task();
+    static GuideManager* Guide();
+    static CameraManager* Camera();
+    static AdsManager* Ads();
+    static SDKManager* SDK();
+    static AtlasManager* Atlas();
 
     static void InitBuiltinComponents();
     static void InitCustomComponents();
