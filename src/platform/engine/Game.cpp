@@ -1,5 +1,7 @@
 #include "platform/engine/Game.h"
 
+#include "platform/engine/Input.h"
+
 #include <algorithm>
 
 namespace Quillon::Platform {
@@ -13,6 +15,8 @@ Game::Game(GameOptions options)
     previous_ = g_current;
     g_current = this;
     scene_ = std::make_unique<Scene>(*this);
+    // Every world has pointer input: fed by the window, by tests or by scripts.
+    SetService<Input>(std::make_shared<Input>());
 }
 
 Game::~Game() {
