@@ -1,5 +1,7 @@
 #include "core/EventManager.h"
 
+#include <charconv>
+
 #include <algorithm>
 
 namespace Quillon {
@@ -58,12 +60,9 @@ void EventManager::Send(EventID eventID, const EventParams& param) {
 }
 
 void EventManager::Send(const std::string& eventID, const EventParams& param) {
+    // Handlers get a number; a text key that is not a number passes 0.
     int numeric = 0;
-    try {
-        numeric = std::stoi(eventID);
-    } catch (...) {
-        numeric = 0;
-    }
+    std::from_chars(eventID.data(), eventID.data() + eventID.size(), numeric);
     SendKey(eventID, numeric, param);
 }
 
