@@ -38,6 +38,29 @@ void BM_AllBuildIncomeSpeed(benchmark::State& state) {
 }
 BENCHMARK(BM_AllBuildIncomeSpeed);
 
+// The formula sweep: the income speed of every building record.
+void BM_ProperyIncomeSpeedSweep(benchmark::State& state) {
+    World w;
+    for (auto _ : state)
+        for (const BuildingData& b : w.data->GetAllBuildingData()) benchmark::DoNotOptimize(b.ProperyIncomeSpeed());
+}
+BENCHMARK(BM_ProperyIncomeSpeedSweep);
+
+// Typed writes and reads through the game's layer over the store (doubles as shortest text).
+void BM_GameDataTypedWriteRead(benchmark::State& state) {
+    World w;
+    GameDataManager* store = GameEntry::GameData();
+    double money = 1.0;
+    for (auto _ : state) {
+        store->SetDouble(UserData::Money, money);
+        store->SetInt("BuildingLv前厅", 3);
+        benchmark::DoNotOptimize(store->GetDouble(UserData::Money, 0.0));
+        benchmark::DoNotOptimize(store->GetInt("BuildingLv前厅", 0));
+        money += 0.25;
+    }
+}
+BENCHMARK(BM_GameDataTypedWriteRead);
+
 void BM_BuildingPriceAndDuration(benchmark::State& state) {
     World w;
     BuildingData* hall = w.data->GetBuildingData(BuildingID::前厅);
