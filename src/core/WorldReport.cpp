@@ -1,6 +1,8 @@
 #include "core/WorldReport.h"
 
+#include "core/GameEntry.h"
 #include "core/GameWorld.h"
+#include "data/DataManager.h"
 #include "platform/engine/Log.h"
 
 #include <fstream>
@@ -12,6 +14,14 @@ nlohmann::json BuildReport(GameWorld& world) {
     nlohmann::json report;
     report["simulatedSeconds"] = game.time().time;
     report["frames"] = game.time().frameCount;
+    if (DataManager* data = GameEntry::Data()) {
+        report["money"] = data->Money();
+        report["diamonds"] = data->Diamond();
+        report["incomePerMinute"] = data->AllBuildIncomeSpeed();
+        nlohmann::json levels = nlohmann::json::object();
+        for (const BuildingData& building : data->GetAllBuildingData()) levels[building.ID] = building.Level();
+        report["buildingLevels"] = std::move(levels);
+    }
     return report;
 }
 
