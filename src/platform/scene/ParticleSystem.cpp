@@ -1,0 +1,116 @@
+#include "platform/scene/ParticleSystem.h"
+
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/scene/MeshBuilder.h"
+#include "platform/scene/MeshRenderer.h"
+
+#include <glm/common.hpp>
+
+namespace Quillon::Platform {
+
+namespace {
+std::shared_ptr<const MeshData> DefaultParticleMesh() {
+    static const std::shared_ptr<const MeshData> mesh = [] {
+        MeshBuilder builder;
+        builder.Sphere(0.5f, 3, 6, glm::vec4(1.0f));
+        return std::make_shared<const MeshData>(builder.Build());
+    }();
+    return mesh;
+}
+} // namespace
+
+void ParticleSystem::Awake() {
+    // Cosmetic draws use their own generator, seeded once from the world's, so that effects
+    // never shift the game's own random sequence.
+    rng_.seed(static_cast<unsigned>(game().random().Range(1, 1 << 30)));
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Update() { Simulate(static_cast<float>(game().time().deltaTime)); }
+
+void ParticleSystem::OnDisable() { Stop(true); }
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    runTime_ = 0.0f;
+    emitDebt_ = 0.0f;
+    for (int i = 0; i < settings.burst; ++i) Emit();
+}
+
+void ParticleSystem::Stop(bool clear) {
+    playing_ = false;
+    if (!clear) return;
+    for (Particle& p : particles_) {
+        p.alive = false;
+        if (p.object) p.object->SetActive(false);
+    }
+}
+
+int ParticleSystem::ParticleCount() const {
+    int count = 0;
+    for (const Particle& p : particles_) count += p.alive ? 1 : 0;
+    return count;
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (seconds <= 0.0f) return;
+    for (Particle& p : particles_)
+        if (p.alive) Advance(p, seconds);
+    if (!playing_) return;
+    runTime_ += seconds;
+    if (!settings.loop && runTime_ > settings.duration) {
+        playing_ = false; // living particles fade out on their own
+        return;
+    }
+    emitDebt_ += settings.rate * seconds;
+    while (emitDebt_ >= 1.0f) {
+        emitDebt_ -= 1.0f;
+        Emit();
+    }
+}
+
+float ParticleSystem::Spread() {
+    return std::uniform_real_distribution<float>(-1.0f, 1.0f)(rng_);
+}
+
+ParticleSystem::Particle* ParticleSystem::FreeParticle() {
+    for (Particle& p : particles_)
+        if (!p.alive) return &p;
+    if (static_cast<int>(particles_.size()) >= settings.maxParticles) return nullptr;
+    Particle& p = particles_.emplace_back();
+    p.object = game().scene().CreateGameObject("Particle", gameObject());
+    p.renderer = p.object->AddComponent<MeshRenderer>();
+    p.renderer->SetMesh(settings.mesh ? settings.mesh : DefaultParticleMesh());
+    return &p;
+}
+
+void ParticleSystem::Emit() {
+    Particle* p = FreeParticle();
+    if (!p) return;
+    const glm::vec3 offset(Spread(), Spread(), Spread());
+    p->position = offset * settings.emitRadius;
+    p->velocity = settings.velocity + glm::vec3(Spread(), Spread(), Spread()) * settings.velocitySpread;
+    p->age = 0.0f;
+    p->alive = true;
+    p->object->SetActive(true);
+    Advance(*p, 0.0f);
+}
+
+void ParticleSystem::Advance(Particle& p, float seconds) {
+    p.age += seconds;
+    if (p.age >= settings.lifetime) {
+        p.alive = false;
+        p.object->SetActive(false);
+        return;
+    }
+    p.velocity += settings.gravity * seconds;
+    p.position += p.velocity * seconds;
+    const float t = settings.lifetime > 0.0f ? p.age / settings.lifetime : 1.0f;
+    Transform& transform = p.object->transform();
+    transform.localPosition = p.position;
+    transform.localScale = glm::vec3(glm::mix(settings.startSize, settings.endSize, t));
+    p.renderer->tint = glm::mix(settings.startColour, settings.endColour, t);
+}
+
+} // namespace Quillon::Platform

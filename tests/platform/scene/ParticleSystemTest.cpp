@@ -1,0 +1,68 @@
+// Particle effects: emission, lifetime, pooling of their objects, and moving on while paused.
+#include "core/PSHelper.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillon;
+using namespace Quillon::Platform;
+
+namespace {
+
+struct ParticleTest : ::testing::Test {
+    Game game;
+    GameObject* holder = game.scene().CreateGameObject("VFX");
+    ParticleSystem* system = holder->AddComponent<ParticleSystem>();
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) game.Frame(1.0 / 60.0);
+    }
+};
+
+TEST_F(ParticleTest, EmitsAtItsRateAndReusesDeadParticles) {
+    system->settings.rate = 20.0f;
+    system->settings.lifetime = 0.5f;
+    system->Play();
+    Run(2.0);
+    EXPECT_NEAR(system->ParticleCount(), 10, 2) << "rate x lifetime particles alive at a time";
+    const size_t children = holder->children().size();
+    Run(2.0);
+    EXPECT_EQ(holder->children().size(), children) << "dead particles are reused, not recreated";
+    system->Stop(true);
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
+
+TEST_F(ParticleTest, AOneShotBurstEndsOnItsOwn) {
+    system->settings.loop = false;
+    system->settings.rate = 0.0f;
+    system->settings.burst = 8;
+    system->settings.duration = 0.2f;
+    system->settings.lifetime = 0.4f;
+    system->Play();
+    EXPECT_EQ(system->ParticleCount(), 8);
+    Run(1.0);
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
+
+TEST_F(ParticleTest, PausedGameStillMovesEffectsWithAHelper) {
+    system->settings.rate = 30.0f;
+    system->settings.lifetime = 5.0f;
+    holder->AddComponent<PSHelper>();
+    system->Play();
+    game.time().timeScale = 0.0;
+    Run(1.0);
+    EXPECT_GT(system->ParticleCount(), 20) << "real time drives the effect while time stands still";
+
+    Game other;
+    auto* plain = other.scene().CreateGameObject("VFX")->AddComponent<ParticleSystem>();
+    plain->settings.rate = 30.0f;
+    plain->Play();
+    other.time().timeScale = 0.0;
+    for (int i = 0; i < 60; ++i) other.Frame(1.0 / 60.0);
+    EXPECT_EQ(plain->ParticleCount(), 0) << "without the helper a paused effect stands still";
+}
+
+} // namespace
