@@ -2,6 +2,7 @@
 
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
+#include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SqliteSettingsStore.h"
 
@@ -21,6 +22,7 @@ GameWorld::GameWorld(WorldOptions options) {
 
     Platform::Game& g = *game_;
     g.SetService<AppPaths>(std::make_shared<AppPaths>(options.paths));
+    if (!options.paths.contentDir.empty()) Platform::TreeLibrary::Of(g).SetFolder(options.paths.contentDir + "/Trees");
     auto device = std::make_shared<DeviceInfo>();
     device->language = options.language.value_or(DeviceLanguageFromEnvironment());
     g.SetService<DeviceInfo>(device);

@@ -1,0 +1,200 @@
+#include "platform/bt/BehaviorTree.h"
+
+#include "platform/bt/Task.h"
+#include "platform/bt/TreeAsset.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace Quillon::Platform {
+
+namespace {
+std::atomic<uint64_t> nextCreationOrder{1};
+const std::vector<Task*> kNoTasks;
+} // namespace
+
+BehaviorTree::BehaviorTree() : creationOrder_(nextCreationOrder++) {}
+
+BehaviorTree::~BehaviorTree() = default;
+
+void BehaviorTree::EnsureRegistered() {
+    if (registered_ || !gameObject()) return;
+    registered_ = true;
+    BehaviorTreeSystem::Of(game()).Add(this);
+}
+
+void BehaviorTree::Awake() {
+    EnsureRegistered();
+}
+
+bool BehaviorTree::SetExternalBehavior(std::shared_ptr<const TreeAsset> asset) {
+    EnsureRegistered();
+    Retire();
+    asset_ = std::move(asset);
+    status_ = TaskStatus::Inactive;
+    if (!asset_) return false;
+    std::string error;
+    instance_ = asset_->Instantiate(this, error);
+    if (!instance_) {
+        Log::Error(error);
+        asset_.reset();
+        return false;
+    }
+    ++generation_;
+    for (Task* task : instance_->tasks)
+        task->OnAwake();
+    return true;
+}
+
+void BehaviorTree::ClearBehavior() {
+    Retire();
+    asset_.reset();
+    status_ = TaskStatus::Inactive;
+}
+
+// Stops the current instance; while the tree is ticking it is kept alive until the tick ends.
+void BehaviorTree::Retire() {
+    if (!instance_) return;
+    if (ticking_) {
+        stopRequested_ = true;
+        instance_->context.halted = true;
+        retired_.push_back(std::move(instance_));
+    } else {
+        if (instance_->root) instance_->root->Abort();
+        instance_.reset();
+    }
+    ++generation_;
+}
+
+std::shared_ptr<SharedVariable> BehaviorTree::GetVariable(std::string_view name) const {
+    if (!instance_) return nullptr;
+    auto it = instance_->variables.find(name);
+    return it == instance_->variables.end() ? nullptr : it->second;
+}
+
+Task* BehaviorTree::Root() const {
+    return instance_ ? instance_->root.get() : nullptr;
+}
+
+const std::vector<Task*>& BehaviorTree::Tasks() const {
+    return instance_ ? instance_->tasks : kNoTasks;
+}
+
+uint64_t BehaviorTree::TickCount() const {
+    return instance_ ? instance_->context.tick : 0;
+}
+
+void BehaviorTree::Tick() {
+    if (!instance_ || !isActiveAndEnabled()) return;
+    if (status_ != TaskStatus::Inactive && status_ != TaskStatus::Running && !restartWhenComplete) return;
+    TreeInstance& instance = *instance_;
+    ++instance.context.tick;
+    instance.context.running.clear();
+    instance.context.halted = false;
+    ticking_ = true;
+    stopRequested_ = false;
+    const TaskStatus result = instance.root->Execute();
+    ticking_ = false;
+    for (auto& old : retired_)
+        if (old->root) old->root->Abort();
+    retired_.clear();
+    if (stopRequested_) {
+        // Stopped (deactivated, cleared or replaced) from inside its own tick.
+        stopRequested_ = false;
+        if (instance_.get() == &instance) {
+            instance.context.halted = false;
+            instance.root->Abort();
+            instance.context.running.clear();
+            status_ = TaskStatus::Inactive;
+        }
+        return;
+    }
+    status_ = result;
+}
+
+void BehaviorTree::LateUpdate() {
+    if (!instance_) return;
+    const uint64_t generation = generation_;
+    // Copied: an after-frame update may start or stop tasks.
+    std::vector<Task*> running = instance_->context.running;
+    for (Task* task : running) {
+        if (generation_ != generation || !isActiveAndEnabled()) return;
+        if (task->IsRunning()) task->OnLateUpdate();
+    }
+}
+
+void BehaviorTree::Stop() {
+    if (!instance_) return;
+    if (ticking_) {
+        stopRequested_ = true;
+        instance_->context.halted = true;
+        return;
+    }
+    if (instance_->root) instance_->root->Abort();
+    instance_->context.running.clear();
+    status_ = TaskStatus::Inactive;
+}
+
+void BehaviorTree::OnEnable() {
+    EnsureRegistered();
+}
+
+void BehaviorTree::OnDisable() {
+    Stop();
+}
+
+void BehaviorTree::OnDestroy() {
+    Stop();
+    if (!ticking_) instance_.reset();
+}
+
+BehaviorTreeSystem& BehaviorTreeSystem::Of(Game& game) {
+    if (auto* existing = game.FindService<BehaviorTreeSystem>()) return *existing;
+    game.SetService<BehaviorTreeSystem>(std::shared_ptr<BehaviorTreeSystem>(new BehaviorTreeSystem(game)));
+    return *game.FindService<BehaviorTreeSystem>();
+}
+
+BehaviorTreeSystem::BehaviorTreeSystem(Game& game) : game_(game) {
+    hook_ = game_.AddPhaseHook(FramePhase::BehaviourTrees, [this] { TickAll(); });
+}
+
+BehaviorTreeSystem::~BehaviorTreeSystem() = default;
+
+void BehaviorTreeSystem::Add(BehaviorTree* tree) {
+    if (ticking_) {
+        pending_.emplace_back(tree);
+        return;
+    }
+    auto at = std::lower_bound(trees_.begin(), trees_.end(), tree->CreationOrder(),
+                               [](const ObjectRef<BehaviorTree>& ref, uint64_t order) {
+                                   BehaviorTree* t = ref.Get();
+                                   return t && t->CreationOrder() < order;
+                               });
+    trees_.insert(at, ObjectRef<BehaviorTree>(tree));
+}
+
+void BehaviorTreeSystem::TickAll() {
+    ticking_ = true;
+    bool anyDead = false;
+    for (size_t i = 0; i < trees_.size(); ++i) {
+        BehaviorTree* tree = trees_[i].Get();
+        if (!tree || tree->IsDestroyed()) {
+            anyDead = true;
+            continue;
+        }
+        tree->Tick();
+    }
+    ticking_ = false;
+    if (anyDead)
+        trees_.erase(std::remove_if(trees_.begin(), trees_.end(),
+                                    [](const ObjectRef<BehaviorTree>& r) { return !r.Get(); }),
+                     trees_.end());
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& ref : pending)
+        if (BehaviorTree* t = ref.Get()) Add(t);
+}
+
+} // namespace Quillon::Platform

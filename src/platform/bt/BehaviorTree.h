@@ -1,0 +1,100 @@
+#pragma once
+// The component that runs a behaviour tree on its object. Setting a tree asset gives the owner a
+// fresh instance that starts from its root on the next tick. Trees are ticked once a frame in
+// the engine's behaviour-tree phase, in the creation order of their components; their running
+// leaves get their after-frame update in LateUpdate. Deactivating the object stops the tree (its
+// running tasks end); activating it again starts the tree over from its root.
+#include "platform/bt/SharedVariable.h"
+#include "platform/bt/TaskStatus.h"
+#include "platform/engine/Component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quillon::Platform {
+
+class Task;
+class TreeAsset;
+struct TreeInstance;
+
+class BehaviorTree : public Component {
+public:
+    BehaviorTree();
+    ~BehaviorTree() override;
+
+    // Replaces the running tree; false (with the reason in the log) when it cannot be built.
+    bool SetExternalBehavior(std::shared_ptr<const TreeAsset> asset);
+    // Stops and forgets the tree.
+    void ClearBehavior();
+    const std::shared_ptr<const TreeAsset>& ExternalBehavior() const { return asset_; }
+    bool HasBehavior() const { return instance_ != nullptr; }
+
+    // Start over from the root when the tree completes, instead of stopping.
+    bool restartWhenComplete = false;
+
+    // Inactive before the first tick and after a stop, Running while it runs, else the final status.
+    TaskStatus ExecutionStatus() const { return status_; }
+
+    std::shared_ptr<SharedVariable> GetVariable(std::string_view name) const;
+    template <class S> std::shared_ptr<S> GetVariable(std::string_view name) const {
+        return std::dynamic_pointer_cast<S>(GetVariable(name));
+    }
+    Task* Root() const;
+    // Every task of the instance, depth first (empty without a tree).
+    const std::vector<Task*>& Tasks() const;
+    template <class T> T* FindTask() const {
+        for (Task* t : Tasks())
+            if (auto* typed = dynamic_cast<T*>(t)) return typed;
+        return nullptr;
+    }
+
+    // One tick of the tree; the engine's behaviour-tree phase calls it.
+    void Tick();
+    uint64_t CreationOrder() const { return creationOrder_; }
+    // Ticks of the current instance so far.
+    uint64_t TickCount() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+private:
+    void Stop();
+    void Retire();
+    void EnsureRegistered();
+
+    std::shared_ptr<const TreeAsset> asset_;
+    std::unique_ptr<TreeInstance> instance_;
+    std::vector<std::unique_ptr<TreeInstance>> retired_; // replaced while ticking; freed after
+    TaskStatus status_ = TaskStatus::Inactive;
+    uint64_t creationOrder_;
+    uint64_t generation_ = 0;
+    bool ticking_ = false;
+    bool stopRequested_ = false;
+    bool registered_ = false;
+};
+
+// The world's list of trees, ticked in creation order in FramePhase::BehaviourTrees.
+class BehaviorTreeSystem {
+public:
+    static BehaviorTreeSystem& Of(Game& game);
+    ~BehaviorTreeSystem();
+
+    void Add(BehaviorTree* tree);
+    void TickAll();
+    size_t Count() const { return trees_.size(); }
+
+private:
+    explicit BehaviorTreeSystem(Game& game);
+    Game& game_;
+    int hook_ = 0;
+    std::vector<ObjectRef<BehaviorTree>> trees_;
+    std::vector<ObjectRef<BehaviorTree>> pending_;
+    bool ticking_ = false;
+};
+
+} // namespace Quillon::Platform

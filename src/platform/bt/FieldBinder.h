@@ -1,0 +1,161 @@
+#pragma once
+// Sets a task's fields from the "fields" object of its node in a tree asset. A task lists its
+// fields in DeclareFields; the binder takes each one from the asset (or leaves the default),
+// binds shared fields to the tree's variables by name ({"var": "LoopTimes"}) or gives them a
+// private variable holding a literal, and remembers the first error. Fields that the asset
+// names but the task does not declare are reported by UnknownFields().
+#include "platform/bt/SharedVariable.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Quillon::Platform {
+
+using VariableTable = std::map<std::string, std::shared_ptr<SharedVariable>, std::less<>>;
+
+namespace FieldDetail {
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+
+// Reads a plain (non-shared) field value; false when the JSON does not fit the type.
+template <class T> bool Read(const nlohmann::json& json, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) return false;
+        out = json.get<bool>();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        if (!json.is_number()) return false;
+        out = json.get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) return false;
+        out = json.get<std::string>();
+    } else if constexpr (std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec2>) {
+        constexpr int n = std::is_same_v<T, glm::vec3> ? 3 : 2;
+        if (!json.is_array() || static_cast<int>(json.size()) != n) return false;
+        for (int i = 0; i < n; ++i) {
+            if (!json[i].is_number()) return false;
+            out[i] = json[i].get<float>();
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) return false;
+        T values;
+        for (const auto& element : json) {
+            typename T::value_type v{};
+            if (!Read(element, v)) return false;
+            values.push_back(std::move(v));
+        }
+        out = std::move(values);
+    } else {
+        static_assert(sizeof(T) == 0, "no reader for this field type; use FieldBinder::Custom");
+    }
+    return true;
+}
+} // namespace FieldDetail
+
+class FieldBinder {
+public:
+    FieldBinder(const nlohmann::json& fields, const VariableTable& variables)
+        : fields_(fields), variables_(variables) {}
+
+    // A shared field: bound to a tree variable, or a private variable (with an optional literal).
+    template <class S> void Shared(std::string_view name, std::shared_ptr<S>& field) {
+        const nlohmann::json* json = Take(name);
+        field = BindShared<S>(name, json);
+        if (!field) field = std::make_shared<S>();
+    }
+
+    // A list of shared fields, each element bound or literal.
+    template <class S> void SharedList(std::string_view name, std::vector<std::shared_ptr<S>>& field) {
+        const nlohmann::json* json = Take(name);
+        field.clear();
+        if (!json) return;
+        if (!json->is_array()) return Fail(name, "expects a list");
+        for (const auto& element : *json) {
+            auto bound = BindShared<S>(name, &element);
+            if (!bound) return;
+            field.push_back(std::move(bound));
+        }
+    }
+
+    // A plain field: bool, number, text, vec2/vec3, or lists of those.
+    template <class T> void Value(std::string_view name, T& field) {
+        const nlohmann::json* json = Take(name);
+        if (!json) return;
+        if (!FieldDetail::Read(*json, field)) Fail(name, "cannot take the value " + json->dump());
+    }
+
+    // An enumeration given by member name (or number); parse returns nothing for unknown names.
+    template <class E>
+    void Enum(std::string_view name, E& field,
+              const std::function<std::optional<E>(std::string_view)>& parse) {
+        const nlohmann::json* json = Take(name);
+        if (!json) return;
+        if (json->is_number_integer()) {
+            field = static_cast<E>(json->get<int>());
+            return;
+        }
+        if (json->is_string())
+            if (auto parsed = parse(json->get<std::string>())) {
+                field = *parsed;
+                return;
+            }
+        Fail(name, "has no member " + json->dump());
+    }
+
+    // Any other field: read returns false with a reason in the error text.
+    void Custom(std::string_view name, const std::function<bool(const nlohmann::json&, std::string&)>& read);
+
+    bool Ok() const { return error_.empty(); }
+    const std::string& Error() const { return error_; }
+    // Asset fields that no declaration asked for.
+    std::vector<std::string> UnknownFields() const;
+
+private:
+    const nlohmann::json* Take(std::string_view name);
+    void Fail(std::string_view field, const std::string& reason);
+    std::shared_ptr<SharedVariable> Lookup(std::string_view field, const std::string& variable);
+
+    template <class S> std::shared_ptr<S> BindShared(std::string_view name, const nlohmann::json* json) {
+        if (!json) return std::make_shared<S>();
+        if (json->is_object() && json->contains("var")) {
+            const auto& var = (*json)["var"];
+            if (!var.is_string()) {
+                Fail(name, "has a variable name that is not text");
+                return nullptr;
+            }
+            auto found = Lookup(name, var.get<std::string>());
+            if (!found) return nullptr;
+            auto typed = std::dynamic_pointer_cast<S>(found);
+            if (!typed) {
+                Fail(name, "wants a " + std::string(S::kTypeName) + " but variable '" +
+                               var.get<std::string>() + "' is a " + found->TypeName());
+                return nullptr;
+            }
+            return typed;
+        }
+        auto own = std::make_shared<S>();
+        std::string why;
+        if (!own->SetFromJson(*json, why)) {
+            Fail(name, why);
+            return nullptr;
+        }
+        return own;
+    }
+
+    const nlohmann::json& fields_;
+    const VariableTable& variables_;
+    std::set<std::string, std::less<>> declared_;
+    std::string error_;
+};
+
+} // namespace Quillon::Platform
