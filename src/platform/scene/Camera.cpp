@@ -1,0 +1,52 @@
+#include "platform/scene/Camera.h"
+
+#include "platform/engine/Game.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+
+namespace Quillon::Platform {
+
+namespace {
+// Ortho views do not depend on the distance to their target; it only places the look-at point.
+constexpr float kLookDistance = 50.0f;
+} // namespace
+
+OrthoCamera Camera::View() const {
+    OrthoCamera view;
+    view.SetAngles(pitch, yaw);
+    view.SetDistance(kLookDistance);
+    view.SetClipPlanes(nearClipPlane, farClipPlane);
+    view.SetOrthoSize(orthographicSize);
+    view.SetViewport(pixelSize);
+    view.SetPosition(gameObject() ? transform().position() : glm::vec3(0.0f));
+    return view;
+}
+
+glm::vec3 Camera::Forward() const {
+    return View().Forward();
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    return View().ScreenToWorldRay(screen);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return View().WorldToScreen(world);
+}
+
+std::optional<glm::vec3> Camera::ScreenToGround(const glm::vec2& screen, float height) const {
+    return View().ScreenToPlane(screen, height);
+}
+
+Camera* Camera::Main(const Scene& scene) {
+    for (Camera* camera : scene.FindObjectsOfType<Camera>())
+        if (camera->isMain && camera->enabled()) return camera;
+    return nullptr;
+}
+
+Camera* Camera::Main() {
+    Game* game = Game::Current();
+    return game ? Main(game->scene()) : nullptr;
+}
+
+} // namespace Quillon::Platform
