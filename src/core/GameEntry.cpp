@@ -96,6 +96,7 @@ void GameEntry::InitBuiltinComponents() {
 }
 
 void GameEntry::Init() {
+    Camera(); // the main camera is there before the map hands it the viewpoints
     if (!Platform::Templates::Find(kMapPool)) {
         Platform::Log::Warning("没有地图模板, 跳过地图创建");
         return;

@@ -1,0 +1,257 @@
+#include "camera/CameraManager.h"
+
+#include "core/EnumNames.h"
+#include "core/GameEntry.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/TouchCamera.h"
+#include "platform/scene/TouchInputController.h"
+#include "platform/tween/Tween.h"
+#include "progression/GameManager.h"
+
+#include <glm/geometric.hpp>
+
+namespace Quillon {
+
+using Platform::Ease;
+
+CameraManager* GameEntry::Camera() {
+    return CameraManager::Instance();
+}
+
+namespace {
+constexpr float kReturnHeight = 40.0f;
+constexpr glm::vec3 kUnlockReturnShift{7.5f, 0.0f, -7.5f};
+} // namespace
+
+void CameraManager::OnSingletonInit() {
+    Platform::GameObject* self = gameObject();
+    _camera = self->GetComponent<Platform::Camera>();
+    if (!_camera) {
+        _camera = self->AddComponent<Platform::Camera>();
+        transform().SetPosition(kStartPosition);
+    }
+    _camera->isMain = true;
+    if (!TouchInputController) TouchInputController = self->GetComponent<Platform::TouchInputController>();
+    if (!TouchInputController) TouchInputController = self->AddComponent<Platform::TouchInputController>();
+    _cameraTouch = self->GetComponent<Platform::TouchCamera>();
+    if (!_cameraTouch) _cameraTouch = self->AddComponent<Platform::TouchCamera>();
+    _cameraPos.clear();
+    _cameraFOV.clear();
+}
+
+bool CameraManager::ShowUI() const {
+    GameManager* gm = GameEntry::GM();
+    return gm ? gm->ShowUI : true;
+}
+
+std::string CameraManager::NewGuid() {
+    // Version-4 layout from the world's generator, so that seeded runs repeat their tokens.
+    static constexpr char kHex[] = "0123456789abcdef";
+    Platform::Random& random = game().random();
+    std::string guid;
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) guid += '-';
+        int digit = random.Range(0, 16);
+        if (i == 12) digit = 4;
+        if (i == 16) digit = 8 | (digit & 3);
+        guid += kHex[digit];
+    }
+    return guid;
+}
+
+std::string CameraManager::Remember() {
+    std::string token = NewGuid();
+    while (_cameraPos.count(token))
+        token = NewGuid();
+    _cameraPos[token] = transform().position();
+    _cameraFOV[token] = _camera ? _camera->orthographicSize : Size;
+    return token;
+}
+
+void CameraManager::StopMotion() {
+    Platform::DOKill(transform());
+    if (_camera) Platform::DOKill(*static_cast<Platform::Component*>(_camera));
+}
+
+std::optional<BuildingPos> CameraManager::GetBuildingPos(const std::string& id) {
+    for (const BuildingPos& pos : BuildingPosList) {
+        if (EnumName(pos.ID) == id) {
+            Size = pos.ScaleSize;
+            return pos;
+        }
+    }
+    Platform::Log::Error("找不到ID为<color=red>" + id + "</color>的相机位置");
+    return std::nullopt;
+}
+
+std::optional<BuildingPos> CameraManager::GetBuildingPos(BuildingID id) {
+    return GetBuildingPos(std::string(EnumName(id)));
+}
+
+std::string CameraManager::Move2Building(const std::string& buildingID, CameraMoveType cameraMoveType,
+                                         std::function<void()> onReach) {
+    _curMoveType = cameraMoveType;
+    if (lookUpBuilding) lookUpBuilding(buildingID);
+    const std::optional<BuildingPos> view = GetBuildingPos(buildingID);
+    // Without a viewpoint the camera stays where it is; the caller still gets its token and
+    // its arrival, so the panel it waits for opens.
+    const glm::vec3 target = !view                                       ? transform().position()
+                             : cameraMoveType == CameraMoveType::LevelUp ? view->LevelUpPos
+                                                                         : view->UnlockPos;
+    return Move2Pos(target, std::move(onReach));
+}
+
+std::string CameraManager::Move2Building(BuildingID buildingID, CameraMoveType cameraMoveType,
+                                         std::function<void()> onReach) {
+    return Move2Building(std::string(EnumName(buildingID)), cameraMoveType, std::move(onReach));
+}
+
+std::string CameraManager::Move2Pos(const glm::vec3& pos, std::function<void()> onReach) {
+    if (!ShowUI()) {
+        std::string token = Remember();
+        StopMotion();
+        if (onReach) onReach();
+        return token;
+    }
+    return Fly(pos, std::move(onReach));
+}
+
+std::string CameraManager::JustMove2Pos(const glm::vec3& pos, std::function<void()> onReach) {
+    return Fly(pos, std::move(onReach));
+}
+
+std::string CameraManager::Fly(const glm::vec3& pos, std::function<void()> onReach) {
+    std::string token = Remember();
+    StopMotion();
+    EnableCameraTouch(false);
+    Travel(pos, Size, true, std::move(onReach));
+    return token;
+}
+
+void CameraManager::Travel(const glm::vec3& pos, float size, bool realtime, std::function<void()> done) {
+    const float distance = glm::distance(transform().position(), pos);
+    const double seconds = _moveSpeed > 0.0f ? distance / _moveSpeed : 0.0;
+    if (_camera) {
+        Platform::DOFloat(
+            _camera, [](Platform::Camera& c) { return c.orthographicSize; },
+            [](Platform::Camera& c, float v) { c.orthographicSize = v; }, size, seconds)
+            ->SetEase(Ease::InOutQuad)
+            .SetUpdate(realtime);
+    }
+    Platform::ObjectRef<CameraManager> self(this);
+    Platform::DOMove(transform(), pos, _moveSpeed > 0.0f ? _moveSpeed : 1e9f)
+        ->SetSpeedBased()
+        .SetEase(Ease::InOutQuad)
+        .SetUpdate(realtime)
+        .OnComplete([self, done = std::move(done)] {
+            if (CameraManager* manager = self.Get()) manager->EnableCameraTouch(true);
+            if (done) done();
+        });
+}
+
+void CameraManager::ReturnTo(const std::string& Guid, const glm::vec3& pos, std::function<void()> action) {
+    const float size = _cameraFOV[Guid];
+    EnableCameraTouch(false);
+    StopMotion();
+    Platform::ObjectRef<CameraManager> self(this);
+    Travel(pos, size, false, [self, Guid, action = std::move(action)] {
+        if (CameraManager* manager = self.Get()) {
+            manager->_cameraPos.erase(Guid);
+            manager->_cameraFOV.erase(Guid);
+        }
+        if (action) action();
+    });
+}
+
+void CameraManager::Back4Building(const std::string& Guid, std::function<void()> action) {
+    auto it = _cameraPos.find(Guid);
+    if (it == _cameraPos.end()) {
+        // Never issued or already handed back: the camera stays, but the caller's close goes on.
+        if (action) action();
+        return;
+    }
+    ReturnTo(Guid, it->second, std::move(action));
+}
+
+void CameraManager::Back4Building(const std::string& Guid, const glm::vec3& BuildingPos,
+                                  std::function<void()> action) {
+    if (!ShowUI()) {
+        EnableCameraTouch(true);
+        return;
+    }
+    if (!_cameraPos.count(Guid)) {
+        if (action) action();
+        return;
+    }
+    const glm::vec3 target{BuildingPos.x + BuildingOffset.x, kReturnHeight, BuildingPos.z + BuildingOffset.z};
+    ReturnTo(Guid, target, std::move(action));
+}
+
+void CameraManager::Back4Building(const std::string& Guid, BuildingID building) {
+    if (!_cameraPos.count(Guid)) return;
+    const std::optional<BuildingPos> view = GetBuildingPos(building);
+    const glm::vec3 target = view ? view->UnlockPos + kUnlockReturnShift : _cameraPos[Guid];
+    ReturnTo(Guid, target, {});
+}
+
+void CameraManager::EnableCameraTouch(bool enable) {
+    if (_cameraTouch) _cameraTouch->SetEnabled(enable);
+    if (TouchInputController) TouchInputController->SetEnabled(enable);
+}
+
+bool CameraManager::IsEnableCameraTouch() const {
+    return _cameraTouch && _cameraTouch->enabled();
+}
+
+void CameraManager::BigSize() {
+    if (!_cameraTouch) return;
+    _cameraTouch->SetZoomLimits(2.0f, 150.0f);
+    _cameraTouch->SetBounds({-1000.0f, -1000.0f}, {1000.0f, 1000.0f});
+}
+
+void CameraManager::ResetSize() {
+    if (!_cameraTouch) return;
+    _cameraTouch->SetZoomLimits(10.0f, 20.0f);
+    _cameraTouch->SetBounds({-120.0f, -100.0f}, {100.0f, 120.0f});
+}
+
+void CameraManager::GuideAlongWithJeep(Platform::GameObject* OutTarget) {
+    TarGet = Platform::ObjectRef<Platform::GameObject>(OutTarget);
+    IsGuideAlong = OutTarget != nullptr;
+}
+
+void CameraManager::StopGuideAlong() {
+    TarGet = {};
+    IsGuideAlong = false;
+}
+
+void CameraManager::GuideReset() {
+    if (_camera) {
+        Platform::DOFloat(
+            _camera, [](Platform::Camera& c) { return c.orthographicSize; },
+            [](Platform::Camera& c, float v) { c.orthographicSize = v; }, kGuideResetSize, 0.0)
+            ->SetEase(Ease::InOutQuad)
+            .SetUpdate(true);
+    }
+    EnableCameraTouch(false);
+    EnableCameraTouch(true);
+}
+
+void CameraManager::LateUpdate() {
+    if (!IsGuideAlong) return;
+    Platform::GameObject* target = TarGet.Get();
+    if (!target) {
+        // The followed object is gone: nothing left to follow.
+        StopGuideAlong();
+        return;
+    }
+    const glm::vec3 at = target->transform().position();
+    if (_camera) _camera->orthographicSize = kFollowSize;
+    transform().SetPosition({at.x + kFollowOffset.x, kFollowOffset.y, at.z + kFollowOffset.z});
+}
+
+} // namespace Quillon
