@@ -1,5 +1,6 @@
 #include "core/GameEntry.h"
 
+#include "ads/SDKManager.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/LocalizationManager.h"
@@ -104,10 +105,14 @@ void GameEntry::Init() {
     if (PoolManager* pool = Pool()) pool->CreateObj(kMapPool, nullptr);
 }
 
-void GameEntry::InitCustomComponents() {}
+void GameEntry::InitCustomComponents() {
+    if (SDKManager* sdk = SDK()) sdk->Init();
+}
 
+// The SDK bridge is initialised a second time here; it answers every Init.
 void GameEntry::GameStart() {
     if (GameManager* gm = GM()) gm->Launcher();
+    if (SDKManager* sdk = SDK()) sdk->Init();
 }
 
 void GameEntry::Awake() {

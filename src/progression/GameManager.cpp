@@ -1,9 +1,34 @@
 #include "progression/GameManager.h"
 
+#include "ads/AdsManager.h"
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
+#include "data/DataManager.h"
+#include "data/Progress.h"
+#include "data/UserData.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/Log.h"
+#include "platform/tween/TweenManager.h"
+#include "progression/PanelRequests.h"
+#include "progression/StudyManager.h"
+#include "progression/TaskManager.h"
+#include "tutorial/GuideManager.h"
+
+#include <cmath>
 
 namespace Quillon {
+
+namespace {
+constexpr const char* kLastSeenRoutine = "GetLastTime";
+constexpr const char* kRevenueRoutine = "StartRevenue";
+constexpr const char* kLoadingRoutine = "Loading";
+constexpr int kDailyCycleDays = 7;
+
+bool TutorialComplete() {
+    GuideManager* guide = GameEntry::Guide();
+    return guide && guide->IsGuideClear(GuideID::新手引导);
+}
+} // namespace
 
 void GameManager::OnSingletonInit() {
     EventLength = EnumCount<EventID>();
@@ -12,6 +37,142 @@ void GameManager::OnSingletonInit() {
 
 void GameManager::Launcher() {
     if (AudioManager* audio = GameEntry::Audio()) audio->PlayMusic("TX_Sn_bgm", true);
+
+    // The managers whose timers run on the wall clock must exist from the first frame: research
+    // that became due while the game was closed completes at once, doubling that ran out ends.
+    GameEntry::Study();
+    GameEntry::Task();
+    GameEntry::Ads();
+    // Every capped money add asks the tutorial whether a step is due.
+    if (DataManager* data = GameEntry::Data())
+        data->SetMoneyAddedHook([] {
+            if (GuideManager* guide = GameEntry::Guide()) guide->CheckGuide();
+        });
+
+    Platform::Log::Info("主界面 Page_DataUI 与加载界面 Page_Loading 尚未接入, 加载计时 3 秒后开始游戏");
+    if (Platform::Game* game = Platform::Game::Current())
+        game->routines().Delay(this, kLoadingSeconds, [this] { OnLoadingFinished(); });
+
+    if (TutorialComplete()) StartRevenuAction();
+}
+
+void GameManager::OnLoadingFinished() {
+    if (playStarted_) return;
+    playStarted_ = true;
+    if (TutorialComplete())
+        Platform::Log::Info("访客管理尚未接入, 不生成访客");
+    else
+        Platform::Log::Info("访客管理尚未接入, 不生成引导用的访客");
+    OpenOfflineDialogIfDue(false);
+    SetOfflineDate();
+    if (GuideManager* guide = GameEntry::Guide()) guide->CheckGuide();
+    InGame = true;
+}
+
+void GameManager::OpenOfflineDialogIfDue(bool needTutorial) {
+    DataManager* data = GameEntry::Data();
+    if (!data) return;
+    if (needTutorial && !TutorialComplete()) return;
+    if (data->GetLixianTime() >= kOfflineDialogMinutes) RequestPanel("Page_LiXian", UILevel::PopUp);
+}
+
+// --- revenue -------------------------------------------------------------------------------
+
+double GameManager::RevenuePayment(double incomePerMinute, double financeBuff) {
+    const double reward = incomePerMinute / 60.0 * kRevenuePeriod;
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const auto whole = static_cast<int64_t>(std::nearbyint(reward));
+    return financeBuff * static_cast<double>(whole);
+}
+
+void GameManager::StartRevenuAction() {
+    if (revenueRunning_) return;
+    revenueRunning_ = true;
+    ScheduleRevenueCycle();
+}
+
+void GameManager::ScheduleRevenueCycle() {
+    Platform::Game* game = Platform::Game::Current();
+    if (!game) return;
+    game->routines().Start(this, kRevenueRoutine, kRevenuePeriod, [this]() -> std::optional<double> {
+        RunRevenueCycle();
+        return std::nullopt;
+    });
+}
+
+void GameManager::RunRevenueCycle() {
+    DataManager* data = GameEntry::Data();
+    Platform::Game* game = Platform::Game::Current();
+    if (!data || !game) return;
+    const double reward = data->AllBuildIncomeSpeed() / 60.0 * kRevenuePeriod;
+    const double start = data->Money();
+    const double target = data->GetAddMoney(reward);
+    if (start >= target) {
+        PayRevenue(reward);
+        ScheduleRevenueCycle();
+        return;
+    }
+    auto countUp = Platform::TweenManager::Of(*game).Value(start, target, kCountUpSeconds, [this](double value) {
+        if (DataUI_MoneyCountUp) DataUI_MoneyCountUp(value, false);
+    });
+    countUp->OnComplete([this, reward, target] {
+        if (DataUI_MoneyCountUp) DataUI_MoneyCountUp(target, true);
+        PayRevenue(reward);
+        ScheduleRevenueCycle();
+    });
+}
+
+void GameManager::PayRevenue(double reward) {
+    DataManager* data = GameEntry::Data();
+    if (!data) return;
+    const auto whole = static_cast<int64_t>(std::nearbyint(reward));
+    data->AddMoney(data->FinanceBuffNum() * static_cast<double>(whole));
+}
+
+// --- last seen and focus ---------------------------------------------------------------------
+
+void GameManager::StampLastTime() { Progress::SetDouble(UserData::LastTime, Progress::NowOle()); }
+
+void GameManager::SetOfflineDate() { GetLastTime(); }
+
+// Stamps at once, then every minute of game time; one chain at a time.
+void GameManager::GetLastTime() {
+    Platform::Game* game = Platform::Game::Current();
+    if (!game) return;
+    game->routines().Stop(this, kLastSeenRoutine);
+    StampLastTime();
+    game->routines().Start(this, kLastSeenRoutine, kLastSeenPeriod, [this]() -> std::optional<double> {
+        StampLastTime();
+        return kLastSeenPeriod;
+    });
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!InGame) return;
+    Platform::Game* game = Platform::Game::Current();
+    if (!hasFocus) {
+        StampLastTime();
+        if (game) game->routines().Stop(this, kLastSeenRoutine);
+        return;
+    }
+    DataManager* data = GameEntry::Data();
+    if (!data) return;
+    OpenOfflineDialogIfDue(true);
+    // Whether a new day began is judged against the last stamp, before the stamp below
+    // overwrites it with now.
+    const bool newDay = data->BoolNewDays();
+    GetLastTime();
+    if (!newDay) return;
+    const int day = data->NowDaily();
+    const std::string flag = UserData::DailyBonus + std::to_string(day);
+    if (day != kDailyCycleDays && Progress::GetBool(flag)) {
+        data->AddNowDaily();
+        return;
+    }
+    if (day == kDailyCycleDays && Progress::GetBool(flag)) {
+        data->ResetDailyBool();
+        data->ResetNowDaily();
+    }
 }
 
 } // namespace Quillon

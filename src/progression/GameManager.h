@@ -1,14 +1,24 @@
 #pragma once
-// Runs the game once start-up is done: launches play and carries the run-wide flags that panels
-// and visitors read. The revenue and last-seen loops join it with the world.
+// Runs the game once start-up is done: launches play, pays the centre's income into the wallet
+// every 5 seconds while the game is open, stamps the last-seen time that offline income and the
+// daily counter depend on, and reacts to the application losing and regaining focus. It also
+// carries the run-wide flags that panels and visitors read.
 #include "core/EventID.h"
 #include "core/ManagerSingleton.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Quillon {
 
 class GameManager : public ManagerSingleton<GameManager> {
 public:
     static constexpr const char* kSingletonName = "GameManager";
+    static constexpr double kRevenuePeriod = 5.0;      // seconds of game time per payment
+    static constexpr double kCountUpSeconds = 0.3;     // the HUD's money roll-up before paying
+    static constexpr double kLastSeenPeriod = 60.0;    // seconds between "LastTime" stamps
+    static constexpr double kOfflineDialogMinutes = 8.0;
+    static constexpr double kLoadingSeconds = 3.0;     // the loading bar, when no loading panel opens
 
     int GMCount = 0;
     int EventLength = 0;
@@ -17,10 +27,35 @@ public:
     bool ShowUI = true;
     bool InGame = false;
 
+    // The HUD's money counter and vault bar follow the revenue roll-up: called with the current
+    // value at every step and with `finished` at its end. Set by the HUD while it is open.
+    std::function<void(double money, bool finished)> DataUI_MoneyCountUp;
+
     void OnSingletonInit() override;
-    // Start of the game, at the end of start-up: the music; the HUD, the loading screen and the
-    // revenue loop follow as their pieces exist.
+    void OnApplicationFocus(bool hasFocus) override;
+
     void Launcher();
+    // The start of play, when the loading screen closes.
+    void OnLoadingFinished();
+    // Starts the revenue chain; a second call while it runs does nothing.
+    void StartRevenuAction();
+    bool RevenueRunning() const { return revenueRunning_; }
+    void SetOfflineDate();
+    void GetLastTime();
+
+    // Five seconds of the per-minute income, rounded to the nearest whole number (halves to
+    // even) and multiplied by the income multiplier: what one revenue cycle pays.
+    static double RevenuePayment(double incomePerMinute, double financeBuff);
+
+private:
+    void StampLastTime();
+    void ScheduleRevenueCycle();
+    void RunRevenueCycle();
+    void PayRevenue(double reward);
+    void OpenOfflineDialogIfDue(bool needTutorial);
+
+    bool revenueRunning_ = false;
+    bool playStarted_ = false;
 };
 
 } // namespace Quillon

@@ -1,0 +1,126 @@
+#include "progression/TaskManager.h"
+
+#include "core/GameEntry.h"
+#include "data/DataManager.h"
+#include "data/Progress.h"
+#include "data/UserData.h"
+#include "platform/engine/Log.h"
+#include "progression/PanelRequests.h"
+
+#include <algorithm>
+
+namespace Quillon {
+
+TaskManager* GameEntry::Task() { return TaskManager::Instance(); }
+
+namespace {
+// Kinds of the HUD's reward landing effect.
+constexpr int kVfxDiamond = 1;
+constexpr int kVfxMoney = 2;
+constexpr const char* kVault = "金库";
+} // namespace
+
+void TaskManager::OnSingletonInit() {
+    if (DataManager* data = GameEntry::Data()) _allTaskDatas = &data->GetAllTaskData();
+    _curStateID = Progress::GetInt(UserData::TaskStateID, 1);
+    MaxState = 0;
+    if (_allTaskDatas)
+        for (const TaskData& task : *_allTaskDatas) MaxState = std::max(MaxState, task.StateID);
+}
+
+void TaskManager::SetCurStateID(int stage) {
+    _curStateID = stage;
+    Progress::SetInt(UserData::TaskStateID, stage);
+    Progress::Send(EventID::RefreshTaskUI);
+}
+
+std::vector<TaskData*> TaskManager::GetStateTaskDatas() {
+    _curTaskDatas.clear();
+    if (_allTaskDatas)
+        for (TaskData& task : *_allTaskDatas)
+            if (task.StateID == _curStateID) _curTaskDatas.push_back(&task);
+    return _curTaskDatas;
+}
+
+std::vector<TaskData*> TaskManager::GetStateShowTaskDatas() {
+    std::vector<TaskData*> shown;
+    for (TaskData* task : GetStateTaskDatas()) {
+        if (task->IsCompleted()) continue;
+        shown.push_back(task);
+        if (static_cast<int>(shown.size()) >= kShownTasks) break;
+    }
+    return shown;
+}
+
+TaskData* TaskManager::GetFirstTaskData() {
+    for (TaskData* task : GetStateTaskDatas())
+        if (!task->IsCompleted()) return task;
+    return nullptr;
+}
+
+bool TaskManager::HasReady2CompleteTask() const {
+    return std::any_of(_curTaskDatas.begin(), _curTaskDatas.end(),
+                       [](const TaskData* t) { return !t->IsCompleted() && t->IsReady2Complete(); });
+}
+
+bool TaskManager::IsReady2CompleteStateTask() const {
+    return std::all_of(_curTaskDatas.begin(), _curTaskDatas.end(), [](const TaskData* t) { return t->IsCompleted(); });
+}
+
+void TaskManager::CompleteTask(TaskData* data) {
+    if (data) data->OnTaskComplete();
+}
+
+void TaskManager::CompleteStateTask() {
+    ++_curStateID;
+    Progress::SetInt(UserData::TaskStateID, _curStateID);
+    Progress::Send(EventID::RefreshTaskUI);
+}
+
+bool TaskManager::ClaimTask(TaskData* data) {
+    if (!data || data->IsCompleted() || !data->IsReady2Complete()) return false;
+    Progress::Send(EventID::AddDiaOrMonVfx, {data->RewardType == 1 ? kVfxMoney : kVfxDiamond, data->Reward});
+    CompleteTask(data);
+    Progress::Send(EventID::RefreshDataUI);
+    return true;
+}
+
+bool TaskManager::ClaimStageChest() {
+    GetStateTaskDatas();
+    if (!IsReady2CompleteStateTask()) return false;
+    CompleteStateTask();
+    if (DataManager* data = GameEntry::Data()) data->AddDiamond(kStageChestDiamonds);
+    GetStateTaskDatas();
+    return true;
+}
+
+// The camera flight to the building is the camera director's; until it joins, the panel the
+// flight would end in is requested at once, with the task when the table of go actions says so.
+void TaskManager::OnTaskGoAction(TaskData* data) {
+    if (!data) return;
+    DataManager* tables = GameEntry::Data();
+    const BuildingData* building = tables ? tables->GetBuildingData(data->BuildingID) : nullptr;
+    if (!building) return;
+    const bool unlocked = building->IsUnlocked();
+    const bool vault = data->BuildingID == kVault;
+    auto go = [&](const char* page, const std::string& detail) {
+        _cameraGuid = "camera:" + data->BuildingID;
+        RequestPanel(page, UILevel::PopUp, detail);
+    };
+    const std::string withTask = data->BuildingID + " " + data->ID;
+    switch (data->Type) {
+    case 1: go("Page_UnLockBuilding", withTask); break;
+    case 2:
+        if (unlocked) go(vault ? "Page_Treasury" : "Page_LevelUp", withTask);
+        break;
+    case 3:
+        if (!unlocked)
+            go("Page_UnLockBuilding", data->BuildingID);
+        else
+            go(vault ? "Page_Treasury" : "Page_LevelUp", withTask + " " + data->TargetID);
+        break;
+    default: break;
+    }
+}
+
+} // namespace Quillon

@@ -1,0 +1,82 @@
+#include "tutorial/GuideManager.h"
+
+#include "core/GameEntry.h"
+#include "data/GameDataManager.h"
+#include "data/UserData.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+
+namespace Quillon {
+
+GuideManager* GameEntry::Guide() { return GuideManager::Instance(); }
+
+namespace {
+constexpr const char* kReadyRoutine = "Ready2Guide";
+}
+
+std::string GuideManager::CompleteKey(GuideID id) { return std::string(UserData::GuideID) + std::string(EnumName(id)); }
+
+void GuideManager::OnSingletonInit() {
+    _dicGuides.clear();
+    _dicGuides.emplace_back(GuideID::新手引导, [] { return true; });
+}
+
+bool GuideManager::IsGuideClear(GuideID id) const {
+    const GameDataManager* data = GameEntry::GameData();
+    return data && data->GetBool(CompleteKey(id), false);
+}
+
+void GuideManager::CheckGuide() {
+    for (const auto& [id, condition] : _dicGuides) {
+        if (IsGuideClear(id)) continue;
+        if (condition && !condition()) continue;
+        if (std::find(_listGuides.begin(), _listGuides.end(), id) != _listGuides.end()) continue;
+        _listGuides.push_back(id);
+        DoGuide();
+    }
+}
+
+void GuideManager::DoGuide() {
+    if (_listGuides.empty() || _isInGuide) return;
+    _isInGuide = true;
+    Ready2Guide();
+}
+
+void GuideManager::CompleteGuide(GuideID id) {
+    if (GameDataManager* data = GameEntry::GameData()) data->SetBool(CompleteKey(id), true);
+    _isInGuide = false;
+    auto it = std::find(_listGuides.begin(), _listGuides.end(), id);
+    if (it != _listGuides.end()) {
+        _listGuides.erase(it);
+        DoGuide();
+    }
+}
+
+// The panel framework keeps the open pop-ups; until it reports them the screen counts as free.
+int GuideManager::OpenPopUpCount() { return 0; }
+
+// Waits frame by frame (in real time, so a paused game still gets there) until the screen is
+// free of pop-ups, then starts the tree.
+void GuideManager::Ready2Guide() {
+    Platform::Game* game = Platform::Game::Current();
+    if (!game) return;
+    game->routines().Stop(this, kReadyRoutine);
+    game->routines().Start(
+        this, kReadyRoutine, 0.0,
+        [this]() -> std::optional<double> {
+            if (OpenPopUpCount() > 0) return 0.0;
+            StartTree();
+            return std::nullopt;
+        },
+        true);
+}
+
+void GuideManager::StartTree() {
+    if (_listGuides.empty()) return;
+    runningTree_ = std::string(EnumName(_listGuides.front()));
+    Platform::Log::Warning("行为树运行时尚未接入, 无法运行引导 " + runningTree_);
+}
+
+} // namespace Quillon
