@@ -24,7 +24,8 @@ void EnsureAdServices(Platform::Game& game) {
             game.SetService<Platform::IAnalytics>(std::make_shared<Platform::RecordingAnalytics>());
         } else {
             const std::string file = (std::filesystem::path(paths->dataDir) / kAnalyticsFileName).string();
-            game.SetService<Platform::IAnalytics>(std::make_shared<Platform::JsonLinesAnalytics>(file, &game.clock()));
+            game.SetService<Platform::IAnalytics>(
+                std::make_shared<Platform::JsonLinesAnalytics>(file, &game.clock()));
         }
     }
 }

@@ -10,22 +10,44 @@
 
 namespace Quillon {
 
-AdsManager* GameEntry::Ads() { return AdsManager::Instance(); }
+AdsManager* GameEntry::Ads() {
+    return AdsManager::Instance();
+}
 
-bool AdsManager::IsDouble() const { return Progress::GetBool(UserData::BoolInDouble, false); }
-void AdsManager::SetIsDouble(bool value) { Progress::SetBool(UserData::BoolInDouble, value); }
-int AdsManager::LookDoubleAdsTimes() const { return Progress::GetInt(UserData::LookAdsDoubleTimes, 0); }
-void AdsManager::SetLookDoubleAdsTimes(int value) { Progress::SetInt(UserData::LookAdsDoubleTimes, value); }
-double AdsManager::BegainDoubleDate() const { return Progress::GetDouble(UserData::AdsStarDoubleBegainTime, 0.0); }
-void AdsManager::SetBegainDoubleDate(double oleDate) { Progress::SetDouble(UserData::AdsStarDoubleBegainTime, oleDate); }
-double AdsManager::GetDoubleRewardTime() const { return Progress::GetDouble(UserData::AdsGetDoubleRewardTime, 0.0); }
+bool AdsManager::IsDouble() const {
+    return Progress::GetBool(UserData::BoolInDouble, false);
+}
+void AdsManager::SetIsDouble(bool value) {
+    Progress::SetBool(UserData::BoolInDouble, value);
+}
+int AdsManager::LookDoubleAdsTimes() const {
+    return Progress::GetInt(UserData::LookAdsDoubleTimes, 0);
+}
+void AdsManager::SetLookDoubleAdsTimes(int value) {
+    Progress::SetInt(UserData::LookAdsDoubleTimes, value);
+}
+double AdsManager::BegainDoubleDate() const {
+    return Progress::GetDouble(UserData::AdsStarDoubleBegainTime, 0.0);
+}
+void AdsManager::SetBegainDoubleDate(double oleDate) {
+    Progress::SetDouble(UserData::AdsStarDoubleBegainTime, oleDate);
+}
+double AdsManager::GetDoubleRewardTime() const {
+    return Progress::GetDouble(UserData::AdsGetDoubleRewardTime, 0.0);
+}
 void AdsManager::SetGetDoubleRewardTime(double oleDate) {
     Progress::SetDouble(UserData::AdsGetDoubleRewardTime, oleDate);
 }
-int AdsManager::CurDoubleTime() const { return Progress::GetInt(UserData::AdsStarDoubleTime, 0); }
-void AdsManager::SetCurDoubleTime(int seconds) { Progress::SetInt(UserData::AdsStarDoubleTime, seconds); }
+int AdsManager::CurDoubleTime() const {
+    return Progress::GetInt(UserData::AdsStarDoubleTime, 0);
+}
+void AdsManager::SetCurDoubleTime(int seconds) {
+    Progress::SetInt(UserData::AdsStarDoubleTime, seconds);
+}
 
-double AdsManager::currentTime() const { return Progress::NowOle(); }
+double AdsManager::currentTime() const {
+    return Progress::NowOle();
+}
 
 int AdsManager::DoubleRemainingTime() const {
     const double elapsed = std::trunc(Progress::SecondsBetween(BegainDoubleDate(), currentTime()));
@@ -36,7 +58,9 @@ int AdsManager::DoubleRemainingTime() const {
     return static_cast<int>(remaining);
 }
 
-void AdsManager::SetDoubleBegain() { SetBegainDoubleDate(currentTime()); }
+void AdsManager::SetDoubleBegain() {
+    SetBegainDoubleDate(currentTime());
+}
 
 void AdsManager::AddCurDoubleTime() {
     const int left = DoubleRemainingTime();
@@ -47,8 +71,12 @@ void AdsManager::AddCurDoubleTime() {
     SetCurDoubleTime(total);
 }
 
-void AdsManager::SetDoubleGetRewardTime() { SetGetDoubleRewardTime(currentTime()); }
-void AdsManager::ResetDoubleGetRewardTime() { SetGetDoubleRewardTime(0.0); }
+void AdsManager::SetDoubleGetRewardTime() {
+    SetGetDoubleRewardTime(currentTime());
+}
+void AdsManager::ResetDoubleGetRewardTime() {
+    SetGetDoubleRewardTime(0.0);
+}
 
 void AdsManager::ResetLookDoubleGuanggaoTimes() {
     SetLookDoubleAdsTimes(0);
@@ -56,7 +84,8 @@ void AdsManager::ResetLookDoubleGuanggaoTimes() {
 }
 
 bool AdsManager::DoubleIcomeBoolNewDays() const {
-    return Platform::OleDate::ToCivil(currentTime()).day != Platform::OleDate::ToCivil(GetDoubleRewardTime()).day;
+    return Platform::OleDate::ToCivil(currentTime()).day !=
+           Platform::OleDate::ToCivil(GetDoubleRewardTime()).day;
 }
 
 bool AdsManager::AddDoubleIncomeByAd() {
@@ -78,7 +107,9 @@ void AdsManager::OnSingletonInit() {
     Rederive();
 }
 
-void AdsManager::OnApplicationFocus(bool) { Rederive(); }
+void AdsManager::OnApplicationFocus(bool) {
+    Rederive();
+}
 
 void AdsManager::Rederive() {
     if (DoubleRemainingTime() >= 1 && CurDoubleTime() != 0) {

@@ -50,8 +50,14 @@ void LarkSDK::ShowRewardAds(AdsType adsType, SDKResult result) {
         return;
     }
     // The result may arrive after the asking panel closed: the callbacks own what they need.
-    ads->ShowRewarded(std::string(EnumName(adsType)), [result] { if (result) result(true); },
-                      [result] { if (result) result(false); });
+    ads->ShowRewarded(
+        std::string(EnumName(adsType)),
+        [result] {
+            if (result) result(true);
+        },
+        [result] {
+            if (result) result(false);
+        });
 }
 
 void LarkSDK::ShowFullAds() {
@@ -69,7 +75,8 @@ void LarkSDK::SendEvent(const std::string& eventName) {
 
 void LarkSDK::SendEvent(const std::string& eventName, const SDKParams* param) {
     if (Platform::IAnalytics* analytics = Analytics())
-        analytics->Track(eventName, param ? Platform::AnalyticsProperties(*param) : Platform::AnalyticsProperties{});
+        analytics->Track(eventName,
+                         param ? Platform::AnalyticsProperties(*param) : Platform::AnalyticsProperties{});
     Platform::Log::Info("埋点数据上报----eventName:" + eventName + "----参数:" + ParamsText(param));
 }
 

@@ -10,7 +10,9 @@
 
 namespace Quillon {
 
-SDKManager* GameEntry::SDK() { return SDKManager::Instance(); }
+SDKManager* GameEntry::SDK() {
+    return SDKManager::Instance();
+}
 
 namespace {
 constexpr const char* kOnceEventPrefix = "eventID_";
@@ -79,7 +81,8 @@ void SDKManager::SendEvent(const std::string& eventName, const SDKParams* param)
     if (_sdk) _sdk->SendEvent(eventName, param);
     std::string line = "上报埋点:" + eventName;
     if (param)
-        for (const auto& [key, value] : *param) line += "\n" + key + "****" + value;
+        for (const auto& [key, value] : *param)
+            line += "\n" + key + "****" + value;
     Platform::Log::Info(line);
 }
 

@@ -8,7 +8,8 @@ namespace Quillon {
 
 void TestSDK::Init(SDKResult result) {
     if (result) result(true);
-    Platform::Log::Info("测试SDK初始化成功,<color=red>必须在接入正式SDK时在SDKManager中切换为LarkSDK</color>");
+    Platform::Log::Info(
+        "测试SDK初始化成功,<color=red>必须在接入正式SDK时在SDKManager中切换为LarkSDK</color>");
 }
 
 void TestSDK::ClearUserData() {

@@ -112,9 +112,10 @@ void GameManager::RunRevenueCycle() {
         ScheduleRevenueCycle();
         return;
     }
-    auto countUp = Platform::TweenManager::Of(*game).Value(start, target, kCountUpSeconds, [this](double value) {
-        if (DataUI_MoneyCountUp) DataUI_MoneyCountUp(value, false);
-    });
+    auto countUp =
+        Platform::TweenManager::Of(*game).Value(start, target, kCountUpSeconds, [this](double value) {
+            if (DataUI_MoneyCountUp) DataUI_MoneyCountUp(value, false);
+        });
     countUp->OnComplete([this, reward, target] {
         if (DataUI_MoneyCountUp) DataUI_MoneyCountUp(target, true);
         PayRevenue(reward);
@@ -131,9 +132,13 @@ void GameManager::PayRevenue(double reward) {
 
 // --- last seen and focus ---------------------------------------------------------------------
 
-void GameManager::StampLastTime() { Progress::SetDouble(UserData::LastTime, Progress::NowOle()); }
+void GameManager::StampLastTime() {
+    Progress::SetDouble(UserData::LastTime, Progress::NowOle());
+}
 
-void GameManager::SetOfflineDate() { GetLastTime(); }
+void GameManager::SetOfflineDate() {
+    GetLastTime();
+}
 
 // Stamps at once, then every minute of game time; one chain at a time.
 void GameManager::GetLastTime() {

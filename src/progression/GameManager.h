@@ -14,11 +14,11 @@ namespace Quillon {
 class GameManager : public ManagerSingleton<GameManager> {
 public:
     static constexpr const char* kSingletonName = "GameManager";
-    static constexpr double kRevenuePeriod = 5.0;      // seconds of game time per payment
-    static constexpr double kCountUpSeconds = 0.3;     // the HUD's money roll-up before paying
-    static constexpr double kLastSeenPeriod = 60.0;    // seconds between "LastTime" stamps
+    static constexpr double kRevenuePeriod = 5.0;   // seconds of game time per payment
+    static constexpr double kCountUpSeconds = 0.3;  // the HUD's money roll-up before paying
+    static constexpr double kLastSeenPeriod = 60.0; // seconds between "LastTime" stamps
     static constexpr double kOfflineDialogMinutes = 8.0;
-    static constexpr double kLoadingSeconds = 3.0;     // the loading bar, when no loading panel opens
+    static constexpr double kLoadingSeconds = 3.0; // the loading bar, when no loading panel opens
 
     int GMCount = 0;
     int EventLength = 0;

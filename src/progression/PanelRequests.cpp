@@ -8,8 +8,8 @@
 namespace Quillon {
 
 int PanelRequestLog::Count(const std::string& page) const {
-    return static_cast<int>(
-        std::count_if(requests.begin(), requests.end(), [&](const PanelRequest& r) { return r.page == page; }));
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                          [&](const PanelRequest& r) { return r.page == page; }));
 }
 
 PanelRequestLog* PanelRequests() {
@@ -22,7 +22,8 @@ PanelRequestLog* PanelRequests() {
 
 void RequestPanel(const std::string& page, UILevel level, const std::string& detail) {
     if (PanelRequestLog* log = PanelRequests()) log->requests.push_back({page, level, detail});
-    Platform::Log::Info("面板 " + page + " 尚未接入界面, 请求已记录" + (detail.empty() ? "" : " (" + detail + ")"));
+    Platform::Log::Info("面板 " + page + " 尚未接入界面, 请求已记录" +
+                        (detail.empty() ? "" : " (" + detail + ")"));
 }
 
 } // namespace Quillon

@@ -9,7 +9,7 @@
 namespace Quillon {
 
 struct PanelRequest {
-    std::string page;  // "Page_LiXian", "Page_UnLockBuilding_QueueIsFull", …
+    std::string page; // "Page_LiXian", "Page_UnLockBuilding_QueueIsFull", …
     UILevel level = UILevel::Common;
     std::string detail; // what the panel data would carry (a record ID, a camera token)
 };

@@ -15,7 +15,9 @@
 
 namespace Quillon {
 
-StudyManager* GameEntry::Study() { return StudyManager::Instance(); }
+StudyManager* GameEntry::Study() {
+    return StudyManager::Instance();
+}
 
 void StudyManager::OnSingletonInit() {
     if (DataManager* data = GameEntry::Data()) _allStudyDatas = &data->GetAllStudyItemData();
@@ -88,7 +90,8 @@ bool StudyManager::DoStudy(StudyItemData* data) {
 void StudyManager::RecycleResearcher(StudyItemData* data) {
     if (!data) return;
     const std::string id = data->ID;
-    auto it = std::find_if(_studyDatas.begin(), _studyDatas.end(), [&](const StudyItemData& d) { return d.ID == id; });
+    auto it = std::find_if(_studyDatas.begin(), _studyDatas.end(),
+                           [&](const StudyItemData& d) { return d.ID == id; });
     if (it != _studyDatas.end()) _studyDatas.erase(it);
     SaveStudyList();
     Progress::Send(EventID::RefreshStudyBtnProgress);

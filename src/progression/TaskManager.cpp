@@ -11,7 +11,9 @@
 
 namespace Quillon {
 
-TaskManager* GameEntry::Task() { return TaskManager::Instance(); }
+TaskManager* GameEntry::Task() {
+    return TaskManager::Instance();
+}
 
 namespace {
 // Kinds of the HUD's reward landing effect.
@@ -25,7 +27,8 @@ void TaskManager::OnSingletonInit() {
     _curStateID = Progress::GetInt(UserData::TaskStateID, 1);
     MaxState = 0;
     if (_allTaskDatas)
-        for (const TaskData& task : *_allTaskDatas) MaxState = std::max(MaxState, task.StateID);
+        for (const TaskData& task : *_allTaskDatas)
+            MaxState = std::max(MaxState, task.StateID);
 }
 
 void TaskManager::SetCurStateID(int stage) {
@@ -64,7 +67,8 @@ bool TaskManager::HasReady2CompleteTask() const {
 }
 
 bool TaskManager::IsReady2CompleteStateTask() const {
-    return std::all_of(_curTaskDatas.begin(), _curTaskDatas.end(), [](const TaskData* t) { return t->IsCompleted(); });
+    return std::all_of(_curTaskDatas.begin(), _curTaskDatas.end(),
+                       [](const TaskData* t) { return t->IsCompleted(); });
 }
 
 void TaskManager::CompleteTask(TaskData* data) {
@@ -109,7 +113,9 @@ void TaskManager::OnTaskGoAction(TaskData* data) {
     };
     const std::string withTask = data->BuildingID + " " + data->ID;
     switch (data->Type) {
-    case 1: go("Page_UnLockBuilding", withTask); break;
+    case 1:
+        go("Page_UnLockBuilding", withTask);
+        break;
     case 2:
         if (unlocked) go(vault ? "Page_Treasury" : "Page_LevelUp", withTask);
         break;
@@ -119,7 +125,8 @@ void TaskManager::OnTaskGoAction(TaskData* data) {
         else
             go(vault ? "Page_Treasury" : "Page_LevelUp", withTask + " " + data->TargetID);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -10,13 +10,17 @@
 
 namespace Quillon {
 
-GuideManager* GameEntry::Guide() { return GuideManager::Instance(); }
+GuideManager* GameEntry::Guide() {
+    return GuideManager::Instance();
+}
 
 namespace {
 constexpr const char* kReadyRoutine = "Ready2Guide";
 }
 
-std::string GuideManager::CompleteKey(GuideID id) { return std::string(UserData::GuideID) + std::string(EnumName(id)); }
+std::string GuideManager::CompleteKey(GuideID id) {
+    return std::string(UserData::GuideID) + std::string(EnumName(id));
+}
 
 void GuideManager::OnSingletonInit() {
     _dicGuides.clear();
@@ -55,7 +59,9 @@ void GuideManager::CompleteGuide(GuideID id) {
 }
 
 // The panel framework keeps the open pop-ups; until it reports them the screen counts as free.
-int GuideManager::OpenPopUpCount() { return 0; }
+int GuideManager::OpenPopUpCount() {
+    return 0;
+}
 
 // Waits frame by frame (in real time, so a paused game still gets there) until the screen is
 // free of pop-ups, then starts the tree.

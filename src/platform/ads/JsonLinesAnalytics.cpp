@@ -16,7 +16,8 @@ void JsonLinesAnalytics::Track(const std::string& eventName, const AnalyticsProp
     line["time"] = clock_ ? OleDate::ToText(clock_->NowOle()) : std::string();
     line["event"] = eventName;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : properties) params[key] = value;
+    for (const auto& [key, value] : properties)
+        params[key] = value;
     line["params"] = std::move(params);
 
     std::error_code ec;

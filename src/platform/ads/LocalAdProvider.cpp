@@ -38,7 +38,8 @@ void LocalAdProvider::Present(Request request) {
         nullptr, kAutoCompleteSeconds,
         [this, id] {
             autoComplete_ = 0;
-            Log::Info("local advertisement " + std::to_string(id) + " completed without an ad screen (watched)");
+            Log::Info("local advertisement " + std::to_string(id) +
+                      " completed without an ad screen (watched)");
             Finish(id, true);
         },
         true);

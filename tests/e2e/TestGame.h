@@ -1,0 +1,87 @@
+#pragma once
+// A whole game for the managers' tests: the shipped content, an in-memory store that outlives
+// the world (so a test can close the game and start it again later) and a simulated wall clock.
+#include "core/GameEntry.h"
+#include "core/GameWorld.h"
+#include "data/DataManager.h"
+#include "data/GameDataManager.h"
+#include "platform/clock/Clock.h"
+#include "platform/store/MemorySettingsStore.h"
+
+#include <memory>
+#include <string>
+
+namespace Quillon::Testing {
+
+inline double TestStartDate() {
+    return Platform::OleDate::FromCivil({2026, 3, 5, 12, 0, 0.0});
+}
+
+class TestGame {
+public:
+    explicit TestGame(std::shared_ptr<Platform::MemorySettingsStore> store = nullptr,
+                      double startOle = TestStartDate())
+        : store_(store ? std::move(store) : std::make_shared<Platform::MemorySettingsStore>()),
+          now_(startOle) {}
+    ~TestGame() { Close(); }
+
+    // A store as the game leaves it after the tutorial: the flag that keeps it from being wiped
+    // and the three buildings that build themselves on the first start.
+    void SeedFinishedTutorial() {
+        store_->SetInt("GuideID新手引导", 1);
+        for (const char* id : {"前厅", "休息处", "金库"})
+            store_->SetInt(std::string("BuildingLv") + id, 1);
+    }
+
+    // Starts the game (start-up sequence included) at the stored wall-clock time.
+    void Open(bool headless = true) {
+        Close();
+        WorldOptions options;
+        options.paths.contentDir = QUILLON_CONTENT_DIR;
+        options.headless = headless;
+        options.store = store_;
+        auto clock = std::make_unique<Platform::SimulatedClock>(now_);
+        clock_ = clock.get();
+        options.clock = std::move(clock);
+        world_ = std::make_unique<GameWorld>(std::move(options));
+        world_->Start();
+    }
+    // Runs the loading screen out, so that play has begun.
+    void OpenAndPlay() {
+        Open();
+        Run(3.1);
+    }
+    void Close() {
+        if (!world_) return;
+        now_ = clock_->NowOle();
+        world_.reset();
+        clock_ = nullptr;
+    }
+    // The player stays away: the wall clock moves while no frame runs.
+    void Away(double seconds) {
+        if (clock_)
+            clock_->Skip(seconds);
+        else
+            now_ = Platform::OleDate::AddSeconds(now_, seconds);
+    }
+    void Run(double seconds) { world_->game().RunFor(seconds); }
+    void Frame() { world_->game().Frame(1.0 / 60.0); }
+    void Focus(bool hasFocus) {
+        world_->game().QueueFocus(hasFocus);
+        Frame();
+    }
+
+    GameWorld& world() { return *world_; }
+    Platform::Game& game() { return world_->game(); }
+    Platform::SimulatedClock& clock() { return *clock_; }
+    Platform::MemorySettingsStore& store() { return *store_; }
+    DataManager& data() { return *GameEntry::Data(); }
+
+private:
+    std::shared_ptr<Platform::MemorySettingsStore> store_;
+    double now_;
+    std::unique_ptr<GameWorld> world_;
+    Platform::SimulatedClock* clock_ = nullptr;
+};
+
+} // namespace Quillon::Testing
