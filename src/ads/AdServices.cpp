@@ -1,10 +1,10 @@
 #include "ads/AdServices.h"
 
+#include "ads/services/InstantAdProvider.h"
+#include "ads/services/JsonLinesAnalytics.h"
+#include "ads/services/LocalAdProvider.h"
+#include "ads/services/RecordingAnalytics.h"
 #include "core/AppPaths.h"
-#include "platform/ads/InstantAdProvider.h"
-#include "platform/ads/JsonLinesAnalytics.h"
-#include "platform/ads/LocalAdProvider.h"
-#include "platform/ads/RecordingAnalytics.h"
 #include "platform/engine/Game.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "ads/LarkSDK.h"
 
+#include "ads/services/IAdProvider.h"
+#include "ads/services/IAnalytics.h"
 #include "core/GameEntry.h"
 #include "data/ConfigManager.h"
-#include "platform/ads/IAdProvider.h"
-#include "platform/ads/IAnalytics.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 

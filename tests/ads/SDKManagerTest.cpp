@@ -5,11 +5,11 @@
 #include "ads/AdServices.h"
 #include "ads/LarkSDK.h"
 #include "ads/TestSDK.h"
+#include "ads/services/InstantAdProvider.h"
+#include "ads/services/JsonLinesAnalytics.h"
+#include "ads/services/LocalAdProvider.h"
+#include "ads/services/RecordingAnalytics.h"
 #include "core/LocalizationManager.h"
-#include "platform/ads/InstantAdProvider.h"
-#include "platform/ads/JsonLinesAnalytics.h"
-#include "platform/ads/LocalAdProvider.h"
-#include "platform/ads/RecordingAnalytics.h"
 #include "platform/engine/Log.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/ads/JsonLinesAnalytics.h"
+#include "ads/services/JsonLinesAnalytics.h"
 
 #include "platform/engine/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The headless analytics back end: keeps every tracked event in memory, for tests and reports.
-#include "platform/ads/IAnalytics.h"
+#include "ads/services/IAnalytics.h"
 
 #include <string>
 #include <vector>

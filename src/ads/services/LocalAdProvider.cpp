@@ -1,4 +1,4 @@
-#include "platform/ads/LocalAdProvider.h"
+#include "ads/services/LocalAdProvider.h"
 
 #include "platform/engine/Log.h"
 

@@ -3,7 +3,7 @@
 // default "analytics.jsonl" in the data directory): {"time":"…","event":"…","params":{…}}.
 // A file that cannot be opened is reported once and the events are dropped; the game never
 // notices.
-#include "platform/ads/IAnalytics.h"
+#include "ads/services/IAnalytics.h"
 #include "platform/clock/Clock.h"
 
 #include <string>

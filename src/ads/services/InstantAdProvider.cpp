@@ -1,4 +1,4 @@
-#include "platform/ads/InstantAdProvider.h"
+#include "ads/services/InstantAdProvider.h"
 
 namespace Quillon::Platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The headless advertising back end: every rewarded request is answered at once (watched, unless
 // a test says otherwise) and every request is recorded for tests to inspect.
-#include "platform/ads/IAdProvider.h"
+#include "ads/services/IAdProvider.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // screen, which lets the player watch to the end or close early) and its result comes back later
 // through Finish. Without a presenter the request completes by itself after a short real-time
 // wait, as watched, with a line in the log.
-#include "platform/ads/IAdProvider.h"
+#include "ads/services/IAdProvider.h"
 #include "platform/engine/Game.h"
 
 #include <cstdint>
