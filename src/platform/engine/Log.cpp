@@ -62,6 +62,10 @@ void SetConsoleLevel(LogLevel level) {
     if (!Logger().sinks().empty()) Logger().sinks().front()->set_level(ToSpd(level));
 }
 
+void SilenceConsole() {
+    if (!Logger().sinks().empty()) Logger().sinks().front()->set_level(spdlog::level::off);
+}
+
 } // namespace Log
 
 LogCapture::LogCapture() { Captures().push_back(this); }

@@ -24,6 +24,8 @@ void Write(LogLevel level, std::string_view message);
 void OpenFile(const std::string& path);
 // Messages below this level are not printed (they are still captured).
 void SetConsoleLevel(LogLevel level);
+// Nothing reaches the console any more (fuzzing and benchmarks); captures still see everything.
+void SilenceConsole();
 } // namespace Log
 
 // Collects every message logged while it lives (nested captures all receive them).

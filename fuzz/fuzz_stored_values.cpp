@@ -1,0 +1,31 @@
+// Whatever text a stored double or object holds, reading it answers a value (or the default).
+#include "data/GameDataManager.h"
+#include "data/StudyItemData.h"
+#include "data/RecordJson.h"
+#include "data/Serialization.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/Log.h"
+#include "platform/store/MemorySettingsStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+using namespace Quillon;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = [] {
+        Platform::Log::SilenceConsole();
+        return true;
+    }();
+    (void)quiet;
+    Platform::Game game;
+    game.SetService<Platform::ISettingsStore>(std::make_shared<Platform::MemorySettingsStore>());
+    GameDataManager* store = GameDataManager::Instance();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    store->SetString("Money", text);
+    (void)store->GetDouble("Money", 2500.0);
+    (void)store->GetObject<Serialization<StudyItemData>>("Money");
+    (void)store->GetObject<Serialization<std::string, int>>("Money");
+    return 0;
+}
