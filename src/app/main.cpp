@@ -1,6 +1,8 @@
 // quillon: the game in a window, or the same game headless for tests, benchmarks and balancing.
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "core/GameWorld.h"
+#include "data/ContentChecker.h"
 #include "platform/engine/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -31,11 +33,20 @@ int main(int argc, char** argv) {
     cli.add_option("--log-file", options.logFile, "Also write the log to this file");
     cli.add_option("--script", options.scriptPath, "Play a script of player actions (see ScriptRunner.h)");
 
+    std::string checkDir;
+    CLI::Option* checkContent =
+        cli.add_option("--check-content", checkDir, "Check a content folder (default: the game's), report, exit")
+            ->expected(0, 1);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     if (!options.logFile.empty()) Platform::Log::OpenFile(options.logFile);
+    if (checkContent->count() > 0)
+        return ContentChecker::RunFromCommandLine(
+            !checkDir.empty() ? checkDir : !options.contentDir.empty() ? options.contentDir : FindContentDir(argv[0]),
+            FindAssetsDir(options.executablePath) + "/atlases");
     return RunGame(options);
 }
