@@ -1,6 +1,7 @@
 #pragma once
 // The JSON summary of a run (--report): simulated time, frames, the wallet, every building's
-// level and, as the subsystems add them, visitors, research and tasks.
+// level, the research running and done, the task stage, double income, the tutorial and the
+// panels the managers asked for; visitors as their subsystem adds them.
 #include <nlohmann/json.hpp>
 #include <string>
 

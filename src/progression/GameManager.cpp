@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/AudioManager.h"
+#include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
@@ -49,11 +50,20 @@ void GameManager::Launcher() {
             if (GuideManager* guide = GameEntry::Guide()) guide->CheckGuide();
         });
 
+    // The finished tutorial starts the revenue loop (the HUD does the same; one chain runs).
+    if (EventManager* bus = GameEntry::Event())
+        bus->Register(EventID::FinishAllGuide,
+                      EventHandler{this, 0, [this](int, const EventParams&) { StartRevenuAction(); }});
+
     Platform::Log::Info("主界面 Page_DataUI 与加载界面 Page_Loading 尚未接入, 加载计时 3 秒后开始游戏");
     if (Platform::Game* game = Platform::Game::Current())
         game->routines().Delay(this, kLoadingSeconds, [this] { OnLoadingFinished(); });
 
     if (TutorialComplete()) StartRevenuAction();
+}
+
+void GameManager::OnDestroy() {
+    if (EventManager* bus = EventManager::Existing()) bus->UnRegister(EventID::FinishAllGuide, this, 0);
 }
 
 void GameManager::OnLoadingFinished() {

@@ -33,6 +33,7 @@ public:
 
     void OnSingletonInit() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnDestroy() override;
 
     void Launcher();
     // The start of play, when the loading screen closes.

@@ -3,8 +3,11 @@
 #include "core/GameEntry.h"
 #include "data/GameDataManager.h"
 #include "data/UserData.h"
+#include "platform/bt/BehaviorTree.h"
+#include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
+#include "tutorial/CompleteGuide.h"
 
 #include <algorithm>
 
@@ -23,6 +26,7 @@ std::string GuideManager::CompleteKey(GuideID id) {
 }
 
 void GuideManager::OnSingletonInit() {
+    RegisterGuideTasks();
     _dicGuides.clear();
     _dicGuides.emplace_back(GuideID::新手引导, [] { return true; });
 }
@@ -80,9 +84,19 @@ void GuideManager::Ready2Guide() {
 }
 
 void GuideManager::StartTree() {
-    if (_listGuides.empty()) return;
-    runningTree_ = std::string(EnumName(_listGuides.front()));
-    Platform::Log::Warning("行为树运行时尚未接入, 无法运行引导 " + runningTree_);
+    Platform::Game* game = Platform::Game::Current();
+    if (_listGuides.empty() || !game || !gameObject()) return;
+    RegisterGuideTasks();
+    if (!_behavior) _behavior = gameObject()->AddComponent<Platform::BehaviorTree>();
+    const std::string name(EnumName(_listGuides.front()));
+    Platform::TreeLoadResult tree = Platform::TreeLibrary::Of(*game).Load(name);
+    if (!tree) {
+        // The library has logged why; the tutorial stays queued and the game plays on without it.
+        Platform::Log::Error("引导行为树 <color=red>" + name + "</color> 无法加载");
+        return;
+    }
+    runningTree_ = name;
+    _behavior->SetExternalBehavior(tree.asset);
 }
 
 } // namespace Quillon

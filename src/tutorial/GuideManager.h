@@ -13,6 +13,10 @@
 
 namespace Quillon {
 
+namespace Platform {
+class BehaviorTree;
+}
+
 class GuideManager : public ManagerSingleton<GuideManager, Component_Ex> {
 public:
     static constexpr const char* kSingletonName = "GuideManager";
@@ -29,6 +33,7 @@ public:
     const std::deque<GuideID>& QueuedGuides() const { return _listGuides; }
     // The name of the tree running now ("" before one was loaded).
     const std::string& RunningTree() const { return runningTree_; }
+    Platform::BehaviorTree* Behavior() const { return _behavior; }
 
     static std::string CompleteKey(GuideID id);
 
@@ -39,6 +44,7 @@ private:
 
     std::vector<std::pair<GuideID, std::function<bool()>>> _dicGuides;
     std::deque<GuideID> _listGuides;
+    Platform::BehaviorTree* _behavior = nullptr;
     bool _isInGuide = false;
     std::string runningTree_;
 };

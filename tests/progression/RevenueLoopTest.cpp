@@ -98,9 +98,10 @@ TEST_F(RevenueLoopTest, PausedGameTimeEarnsNothing) {
     EXPECT_DOUBLE_EQ(game.data().Money(), before);
 }
 
-TEST(RevenueLaunchTest, AnUnfinishedTutorialStartsNoRevenue) {
+TEST(RevenueLaunchTest, AnUnfinishedTutorialStartsNoRevenueUntilItFinishes) {
     TestGame game;
-    game.OpenAndPlay();
+    game.Open();
+    game.Run(2.9);
     EXPECT_FALSE(GameEntry::GM()->RevenueRunning());
     GameEntry::GM()->StartRevenuAction(); // as the HUD does when the tutorial finishes
     GameEntry::GM()->StartRevenuAction(); // and only one chain runs

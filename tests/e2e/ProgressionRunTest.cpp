@@ -1,0 +1,67 @@
+// Whole-game runs of the progression: a first launch through the tutorial into earning, and a
+// later session that researches, claims a task and buys double income, checked through the
+// run's report.
+#include "TestGame.h"
+#include "ads/AdsManager.h"
+#include "core/WorldReport.h"
+#include "progression/GameManager.h"
+#include "progression/StudyManager.h"
+#include "progression/TaskManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillon;
+using Quillon::Testing::TestGame;
+
+namespace {
+
+TEST(ProgressionRunTest, FirstLaunchFinishesTheTutorialAndTheCentreEarnsFromThen) {
+    TestGame game;
+    game.Open();
+    // The three starting buildings are the world's to build on the first start; set them here.
+    for (const char* id : {"前厅", "休息处", "金库"})
+        game.store().SetInt(std::string("BuildingLv") + id, 1);
+    game.Run(3.2);
+    nlohmann::json report = BuildReport(game.world());
+    EXPECT_EQ(report["tutorialComplete"], true);
+    EXPECT_EQ(report["inGame"], true);
+    EXPECT_EQ(report["revenueRunning"], true);
+    const double money = report["money"];
+    game.Run(5.4);
+    EXPECT_DOUBLE_EQ(BuildReport(game.world())["money"].get<double>(),
+                     money + GameManager::RevenuePayment(game.data().AllBuildIncomeSpeed(), 1));
+}
+
+TEST(ProgressionRunTest, ASessionOfResearchTasksAndDoubleIncomeShowsInTheReport) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    game.OpenAndPlay();
+    StudyItemData* research = game.data().GetStudyItemData(std::string_view("前厅收益增加"));
+    ASSERT_TRUE(GameEntry::Study()->DoStudy(research));
+    GameEntry::Ads()->AddDoubleIncomeByAd();
+    game.store().SetInt("BuildingLv喂食区", 1);
+    ASSERT_TRUE(GameEntry::Task()->ClaimTask(game.data().GetTaskData(std::string_view("task_1"))));
+
+    nlohmann::json report = BuildReport(game.world());
+    ASSERT_EQ(report["research"]["running"].size(), 1u);
+    EXPECT_EQ(report["research"]["running"][0]["id"], "前厅收益增加");
+    EXPECT_EQ(report["tasks"]["claimed"], 1);
+    EXPECT_EQ(report["tasks"]["stage"], 1);
+    EXPECT_EQ(report["doubleIncome"]["active"], true);
+    EXPECT_EQ(report["doubleIncome"]["remainingSeconds"], 1800);
+    EXPECT_EQ(report["buildingLevels"]["喂食区"], 1);
+
+    game.Close();
+    game.Away(2 * 3600);
+    game.Open();
+    game.Frame();
+    report = BuildReport(game.world());
+    EXPECT_TRUE(report["research"]["running"].empty());
+    EXPECT_EQ(report["research"]["studied"], nlohmann::json::array({"前厅收益增加"}));
+    EXPECT_EQ(report["doubleIncome"]["active"], false);
+    game.Run(3.2);
+    EXPECT_EQ(BuildReport(game.world())["panelRequests"], nlohmann::json::array({"Page_LiXian"}))
+        << "away two hours: the offline dialog";
+}
+
+} // namespace
