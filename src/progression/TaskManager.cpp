@@ -1,5 +1,6 @@
 #include "progression/TaskManager.h"
 
+#include "camera/CameraManager.h"
 #include "core/GameEntry.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
@@ -98,8 +99,8 @@ bool TaskManager::ClaimStageChest() {
     return true;
 }
 
-// The camera flight to the building is the camera director's; until it joins, the panel the
-// flight would end in is requested at once, with the task when the table of go actions says so.
+// The camera flies to the building; the panel where the goal is worked on opens on arrival, with
+// the flight's token so that closing it flies the camera back.
 void TaskManager::OnTaskGoAction(TaskData* data) {
     if (!data) return;
     DataManager* tables = GameEntry::Data();
@@ -107,23 +108,33 @@ void TaskManager::OnTaskGoAction(TaskData* data) {
     if (!building) return;
     const bool unlocked = building->IsUnlocked();
     const bool vault = data->BuildingID == kVault;
-    auto go = [&](const char* page, const std::string& detail) {
-        _cameraGuid = "camera:" + data->BuildingID;
-        RequestPanel(page, UILevel::PopUp, detail);
+    auto go = [this, data](CameraMoveType move, const char* page, bool withTask) {
+        std::string detail = data->BuildingID;
+        if (withTask) detail += " " + data->ID;
+        if (withTask && data->Type == 3) detail += " " + data->TargetID;
+        CameraManager* camera = GameEntry::Camera();
+        if (!camera) {
+            RequestPanel(page, UILevel::PopUp, detail);
+            return;
+        }
+        auto token = std::make_shared<std::string>();
+        *token = camera->Move2Building(data->BuildingID, move, [page, detail, token] {
+            RequestPanel(page, UILevel::PopUp, detail + " " + *token);
+        });
+        _cameraGuid = *token;
     };
-    const std::string withTask = data->BuildingID + " " + data->ID;
     switch (data->Type) {
     case 1:
-        go("Page_UnLockBuilding", withTask);
+        go(CameraMoveType::Unlock, "Page_UnLockBuilding", true);
         break;
     case 2:
-        if (unlocked) go(vault ? "Page_Treasury" : "Page_LevelUp", withTask);
+        if (unlocked) go(CameraMoveType::LevelUp, vault ? "Page_Treasury" : "Page_LevelUp", true);
         break;
     case 3:
         if (!unlocked)
-            go("Page_UnLockBuilding", data->BuildingID);
+            go(CameraMoveType::Unlock, "Page_UnLockBuilding", false);
         else
-            go(vault ? "Page_Treasury" : "Page_LevelUp", withTask + " " + data->TargetID);
+            go(CameraMoveType::LevelUp, vault ? "Page_Treasury" : "Page_LevelUp", true);
         break;
     default:
         break;

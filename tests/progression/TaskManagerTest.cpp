@@ -117,18 +117,22 @@ TEST_F(TaskManagerTest, GoActionsLeadToTheRightPanel) {
         game.store().SetInt("BuildingLv" + task.BuildingID, c.unlockedLevel);
         PanelRequests()->requests.clear();
         tasks().OnTaskGoAction(&task);
+        game.Run(3); // the camera flight
         if (!c.page) {
             EXPECT_TRUE(PanelRequests()->requests.empty()) << c.task;
             continue;
         }
         ASSERT_EQ(PanelRequests()->requests.size(), 1u) << c.task;
         EXPECT_EQ(PanelRequests()->requests[0].page, c.page) << c.task;
+        EXPECT_NE(PanelRequests()->requests[0].detail.find(tasks().CameraGuid()), std::string::npos)
+            << "the panel gets the flight's token";
         EXPECT_EQ(PanelRequests()->requests[0].detail.find(task.ID) != std::string::npos, c.withTask)
             << c.task;
     }
     if (!vaultLevelTask.empty()) {
         PanelRequests()->requests.clear();
         tasks().OnTaskGoAction(&Task(vaultLevelTask.c_str()));
+        game.Run(3);
         ASSERT_EQ(PanelRequests()->requests.size(), 1u);
         EXPECT_EQ(PanelRequests()->requests[0].page, "Page_Treasury");
     }
@@ -144,9 +148,11 @@ TEST_F(TaskManagerTest, AnItemTaskOfALockedBuildingOpensTheUnlockPanelWithoutThe
     ASSERT_NE(itemTask, nullptr);
     PanelRequests()->requests.clear();
     tasks().OnTaskGoAction(itemTask);
+    EXPECT_TRUE(PanelRequests()->requests.empty()) << "the panel waits for the camera to arrive";
+    game.Run(3);
     ASSERT_EQ(PanelRequests()->requests.size(), 1u);
     EXPECT_EQ(PanelRequests()->requests[0].page, "Page_UnLockBuilding");
-    EXPECT_EQ(PanelRequests()->requests[0].detail, "喂食区");
+    EXPECT_EQ(PanelRequests()->requests[0].detail, "喂食区 " + tasks().CameraGuid()) << "without the task";
 }
 
 } // namespace
