@@ -3,7 +3,9 @@
 #include "core/ScriptRunner.h"
 #include "core/SystemLanguage.h"
 #include "core/WorldReport.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/scene/ScriptedPointer.h"
 #include "platform/store/SqliteSettingsStore.h"
 
 #include <fstream>
@@ -14,7 +16,8 @@ WorldOptions MakeWorldOptions(const AppOptions& options) {
     WorldOptions world;
     world.seed = options.seed;
     world.headless = options.headless;
-    world.paths.contentDir = options.contentDir.empty() ? FindContentDir(options.executablePath) : options.contentDir;
+    world.paths.contentDir =
+        options.contentDir.empty() ? FindContentDir(options.executablePath) : options.contentDir;
     world.paths.assetsDir = FindAssetsDir(options.executablePath);
     world.paths.dataDir = options.dataDir.empty() ? Platform::DefaultDataDir() : options.dataDir;
     if (!options.language.empty()) {
@@ -30,11 +33,23 @@ WorldOptions MakeWorldOptions(const AppOptions& options) {
 ScriptRunner* AttachScript(GameWorld& world, const AppOptions& options) {
     if (options.scriptPath.empty()) return nullptr;
     auto* script = world.game().scene().CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
-    script->RegisterCommand("report", [&world](const std::vector<std::string>& args) -> std::optional<std::string> {
-        if (args.size() != 1) return "report needs a file name";
-        if (!WriteReport(world, args[0])) return "cannot write " + args[0];
-        return std::nullopt;
-    });
+    script->RegisterCommand("report",
+                            [&world](const std::vector<std::string>& args) -> std::optional<std::string> {
+                                if (args.size() != 1) return "report needs a file name";
+                                if (!WriteReport(world, args[0])) return "cannot write " + args[0];
+                                return std::nullopt;
+                            });
+    Platform::Game& game = world.game();
+    script->RegisterCommand("drag",
+                            [&game](const std::vector<std::string>& args) -> std::optional<std::string> {
+                                std::vector<float> v;
+                                for (const std::string& a : args)
+                                    if (auto n = ScriptNumber(a)) v.push_back(static_cast<float>(*n));
+                                if (args.size() != 4 || v.size() != 4)
+                                    return "drag needs X1 Y1 X2 Y2 (screen pixels)";
+                                Platform::ScriptedPointer::Of(game).Drag({v[0], v[1]}, {v[2], v[3]});
+                                return std::nullopt;
+                            });
     script->Load(options.scriptPath);
     return script;
 }
@@ -48,7 +63,9 @@ void RunFrames(GameWorld& world, const AppOptions& options, ScriptRunner* script
     // A script ends by itself; the cap only guards against a script that waits forever.
     const double cap = options.seconds > 0 ? options.seconds : 7.0 * 24 * 3600;
     double ran = 0.0;
+    Platform::Input* input = game.FindService<Platform::Input>();
     while (!game.quitRequested && !script->finished() && ran < cap) {
+        if (input) input->BeginFrame();
         game.Frame(1.0 / 60.0);
         ran += 1.0 / 60.0;
     }
@@ -59,9 +76,11 @@ int RunHeadless(const AppOptions& options) {
     world.game().time().timeScale = options.timeScale;
     world.Start();
     ScriptRunner* script = AttachScript(world, options);
-    if (script) script->RegisterCommand("screenshot", [](const std::vector<std::string>&) -> std::optional<std::string> {
-        return "screenshot needs the window (run without --headless)";
-    });
+    if (script)
+        script->RegisterCommand("screenshot",
+                                [](const std::vector<std::string>&) -> std::optional<std::string> {
+                                    return "screenshot needs the window (run without --headless)";
+                                });
     RunFrames(world, options, script);
     if (!options.reportPath.empty() && !WriteReport(world, options.reportPath)) return 1;
     return script && script->failed() ? 1 : 0;

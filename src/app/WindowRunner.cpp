@@ -1,13 +1,200 @@
 #ifdef QUILLON_HAS_WINDOW
+// The windowed loop: the SDL window and its renderers, the world on the real wall clock with
+// SDL_mixer sound, and one frame per displayed frame: input, the world's frame with the real
+// time that passed, the 3D scene from the main camera, the UI over it, then the picture.
 #include "app/HeadlessRunner.h"
+#include "core/ScriptRunner.h"
+#include "core/WorldReport.h"
+#include "platform/audio/SdlAudioService.h"
+#include "platform/clock/Clock.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/WindowInput.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace Quillon {
 
+namespace {
+
+namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+
+// Longest real frame handed to the world: a stall (window dragged, debugger) is not replayed.
+constexpr double kMaxFrameSeconds = 0.25;
+
+// Every character the localisation table can show, so that the font atlas bakes them all.
+std::string ReadTextCorpus(const std::string& contentDir) {
+    std::ifstream in(fs::path(contentDir) / "JsonData" / "Localization.json", std::ios::binary);
+    if (!in) {
+        Platform::Log::Warning("window: no localisation table for the fonts; only Latin text will show");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
+    Platform::RendererOptions options;
+    options.window.title = "Quillon";
+    options.window.width = 720;
+    options.window.height = 1280;
+    options.window.resizable = true;
+    options.window.highDpi = true;
+    options.window.maxFps = 60.0;
+    options.ui.fonts.corpus = ReadTextCorpus(world.paths.contentDir);
+    options.ui.atlasDirectory = (fs::path(world.paths.assetsDir) / "atlases").string();
+    return options;
+}
+
+class WindowLoop {
+public:
+    WindowLoop(const AppOptions& options, Platform::Renderer& renderer, GameWorld& world,
+               std::shared_ptr<Platform::SdlAudioService> audio)
+        : options_(options), renderer_(renderer), world_(world), audio_(std::move(audio)),
+          scene_(renderer.World()) {}
+
+    ~WindowLoop() { scene_.ReleaseAll(); }
+
+    int Run(ScriptRunner* script) {
+        Platform::Game& game = world_.game();
+        if (script) {
+            script->RegisterCommand(
+                "screenshot", [this](const std::vector<std::string>& args) -> std::optional<std::string> {
+                    if (args.size() != 1) return "screenshot needs a file name";
+                    pendingShots_.push_back(args[0]);
+                    return std::nullopt;
+                });
+        }
+        Platform::Input* input = game.FindService<Platform::Input>();
+        auto last = SteadyClock::now();
+        bool firstFrame = true;
+        while (!quit_) {
+            const auto now = SteadyClock::now();
+            double dt = firstFrame ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+            dt = std::min(dt, kMaxFrameSeconds);
+            last = now;
+            firstFrame = false;
+
+            if (input) input->BeginFrame();
+            HandleEvents(game, input);
+            game.Frame(dt);
+            Draw();
+            TakeScreenshots(game);
+            if (audio_) audio_->Poll();
+            renderer_.Present();
+
+            if (game.quitRequested) quit_ = true;
+            if (script && script->finished()) quit_ = true;
+            if (!script && options_.seconds > 0 && game.time().unscaledTime >= options_.seconds) quit_ = true;
+        }
+        if (!options_.reportPath.empty() && !WriteReportFile()) return 1;
+        if (failed_ || (script && script->failed())) return 1;
+        return 0;
+    }
+
+private:
+    void HandleEvents(Platform::Game& game, Platform::Input* input) {
+        using T = Platform::WindowEvent::Type;
+        const glm::ivec2 drawable = renderer_.GetWindow().DrawableSize();
+        if (input) input->screenSize = glm::vec2(drawable);
+        for (const Platform::WindowEvent& e : renderer_.PollEvents()) {
+            switch (e.type) {
+            case T::Quit:
+                quit_ = true;
+                break;
+            case T::FocusLost:
+                if (input) input_.ReleaseAll(*input);
+                game.QueueFocus(false);
+                break;
+            case T::FocusGained:
+                game.QueueFocus(true);
+                break;
+            default:
+                if (input) input_.Feed(e, *input);
+                break;
+            }
+        }
+    }
+
+    void Draw() {
+        renderer_.BeginFrame();
+        const glm::ivec2 drawable = renderer_.GetWindow().DrawableSize();
+        scene_.Submit(world_.game().scene(), renderer_.Camera(), drawable);
+        renderer_.RenderFrame();
+    }
+
+    void TakeScreenshots(Platform::Game& game) {
+        for (const std::string& path : pendingShots_)
+            Save(path);
+        pendingShots_.clear();
+        if (!options_.screenshotPath.empty() && game.time().unscaledTime >= options_.screenshotAfter) {
+            Save(options_.screenshotPath);
+            quit_ = true;
+        }
+    }
+
+    void Save(const std::string& path) {
+        // The window logs where it wrote the picture, or why it could not.
+        if (!renderer_.SaveScreenshot(path)) failed_ = true;
+    }
+
+    bool WriteReportFile();
+
+    const AppOptions& options_;
+    Platform::Renderer& renderer_;
+    GameWorld& world_;
+    std::shared_ptr<Platform::SdlAudioService> audio_;
+    Platform::SceneRenderer scene_;
+    Platform::WindowInput input_;
+    std::vector<std::string> pendingShots_;
+    bool quit_ = false;
+    bool failed_ = false;
+};
+
+} // namespace
+
+bool WindowLoop::WriteReportFile() {
+    return WriteReport(world_, options_.reportPath);
+}
+
 int RunGame(const AppOptions& options) {
     if (options.headless) return RunHeadless(options);
-    Platform::Log::Warning("the window front end is not wired yet; running headless");
-    return RunHeadless(options);
+
+    WorldOptions worldOptions = MakeWorldOptions(options);
+    worldOptions.headless = false;
+    auto renderer = Platform::Renderer::Create(MakeRendererOptions(worldOptions));
+    if (!renderer) {
+        Platform::Log::Error("the window could not be opened; run with --headless, or under xvfb-run "
+                             "on a machine without a display");
+        return 1;
+    }
+    // A script may move the wall clock (advance-clock); it gets a clock that follows real time
+    // and can be moved. Otherwise the machine's clock.
+    if (options.scriptPath.empty())
+        worldOptions.clock = std::make_unique<Platform::SystemClock>();
+    else
+        worldOptions.clock = std::make_unique<Platform::SimulatedClock>();
+    auto audio = std::make_shared<Platform::SdlAudioService>(
+        (fs::path(worldOptions.paths.assetsDir) / "sounds").string());
+    worldOptions.audio = audio;
+
+    int code = 0;
+    {
+        GameWorld world(std::move(worldOptions));
+        world.game().time().timeScale = options.timeScale;
+        world.Start();
+        ScriptRunner* script = AttachScript(world, options);
+        WindowLoop loop(options, *renderer, world, audio);
+        code = loop.Run(script);
+    }
+    return code;
 }
 
 } // namespace Quillon

@@ -9,13 +9,6 @@
 
 namespace Quillon::Platform {
 
-bool IsPlainAssetName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
-    });
-}
-
 namespace {
 
 bool ReadInt(const nlohmann::json& object, const char* key, int& out) {
