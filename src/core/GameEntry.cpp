@@ -17,6 +17,7 @@
 #include "platform/tween/TweenCapacity.h"
 #include "progression/GameManager.h"
 #include "ui/UIManager.h"
+#include "world/MapManager.h"
 
 namespace Quillon {
 
@@ -102,7 +103,14 @@ void GameEntry::Init() {
         Platform::Log::Warning("没有地图模板, 跳过地图创建");
         return;
     }
-    if (PoolManager* pool = Pool()) pool->CreateObj(kMapPool, nullptr);
+    PoolManager* pool = Pool();
+    PoolObj* map = pool ? pool->CreateObj(kMapPool, nullptr) : nullptr;
+    if (!map) {
+        Platform::Log::Error("地图创建失败");
+        return;
+    }
+    // The map's managers are components of the map itself; their singletons find them there.
+    if (MapManager* manager = MapManager::Instance()) manager->Init();
 }
 
 void GameEntry::InitCustomComponents() {

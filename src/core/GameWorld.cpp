@@ -5,6 +5,7 @@
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "world/MapTemplate.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace Quillon {
 namespace fs = std::filesystem;
 
 GameWorld::GameWorld(WorldOptions options) {
+    RegisterWorldTemplates();
     Platform::GameOptions gameOptions;
     gameOptions.seed = options.seed;
     gameOptions.headless = options.headless;

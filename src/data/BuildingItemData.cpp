@@ -34,6 +34,8 @@ void BuildingItemData::DoLevelUp(const std::function<void()>& back) {
     case 6:
         SetPassNum(PassNum() + Value);
         Progress::Send(EventID::RefreshBuildingUI);
+        // A desk place comes with its desk: the next front desk opens.
+        Progress::Send(EventID::UnlockNewEquipment, {EventArg(BuildingID)});
         break;
     case 5:
         SetQueueNum(QueueNum() + Value);

@@ -1,0 +1,251 @@
+#include "world/BuildingBase.h"
+
+#include "core/GameEntry.h"
+#include "data/DataManager.h"
+#include "data/Progress.h"
+#include "data/StaffData.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/tween/TransformTweens.h"
+#include "world/BuildCountdown.h"
+#include "world/ChangeByLevel.h"
+#include "world/EquipmentBase.h"
+#include "world/MapManager.h"
+#include "world/PointManager.h"
+
+#include <algorithm>
+
+namespace Quillon {
+
+namespace {
+constexpr int kEnvStages = 5;
+constexpr int kQueuePlaces = 5;
+constexpr double kResumeDelay = 0.1;
+constexpr double kEffectSeconds = 0.9;
+} // namespace
+
+int BuildingBase::UnlockEquipsNum() const {
+    return static_cast<int>(std::count_if(Equipments.begin(), Equipments.end(),
+                                          [](const EquipmentBase* e) { return e && e->IsUnlock; }));
+}
+
+bool BuildingBase::UnderConstruction() const {
+    return Data && Data->InBuilding();
+}
+
+void BuildingBase::DoEvent(EventID eventID, const EventParams& param) {
+    Component_Ex::DoEvent(eventID, param);
+    if (!Data) return;
+    const std::string payload = ArgToString(param, 0);
+    switch (eventID) {
+    case EventID::RefreshBuildingItemUI:
+        if (payload == EnumName(ID)) PlayVFX(0, true);
+        break;
+    case EventID::RefreshStaffUI:
+        if (payload == Data->ID) ShowStaff();
+        break;
+    case EventID::UnlockNewEquipment:
+        if (payload == Data->ID) ShowNextEquipment();
+        break;
+    default:
+        break;
+    }
+}
+
+void BuildingBase::ShowNextEquipment() {
+    for (EquipmentBase* station : Equipments) {
+        if (!station->IsUnlock) {
+            station->DoUnlock();
+            break;
+        }
+    }
+    ShowNextTips();
+}
+
+void BuildingBase::CollectEquipments() {
+    Equipments = gameObject()->GetComponentsInChildren<EquipmentBase>(true);
+    std::stable_sort(Equipments.begin(), Equipments.end(),
+                     [](const EquipmentBase* a, const EquipmentBase* b) { return a->Index < b->Index; });
+    int number = 1;
+    for (EquipmentBase* station : Equipments)
+        station->Index = number++;
+}
+
+void BuildingBase::CollectEnvStages() {
+    _objEnvs.clear();
+    for (int n = 1; n <= kEnvStages; ++n) {
+        Platform::GameObject* stage = gameObject()->Find("Env/Lv" + std::to_string(n));
+        if (!stage) {
+            Platform::Log::Error("建筑 " + gameObject()->name + " 缺少 Env/Lv" + std::to_string(n));
+            continue;
+        }
+        stage->SetActive(false);
+        _objEnvs.push_back(stage);
+    }
+}
+
+void BuildingBase::CreateOwnQueue() {
+    if (!QueueList.empty()) return;
+    PointManager* points = GameEntry::Point();
+    for (int n = 1; n <= kQueuePlaces; ++n) {
+        PointNode* point = points ? points->FindNode(Data->ID + "1排队点" + std::to_string(n)) : nullptr;
+        QueueList.push_back(std::make_unique<QueueData>(point, n, this, &QueueList));
+    }
+}
+
+void BuildingBase::Init() {
+    DataManager* tables = GameEntry::Data();
+    Data = tables ? tables->GetBuildingData(ID) : nullptr;
+    if (!Data) {
+        Platform::Log::Error("建筑 " + gameObject()->name + " 没有配置");
+        return;
+    }
+    _objLock = gameObject()->FindChild("Lock");
+    if (Platform::GameObject* vfx = gameObject()->FindChild("VFX")) VFX = &vfx->transform();
+    ObjBuilder = gameObject()->FindChild("ObjBuilder");
+    if (ObjBuilder) ObjBuilder->SetActive(false);
+
+    _changeObjs = gameObject()->GetComponentsInChildren<ChangeByLevel>(false);
+    CollectEquipments();
+    StaffData = tables->GetStaffData(Data->StaffID);
+    CollectEnvStages();
+    ShowStaff();
+
+    _cdItem = gameObject()->GetComponentInChildren<BuildCountdown>(true);
+    if (_cdItem) _cdItem->gameObject()->SetActive(false);
+
+    if (Data->InBuilding()) {
+        Platform::ObjectRef<BuildingBase> self(this);
+        game().routines().Delay(this, kResumeDelay, [self]() {
+            if (BuildingBase* b = self.Get()) b->DoBuild(true);
+        });
+    }
+
+    if (ID == BuildingID::金库) {
+        if (Data->Level() <= 0) BuildAndFinishForFree();
+        return;
+    }
+    _checkPos = GameEntry::Point() ? GameEntry::Point()->FindNode(Data->ID + "检测点") : nullptr;
+    if (ID == BuildingID::绕桩) CreateOwnQueue();
+    if (ID != BuildingID::前厅 && ID != BuildingID::休息处) return;
+    if (Data->Level() <= 0) BuildAndFinishForFree();
+}
+
+void BuildingBase::BuildAndFinishForFree() {
+    if (DoBuild(false)) CompleteByDiamond(0);
+}
+
+void BuildingBase::ShowStaff() {
+    PlayVFX(1, true);
+    RefreshModel();
+}
+
+void BuildingBase::RefreshModel() {
+    if (!Data) return;
+    const int level = Data->Level();
+    if (_objLock) _objLock->SetActive(level <= 0);
+    for (EquipmentBase* station : Equipments)
+        station->Init(this);
+    for (ChangeByLevel* group : _changeObjs)
+        group->Init(this);
+    const int shown = std::min(level, kEnvStages);
+    for (int i = 0; i < shown && i < static_cast<int>(_objEnvs.size()); ++i)
+        _objEnvs[static_cast<size_t>(i)]->SetActive(true);
+    ShowNextTips();
+}
+
+bool BuildingBase::DoBuild(bool fromInit) {
+    MapManager* map = GameEntry::Map();
+    if (!Data || !map || !map->SetWorker(Data)) return false;
+    DoBuildAction();
+    if (!fromInit) {
+        Data->SetInBuilding(true);
+        Data->SetBuildDate(Progress::NowOle());
+    }
+    if (ObjBuilder) ObjBuilder->SetActive(true);
+    Platform::ObjectRef<BuildingBase> self(this);
+    if (_cdItem)
+        _cdItem->Init(Data, [self]() {
+            if (BuildingBase* b = self.Get()) b->OnBuildComplete();
+        });
+    return true;
+}
+
+void BuildingBase::DoBuildAction() {
+    if (_objLock) _objLock->SetActive(false);
+}
+
+void BuildingBase::CompleteByDiamond(int diamond) {
+    if (DataManager* data = GameEntry::Data()) data->UseDiamond(diamond);
+    if (_cdItem)
+        _cdItem->Complete();
+    else
+        OnBuildComplete();
+}
+
+void BuildingBase::OnBuildComplete() {
+    if (!Data) return;
+    if (ObjBuilder) ObjBuilder->SetActive(false);
+    Data->DoLevelUp();
+    PlayVFX(1, true);
+    RefreshModel();
+    if (MapManager* map = GameEntry::Map()) map->RecycleWorker(Data);
+    Progress::Send(EventID::RefreshDataUI);
+    Progress::Send(EventID::RefreshBuildingUI);
+}
+
+EquipmentBase* BuildingBase::GetUnUsedEquipment() {
+    for (EquipmentBase* station : Equipments)
+        if (station->IsUnlock && !station->IsUsing) return station;
+    return nullptr;
+}
+
+bool BuildingBase::GetHasUsingEquipment() {
+    return std::any_of(Equipments.begin(), Equipments.end(),
+                       [](const EquipmentBase* e) { return e->IsUsing; });
+}
+
+QueueData* BuildingBase::GetQueueData(Platform::GameObject* obj) {
+    return TakeFirstFreePlace(QueueList, obj);
+}
+
+// The effects are short pops of the effect child: shown, scaled up from small and hidden again.
+void BuildingBase::PlayVFX(int num, bool play) {
+    if (!VFX) return;
+    Platform::GameObject* effect = VFX->gameObject()->GetChild(num);
+    if (!effect) return;
+    Platform::Transform& t = effect->transform();
+    Platform::DOKill(t);
+    if (!play) {
+        effect->SetActive(false);
+        return;
+    }
+    effect->SetActive(true);
+    t.localScale = glm::vec3(0.3f);
+    Platform::ObjectRef<Platform::GameObject> ref(effect);
+    if (auto tween = Platform::DOScale(t, 1.3f, kEffectSeconds)) {
+        tween->SetEase(Platform::Ease::OutQuad);
+        tween->OnComplete([ref]() {
+            if (Platform::GameObject* e = ref.Get()) e->SetActive(false);
+        });
+    } else {
+        effect->SetActive(false);
+    }
+}
+
+void BuildingBase::LateUpdate() {
+    Platform::Input* input = game().FindService<Platform::Input>();
+    if (!input || !Data || !input->KeyDown("A")) return;
+    if (UnderConstruction() && _cdItem && _cdItem->Running()) {
+        CompleteByDiamond(0);
+        return;
+    }
+    if (Data->IsMaxLevel()) return;
+    MapManager* map = GameEntry::Map();
+    if (map && !map->BuildingList().empty()) return; // another building holds the slot
+    BuildAndFinishForFree();
+}
+
+} // namespace Quillon

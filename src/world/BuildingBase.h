@@ -1,0 +1,77 @@
+#pragma once
+// A building of the centre. Its record's stored level and construction flags are its whole
+// persistent state; the component shows that state (lock, scaffold and countdown, decoration
+// stages, a model per level, effects), owns the stations, and runs construction through the
+// map's single construction slot. Each building type is a thin subclass that fixes its ID.
+#include "core/Component_Ex.h"
+#include "data/DataIDs.h"
+#include "world/QueueData.h"
+
+#include <vector>
+
+namespace Quillon {
+
+class BuildingData;
+class StaffData;
+class EquipmentBase;
+class ChangeByLevel;
+class BuildCountdown;
+class PointNode;
+
+class BuildingBase : public Component_Ex {
+public:
+    BuildingID ID = BuildingID::None;
+    BuildingData* Data = nullptr;
+    std::vector<EquipmentBase*> Equipments;
+    Platform::Transform* VFX = nullptr;
+    Quillon::StaffData* StaffData = nullptr;
+    Platform::GameObject* ObjBuilder = nullptr;
+    QueueLine QueueList;
+
+    virtual int UnlockEquipsNum() const;
+    void DoEvent(EventID eventID, const EventParams& param) override;
+    virtual void ShowNextEquipment();
+    virtual void Init();
+    virtual void ShowNextTips() {}
+    virtual void ShowStaff();
+    virtual void RefreshModel();
+    // Starts (or, from Init, resumes) a construction; false when the construction slot is taken.
+    virtual bool DoBuild(bool fromInit);
+    virtual void DoBuildAction();
+    virtual void CompleteByDiamond(int diamond);
+    virtual EquipmentBase* GetUnUsedEquipment();
+    virtual bool GetHasUsingEquipment();
+    virtual QueueData* GetQueueData(Platform::GameObject* obj);
+    virtual void OnBuildComplete();
+    virtual void PlayVFX(int num, bool play);
+
+    int GetQueueNum() const { return CountTakenPlaces(QueueList); }
+    int EquipsCounts() const { return static_cast<int>(Equipments.size()); }
+    PointNode* CheckPos() const { return _checkPos; }
+    void SetCheckPos(PointNode* point) { _checkPos = point; }
+
+    // The stage objects "Env/Lv1" … "Env/Lv5" and the countdown, for the markers and tests.
+    const std::vector<Platform::GameObject*>& EnvStages() const { return _objEnvs; }
+    BuildCountdown* Countdown() const { return _cdItem; }
+    Platform::GameObject* LockObject() const { return _objLock; }
+    bool UnderConstruction() const;
+
+    // Development shortcut: the A key builds or finishes at once.
+    void LateUpdate() override;
+
+protected:
+    void BuildAndFinishForFree();
+
+private:
+    void CollectEquipments();
+    void CollectEnvStages();
+    void CreateOwnQueue();
+
+    Platform::GameObject* _objLock = nullptr;
+    std::vector<ChangeByLevel*> _changeObjs;
+    PointNode* _checkPos = nullptr;
+    std::vector<Platform::GameObject*> _objEnvs;
+    BuildCountdown* _cdItem = nullptr;
+};
+
+} // namespace Quillon

@@ -1,0 +1,88 @@
+#include "world/Equipments.h"
+
+#include "core/GameEntry.h"
+#include "data/BuildingData.h"
+#include "platform/engine/GameObject.h"
+#include "world/PointManager.h"
+
+namespace Quillon {
+
+void Equipment_前台::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoRegister", doggy, std::move(done));
+}
+
+PointNode* Equipment_床::FindMovePos() {
+    if (!MovePos && Data && GameEntry::Point())
+        MovePos = GameEntry::Point()->FindNode(Data->ID + "动作点" + std::to_string(Index));
+    return MovePos;
+}
+
+void Equipment_床::Start() {
+    FindMovePos();
+}
+
+void Equipment_床::DoAction(Doggy* doggy, std::function<void()> done) {
+    if (PlaceOnBed) PlaceOnBed(doggy, FindMovePos());
+    RunActivity("DoRest", doggy, std::move(done));
+}
+
+void Equipment_检查床::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoCheckBody", doggy, std::move(done));
+}
+void Equipment_食盆::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoEat", doggy, std::move(done));
+}
+void Equipment_绕桩设备::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoAction_绕桩", doggy, std::move(done));
+}
+void Equipment_跨栏设备::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoAction_跨栏", doggy, std::move(done));
+}
+void Equipment_A型障碍设备::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoAction_A型障碍", doggy, std::move(done));
+}
+void Equipment_独木桥设备::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoAction_独木桥", doggy, std::move(done));
+}
+void Equipment_游泳设备::DoAction(Doggy* doggy, std::function<void()> done) {
+    const bool across = NeedSwim && NeedSwim(doggy);
+    RunActivity(across ? "DoAction_游泳过河" : "DoAction_游泳", doggy, std::move(done));
+}
+void Equipment_隧道设备::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoAction_隧道", doggy, std::move(done));
+}
+
+void Equipment_飞盘设备::Start() {
+    if (started_) return;
+    started_ = true;
+    HideAllProps();
+    // Levels 3, 4 and 5 or more throw with the same props.
+    AlObj4 = AlObj3;
+    AlObj5 = AlObj3;
+}
+
+void Equipment_飞盘设备::HideAllProps() {
+    for (Platform::GameObject* prop : AlObjAll)
+        if (prop) prop->SetActive(false);
+}
+
+const std::vector<Platform::GameObject*>& Equipment_飞盘设备::PropsForLevel(int level) const {
+    switch (level) {
+    case 1:
+        return AlObj1;
+    case 2:
+        return AlObj2;
+    case 3:
+        return AlObj3;
+    case 4:
+        return AlObj4;
+    default:
+        return level >= 5 ? AlObj5 : AlObj1;
+    }
+}
+
+void Equipment_飞盘设备::DoAction(Doggy* doggy, std::function<void()> done) {
+    RunActivity("DoAction_飞盘", doggy, std::move(done));
+}
+
+} // namespace Quillon

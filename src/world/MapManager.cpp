@@ -1,0 +1,180 @@
+#include "world/MapManager.h"
+
+#include "core/GameEntry.h"
+#include "data/BuildingData.h"
+#include "data/DataManager.h"
+#include "data/Progress.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "world/BuildingBase.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+namespace Quillon {
+
+MapManager* GameEntry::Map() {
+    return MapManager::Instance();
+}
+
+namespace {
+// A finger that wobbles a few pixels still taps; a camera pan travels much further. 1/30 of the
+// shorter screen side is 24 px in a 720-pixel-wide window (about 8 dp on a phone's screen).
+constexpr float kTapSlopFraction = 1.0f / 30.0f;
+} // namespace
+
+void MapManager::OnSingletonInit() {
+    AllBuilding = gameObject()->GetComponentsInChildren<BuildingBase>(true);
+}
+
+void MapManager::Init() {
+    // The centre's income counts every unlocked station of a built building.
+    if (DataManager* data = GameEntry::Data()) {
+        Platform::ObjectRef<MapManager> self(this);
+        data->SetStationCounter([self](const BuildingData& record) {
+            MapManager* map = self.Get();
+            BuildingBase* building = map ? map->GetBuilding(record.ID) : nullptr;
+            return building ? building->UnlockEquipsNum() : 0;
+        });
+    }
+    for (BuildingBase* building : AllBuilding)
+        building->Init();
+}
+
+BuildingBase* MapManager::GetBuilding(BuildingID id) {
+    return GetBuilding(std::string(EnumName(id)));
+}
+
+BuildingBase* MapManager::GetBuilding(const std::string& id) {
+    for (BuildingBase* building : AllBuilding)
+        if (EnumName(building->ID) == id) return building;
+    Platform::Log::Error("找不到ID为<color=green>" + id + "</color>的建筑");
+    return nullptr;
+}
+
+BuildingBase* MapManager::GetBuilding(int index) {
+    for (BuildingBase* building : AllBuilding)
+        if (building->Data && building->Data->Index == index) return building;
+    Platform::Log::Error("找不到Index为<color=green>" + std::to_string(index) + "</color>的建筑");
+    return nullptr;
+}
+
+bool MapManager::SetWorker(BuildingData* building) {
+    if (_workerInBuilding.size() < 1) {
+        _workerInBuilding.push_back(building);
+        return true;
+    }
+    OpenPanelFor("Page_UnLockBuilding_QueueIsFull", GetMinTimerWorkdingBuilding(), "");
+    return false;
+}
+
+void MapManager::RecycleWorker(BuildingData* building) {
+    auto it = std::find(_workerInBuilding.begin(), _workerInBuilding.end(), building);
+    if (it != _workerInBuilding.end()) _workerInBuilding.erase(it);
+}
+
+BuildingBase* MapManager::GetMinTimerWorkdingBuilding() {
+    if (_workerInBuilding.empty()) return nullptr;
+    BuildingData* best = _workerInBuilding.front();
+    int bestTime = best->RemainingTime();
+    for (BuildingData* record : _workerInBuilding) {
+        const int remaining = record->RemainingTime();
+        if (remaining < bestTime) {
+            best = record;
+            bestTime = remaining;
+        }
+    }
+    return GetBuilding(best->ID);
+}
+
+std::string MapManager::PanelFor(const BuildingBase& building) {
+    const bool unlocked = building.Data && building.Data->Level() > 0;
+    if (!unlocked) return "Page_UnLockBuilding";
+    return building.ID == BuildingID::金库 ? "Page_Treasury" : "Page_LevelUp";
+}
+
+void MapManager::OpenPanelFor(const std::string& panel, BuildingBase* building, const std::string& token) {
+    if (OpenPanel) {
+        OpenPanel(panel, building, token);
+        return;
+    }
+    const std::string name = building ? std::string(EnumName(building->ID)) : std::string("-");
+    Platform::Log::Info("打开面板 " + panel + " (建筑 " + name + ")");
+}
+
+float MapManager::TapSlop() const {
+    const Platform::Input* input = game().FindService<Platform::Input>();
+    const glm::vec2 screen = input ? input->screenSize : glm::vec2(720.0f, 1280.0f);
+    return std::min(screen.x, screen.y) * kTapSlopFraction;
+}
+
+void MapManager::Update() {
+    Platform::Input* input = game().FindService<Platform::Input>();
+    if (!input) return;
+    for (const Platform::PointerEvent& e : input->Events()) {
+        if (e.pointerId != 0) continue;
+        if (e.phase == Platform::PointerPhase::Down)
+            OnPointerDown(e.position);
+        else if (e.phase == Platform::PointerPhase::Up)
+            OnPointerUp(e.position);
+    }
+}
+
+void MapManager::OnPointerDown(glm::vec2 screenPosition) {
+    if (IsPointerOverUI && IsPointerOverUI()) return;
+    if (!Raycast) return;
+    Platform::GameObject* hit = Raycast(screenPosition, kBuildingLayerMask);
+    BuildingBase* building = hit ? hit->GetComponent<BuildingBase>() : nullptr;
+    if (!building) return;
+    CurSelectBuilding = building;
+    _isHitBuilding = true;
+    _clickPos = screenPosition;
+}
+
+void MapManager::OnPointerUp(glm::vec2 screenPosition) {
+    const bool pressed = _isHitBuilding;
+    const glm::vec2 start = _clickPos;
+    _isHitBuilding = false;
+    _clickPos = glm::vec2(0.0f);
+    if (!pressed || !CurSelectBuilding) return;
+    if (glm::distance(screenPosition, start) >= TapSlop()) return; // a camera drag
+    TapBuilding(CurSelectBuilding);
+}
+
+void MapManager::TapBuilding(BuildingBase* building) {
+    Progress::PlaySound("TX_Sn_btn");
+    const bool unlocked = building->Data && building->Data->Level() > 0;
+    const std::string panel = PanelFor(*building);
+    Platform::ObjectRef<BuildingBase> target(building);
+    Platform::ObjectRef<MapManager> self(this);
+    // The panel gets the token of the flight; a camera that arrives at once (before the token
+    // is returned) opens the panel right after.
+    struct Flight {
+        bool tokenKnown = false;
+        bool arrived = false;
+    };
+    auto flight = std::make_shared<Flight>();
+    auto open = [self, target, panel]() {
+        MapManager* map = self.Get();
+        BuildingBase* b = target.Get();
+        if (map && b) map->OpenPanelFor(panel, b, map->_cameraMoveGuid);
+    };
+    const CameraMoveType type = unlocked ? CameraMoveType::LevelUp : CameraMoveType::Unlock;
+    if (!MoveCamera) {
+        _cameraMoveGuid.clear();
+        open();
+        return;
+    }
+    _cameraMoveGuid = MoveCamera(building, type, [flight, open]() {
+        if (flight->tokenKnown)
+            open();
+        else
+            flight->arrived = true;
+    });
+    flight->tokenKnown = true;
+    if (flight->arrived) open();
+}
+
+} // namespace Quillon

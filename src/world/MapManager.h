@@ -1,0 +1,90 @@
+#pragma once
+// The registry of the centre's buildings, on the map object: finds them by ID, by table index or
+// by name, initialises them at start-up, keeps the single construction slot and turns a tap on a
+// building into the panel that belongs to it (upgrade, vault or unlock).
+//
+// Taps are told from camera drags by how far the pointer travelled between press and release:
+// less than TapSlop() pixels is a tap. The ray cast, the camera flight, the "pointer over the
+// interface" test and the panel opening are reached through small function slots, so that the map
+// does not depend on the camera, the physics or the panels; until a panel system is wired the tap
+// logs which panel it would open.
+#include "core/Component_Ex.h"
+#include "core/ManagerSingleton.h"
+#include "data/DataIDs.h"
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+namespace Quillon {
+
+class BuildingBase;
+class BuildingData;
+class SpecialBuildingBase;
+
+enum class CameraMoveType { LevelUp, Unlock };
+
+class MapManager : public ManagerSingleton<MapManager, Component_Ex> {
+public:
+    static constexpr const char* kSingletonName = "MapManager";
+    static constexpr int kBuildingLayer = 8;
+    static constexpr int kBuildingLayerMask = 1 << kBuildingLayer;
+
+    std::vector<BuildingBase*> AllBuilding;
+    std::vector<SpecialBuildingBase*> AllSpecialBuilding; // never filled: special buildings stay inert
+    BuildingBase* CurSelectBuilding = nullptr;
+
+    void OnSingletonInit() override;
+    // Initialises every building in order; called once by start-up after the map exists.
+    void Init();
+
+    BuildingBase* GetBuilding(BuildingID id);
+    BuildingBase* GetBuilding(const std::string& id);
+    BuildingBase* GetBuilding(int index);
+
+    const std::vector<BuildingData*>& BuildingList() const { return _workerInBuilding; }
+    // Takes the construction slot for `building`; false (and the queue-full panel) when it is taken.
+    bool SetWorker(BuildingData* building);
+    void RecycleWorker(BuildingData* building);
+    BuildingBase* GetMinTimerWorkdingBuilding();
+
+    // --- tap handling ---
+    void Update() override;
+    // A press at a screen position (drawable pixels) and its release.
+    void OnPointerDown(glm::vec2 screenPosition);
+    void OnPointerUp(glm::vec2 screenPosition);
+    // Pixels the pointer may travel between press and release for the press to count as a tap.
+    float TapSlop() const;
+    bool IsPressingBuilding() const { return _isHitBuilding; }
+    const std::string& CameraMoveGuid() const { return _cameraMoveGuid; }
+
+    // The collider's object hit by a ray from the main camera through a screen position, tested
+    // against a layer mask; nullptr when nothing is hit.
+    using Raycaster = std::function<Platform::GameObject*(glm::vec2 screenPosition, int layerMask)>;
+    // Flies the camera to a building and calls onReach on arrival; returns the move's token.
+    using CameraMover =
+        std::function<std::string(BuildingBase*, CameraMoveType, std::function<void()> onReach)>;
+    // Opens a panel at the pop-up level with a building and a camera token.
+    using PanelOpener =
+        std::function<void(const std::string& panel, BuildingBase*, const std::string& token)>;
+    Raycaster Raycast;
+    CameraMover MoveCamera;
+    PanelOpener OpenPanel;
+    std::function<bool()> IsPointerOverUI;
+
+    // The panel a tap on this building opens.
+    static std::string PanelFor(const BuildingBase& building);
+
+private:
+    void OpenPanelFor(const std::string& panel, BuildingBase* building, const std::string& token);
+    void TapBuilding(BuildingBase* building);
+
+    std::vector<BuildingData*> _workerInBuilding;
+    std::string _cameraMoveGuid;
+    bool _isHitBuilding = false;
+    glm::vec2 _clickPos{0.0f};
+};
+
+} // namespace Quillon
