@@ -26,7 +26,7 @@ TEST(GuideFirstLaunchTest, TheShippedTreeCompletesTheTutorialAndARestartKeepsPro
     TestGame game;
     game.store().SetInt("BuildingLv前厅", 4); // left over from an unfinished game
     game.Open();
-    EXPECT_FALSE(game.store().HasKey("BuildingLv前厅")) << "the unfinished game was wiped";
+    EXPECT_EQ(game.store().GetInt("BuildingLv前厅"), 1) << "the unfinished game was wiped; the first start builds level 1";
     EXPECT_FALSE(GameEntry::Guide()->IsGuideClear(GuideID::新手引导));
     EXPECT_FALSE(GameEntry::GM()->RevenueRunning());
     game.Run(3.2);
