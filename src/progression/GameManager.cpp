@@ -4,9 +4,11 @@
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/PoolManager.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
+#include "platform/assets/Templates.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
@@ -14,6 +16,7 @@
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
+#include "world/MapManager.h"
 
 #include <cmath>
 
@@ -24,6 +27,7 @@ constexpr const char* kLastSeenRoutine = "GetLastTime";
 constexpr const char* kRevenueRoutine = "StartRevenue";
 constexpr const char* kLoadingRoutine = "Loading";
 constexpr int kDailyCycleDays = 7;
+constexpr const char* kDoggyPool = "Doggy";
 
 bool TutorialComplete() {
     GuideManager* guide = GameEntry::Guide();
@@ -72,11 +76,22 @@ void GameManager::OnLoadingFinished() {
     if (TutorialComplete())
         Platform::Log::Info("访客管理尚未接入, 不生成访客");
     else
-        Platform::Log::Info("访客管理尚未接入, 不生成引导用的访客");
+        CreateTutorialDoggy();
     OpenOfflineDialogIfDue(false);
     SetOfflineDate();
     if (GuideManager* guide = GameEntry::Guide()) guide->CheckGuide();
     InGame = true;
+}
+
+// The tutorial's one dog, under the map, from the "Doggy" pool.
+void GameManager::CreateTutorialDoggy() {
+    PoolManager* pool = GameEntry::Pool();
+    MapManager* map = MapManager::Existing();
+    if (!pool || !map || !Platform::Templates::Find(kDoggyPool)) {
+        Platform::Log::Info("没有访客模板, 不生成引导用的访客");
+        return;
+    }
+    pool->CreateObj(kDoggyPool, &map->transform());
 }
 
 void GameManager::OpenOfflineDialogIfDue(bool needTutorial) {

@@ -54,6 +54,7 @@ private:
     void RunRevenueCycle();
     void PayRevenue(double reward);
     void OpenOfflineDialogIfDue(bool needTutorial);
+    void CreateTutorialDoggy();
 
     bool revenueRunning_ = false;
     bool playStarted_ = false;
