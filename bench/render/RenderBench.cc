@@ -13,8 +13,14 @@
 #include <vector>
 
 #include "SampleScene.h"
-#include "platform/scene/MeshBuilder.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/MeshBuilder.h"
+#include "platform/scene/MeshRenderer.h"
 
 namespace Quillon::Platform {
 namespace {
@@ -56,7 +62,8 @@ DogParts UploadDogParts(WorldRenderer& world) {
     add(ear, M::Trs({0.15f, 1.14f, 0.38f}, {0, 45, -18}));
     leg.Cylinder(0.07f, 0.06f, 0.38f, 6, coat);
     for (float x : {-0.14f, 0.14f}) {
-        for (float z : {-0.26f, 0.26f}) add(leg, M::Trs({x, 0.19f, z}));
+        for (float z : {-0.26f, 0.26f})
+            add(leg, M::Trs({x, 0.19f, z}));
     }
     tail.Cone(0.055f, 0.32f, 5, coat * 0.7f);
     add(tail, M::Trs({0, 0.8f, -0.46f}, {-55, 0, 0}));
@@ -108,7 +115,8 @@ public:
         WorldRenderer& world = renderer_->World();
         for (int i = 0; i < kDogs; ++i) {
             const glm::mat4 root = DogWorld(i, t);
-            for (size_t p = 0; p < parts_.parts.size(); ++p) world.Submit(parts_.parts[p], root * parts_.local[p]);
+            for (size_t p = 0; p < parts_.parts.size(); ++p)
+                world.Submit(parts_.parts[p], root * parts_.local[p]);
             world.SubmitShadow(positions_[i], 0.42f, 0.62f, i * 37.0f + t * 20.0f);
         }
     }
@@ -137,8 +145,8 @@ public:
             const UiRect r{panel.x + 20 * u, panel.y + 110 * u + i * 104 * u, panel.w - 40 * u, 92 * u};
             ui.FillRect(r, {0.97f, 0.92f, 0.86f, 1.0f}, 16 * u);
             ui.FillCircle({r.x + 46 * u, r.y + 46 * u}, 34 * u, {0.55f, 0.75f, 0.9f, 1.0f});
-            ui.DrawText("Front hall · Level 3 <color=#E0703C>前厅 等级 3</color>", {r.x + 96 * u, r.y + 10 * u, r.w, 30 * u},
-                        row);
+            ui.DrawText("Front hall · Level 3 <color=#E0703C>前厅 等级 3</color>",
+                        {r.x + 96 * u, r.y + 10 * u, r.w, 30 * u}, row);
             ui.DrawText("Income 收入 1.2K/s · 升级完成！", {r.x + 96 * u, r.y + 50 * u, r.w, 30 * u}, row);
         }
     }
@@ -186,23 +194,162 @@ void RunFrames(benchmark::State& state, Dogs dogs, bool panel) {
         stats = r->Stats().world;
         t += 1.0f / 60.0f;
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["instances"] = stats.instances;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["drawCalls"] = stats.drawCalls;
 }
 
-void BM_Frame_1000Dogs_Merged_FullScreenPanel(benchmark::State& state) { RunFrames(state, Dogs::Merged, true); }
-void BM_Frame_1000Dogs_Parts_FullScreenPanel(benchmark::State& state) { RunFrames(state, Dogs::Parts, true); }
-void BM_Frame_1000Dogs_Merged_NoPanel(benchmark::State& state) { RunFrames(state, Dogs::Merged, false); }
-void BM_Frame_FullScreenPanelOnly(benchmark::State& state) { RunFrames(state, Dogs::None, true); }
-void BM_Frame_Empty(benchmark::State& state) { RunFrames(state, Dogs::None, false); }
+void BM_Frame_1000Dogs_Merged_FullScreenPanel(benchmark::State& state) {
+    RunFrames(state, Dogs::Merged, true);
+}
+void BM_Frame_1000Dogs_Parts_FullScreenPanel(benchmark::State& state) {
+    RunFrames(state, Dogs::Parts, true);
+}
+void BM_Frame_1000Dogs_Merged_NoPanel(benchmark::State& state) {
+    RunFrames(state, Dogs::Merged, false);
+}
+void BM_Frame_FullScreenPanelOnly(benchmark::State& state) {
+    RunFrames(state, Dogs::None, true);
+}
+void BM_Frame_Empty(benchmark::State& state) {
+    RunFrames(state, Dogs::None, false);
+}
 
-BENCHMARK(BM_Frame_1000Dogs_Merged_FullScreenPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_Frame_1000Dogs_Parts_FullScreenPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Frame_1000Dogs_Merged_FullScreenPanel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK(BM_Frame_1000Dogs_Parts_FullScreenPanel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 BENCHMARK(BM_Frame_1000Dogs_Merged_NoPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Frame_FullScreenPanelOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Frame_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The game's way of drawing: a scene of objects with MeshRenderers, collected, uploaded once per
+// shared mesh and submitted by the SceneRenderer from the main camera every frame. Dogs are one
+// merged mesh each (state.range(1) == 0) or an object per part under a root (== 1), as an
+// animated dog is; every dog moves each frame so that world matrices are recomputed.
+class SceneFixture {
+public:
+    SceneFixture(int dogs, bool parts) {
+        GameObject* cameraObject = game_.scene().CreateGameObject("Main Camera");
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->isMain = true;
+        camera->orthographicSize = 20.0f;
+        cameraObject->transform().SetPosition({-23.18f, 30.0f, 25.75f});
+        const glm::vec4 coats[4] = {{0.93f, 0.73f, 0.47f, 1},
+                                    {0.35f, 0.25f, 0.2f, 1},
+                                    {0.95f, 0.95f, 0.92f, 1},
+                                    {0.5f, 0.5f, 0.52f, 1}};
+        for (const glm::vec4& coat : coats)
+            merged_.push_back(
+                std::make_shared<const MeshData>(Sample::DogMesh(coat, {0.99f, 0.93f, 0.84f, 1})));
+        MeshBuilder leg, body, head;
+        leg.Cylinder(0.07f, 0.06f, 0.38f, 6, coats[0]);
+        body.Box({0.46f, 0.38f, 0.78f}, coats[0]);
+        head.Sphere(0.25f, 5, 8, coats[0]);
+        const auto legMesh = std::make_shared<const MeshData>(leg.Build());
+        const auto bodyMesh = std::make_shared<const MeshData>(body.Build());
+        const auto headMesh = std::make_shared<const MeshData>(head.Build());
+
+        const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(dogs))));
+        for (int i = 0; i < dogs; ++i) {
+            GameObject* dog = game_.scene().CreateGameObject("Dog");
+            dog->transform().localPosition = {(i % cols - cols / 2) * 1.4f, 0, (i / cols - cols / 2) * 1.4f};
+            auto* root = dog->AddComponent<MeshRenderer>();
+            root->shadow = {true, 0.42f, 0.62f, 1.0f};
+            if (!parts) {
+                root->SetMesh(merged_[i % 4]);
+            } else {
+                AddPart(dog, bodyMesh, {0, 0.56f, 0});
+                AddPart(dog, headMesh, {0, 0.9f, 0.42f});
+                for (float x : {-0.14f, 0.14f})
+                    for (float z : {-0.26f, 0.26f})
+                        AddPart(dog, legMesh, {x, 0.19f, z});
+            }
+            dogs_.push_back(dog);
+        }
+    }
+
+    void Move(float t) {
+        for (size_t i = 0; i < dogs_.size(); ++i)
+            dogs_[i]->transform().SetLocalEulerAngles({0, static_cast<float>(i) * 37.0f + t * 20.0f, 0});
+    }
+    Scene& scene() { return game_.scene(); }
+
+private:
+    void AddPart(GameObject* dog, const std::shared_ptr<const MeshData>& mesh, const glm::vec3& at) {
+        GameObject* part = game_.scene().CreateGameObject("Part", dog);
+        part->transform().localPosition = at;
+        part->AddComponent<MeshRenderer>()->SetMesh(mesh);
+    }
+
+    Game game_;
+    std::vector<std::shared_ptr<const MeshData>> merged_;
+    std::vector<GameObject*> dogs_;
+};
+
+// Whole frames: scene collection and submission, then the GL work and the swap.
+void BM_SceneFrame(benchmark::State& state) {
+    Renderer* r = Bench::Get().renderer();
+    if (!r) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    SceneFixture fixture(static_cast<int>(state.range(0)), state.range(1) != 0);
+    SceneRenderer scene(r->World());
+    float t = 0.0f;
+    for (auto _ : state) {
+        fixture.Move(t);
+        r->PollEvents();
+        r->BeginFrame();
+        scene.Submit(fixture.scene(), r->Camera(), r->GetWindow().DrawableSize());
+        r->EndFrame();
+        t += 1.0f / 60.0f;
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["renderers"] = scene.Stats().renderers;
+    state.counters["drawn"] = r->Stats().world.instances;
+    scene.ReleaseAll();
+}
+
+// The CPU side alone: finding the renderers, world matrices, mesh lookups and submission.
+void BM_SceneSubmitOnly(benchmark::State& state) {
+    Renderer* r = Bench::Get().renderer();
+    if (!r) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    SceneFixture fixture(static_cast<int>(state.range(0)), state.range(1) != 0);
+    SceneRenderer scene(r->World());
+    float t = 0.0f;
+    for (auto _ : state) {
+        fixture.Move(t);
+        r->World().BeginFrame();
+        scene.Submit(fixture.scene(), r->Camera(), r->GetWindow().DrawableSize());
+        t += 1.0f / 60.0f;
+    }
+    state.counters["renderers"] = scene.Stats().renderers;
+    scene.ReleaseAll();
+}
+
+BENCHMARK(BM_SceneFrame)
+    ->ArgsProduct({{100, 1000, 4000}, {0}})
+    ->Args({1000, 1})
+    ->ArgNames({"dogs", "parts"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_SceneSubmitOnly)
+    ->ArgsProduct({{100, 1000, 4000}, {0, 1}})
+    ->ArgNames({"dogs", "parts"})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // Our own flags come first; the rest go to Google Benchmark.
 void ParseSettings(int& argc, char** argv) {
