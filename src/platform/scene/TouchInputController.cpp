@@ -21,8 +21,10 @@ const TouchGesture& TouchInputController::Read(const Input& input) {
     std::map<int, glm::vec2> before;
     for (const auto& [id, finger] : fingers_)
         before[id] = finger.position;
-    glm::vec2 panStart{0.0f};
-    bool panStartSet = false;
+    // The pan covers every move of a lone dragging finger this frame, also when the finger
+    // lifts in the same frame (its last stretch still counts).
+    glm::vec2 panStart{0.0f}, panEnd{0.0f};
+    bool panned = false;
 
     for (const PointerEvent& e : input.Events()) {
         switch (e.phase) {
@@ -35,9 +37,10 @@ const TouchGesture& TouchInputController::Read(const Input& input) {
             if (it == fingers_.end()) break; // pressed while switched off: not ours
             Finger& f = it->second;
             if (!f.dragging && glm::distance(f.pressedAt, e.position) >= dragThreshold) f.dragging = true;
-            if (f.dragging && fingers_.size() == 1 && !panStartSet) {
-                panStart = f.position;
-                panStartSet = true;
+            if (f.dragging && fingers_.size() == 1 && !blocked_) {
+                if (!panned) panStart = f.position;
+                panEnd = e.position;
+                panned = true;
             }
             f.position = e.position;
             break;
@@ -48,15 +51,15 @@ const TouchGesture& TouchInputController::Read(const Input& input) {
         }
     }
 
+    const bool blocked = blocked_;
     if (fingers_.empty()) blocked_ = false;
     gesture_.released = fingers_.empty();
-    if (blocked_) return gesture_;
-
-    if (fingers_.size() == 1 && panStartSet && fingers_.begin()->second.dragging) {
+    if (panned) {
         gesture_.panning = true;
         gesture_.panFrom = panStart;
-        gesture_.panTo = fingers_.begin()->second.position;
+        gesture_.panTo = panEnd;
     }
+    if (blocked) return gesture_;
     ReadPinch(before);
     if (input.WheelDelta() != 0.0f && !OverUi()) {
         gesture_.wheel = input.WheelDelta();
