@@ -56,8 +56,8 @@ std::optional<SlabResult> EnterBox(const glm::vec3& origin, const glm::vec3& dir
 
 } // namespace
 
-std::optional<RaycastHit> Physics::RaycastCollider(const BoxCollider& collider, const Ray& ray,
-                                                   float maxDistance) {
+std::optional<RayHit> Physics::RaycastCollider(const BoxCollider& collider, const Ray& ray,
+                                               float maxDistance) {
     if (!collider.gameObject()) return std::nullopt;
     const glm::mat4 toWorld = collider.transform().LocalToWorldMatrix();
     const float det = glm::determinant(glm::mat3(toWorld));
@@ -78,7 +78,7 @@ std::optional<RaycastHit> Physics::RaycastCollider(const BoxCollider& collider, 
     // Normals go through the inverse transpose so that non-uniform scale keeps them upright.
     const glm::vec3 normal = glm::normalize(glm::transpose(glm::mat3(toLocal)) * localNormal);
 
-    RaycastHit hit;
+    RayHit hit;
     hit.collider = const_cast<BoxCollider*>(&collider);
     hit.gameObject = collider.gameObject();
     hit.distance = distance;
@@ -87,9 +87,9 @@ std::optional<RaycastHit> Physics::RaycastCollider(const BoxCollider& collider, 
     return hit;
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Scene& scene, const Ray& ray, std::uint32_t layerMask,
-                                           float maxDistance) {
-    std::optional<RaycastHit> nearest;
+std::optional<RayHit> Physics::Raycast(const Scene& scene, const Ray& ray, std::uint32_t layerMask,
+                                       float maxDistance) {
+    std::optional<RayHit> nearest;
     for (BoxCollider* collider : scene.FindObjectsOfType<BoxCollider>()) {
         if (!collider->enabled() || (LayerMask(collider->layer) & layerMask) == 0) continue;
         const float limit = nearest ? nearest->distance : maxDistance;
@@ -100,7 +100,7 @@ std::optional<RaycastHit> Physics::Raycast(const Scene& scene, const Ray& ray, s
     return nearest;
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, std::uint32_t layerMask, float maxDistance) {
+std::optional<RayHit> Physics::Raycast(const Ray& ray, std::uint32_t layerMask, float maxDistance) {
     Game* game = Game::Current();
     if (!game) return std::nullopt;
     return Raycast(game->scene(), ray, layerMask, maxDistance);

@@ -23,7 +23,7 @@ constexpr std::uint32_t LayerMask(int layer) {
 }
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
-struct RaycastHit {
+struct RayHit {
     BoxCollider* collider = nullptr;
     GameObject* gameObject = nullptr;
     glm::vec3 point{0.0f};
@@ -36,15 +36,14 @@ public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // The nearest hit along the ray within maxDistance, or nothing.
-    static std::optional<RaycastHit> Raycast(const Scene& scene, const Ray& ray,
-                                             std::uint32_t layerMask = kAllLayers,
-                                             float maxDistance = kInfinity);
+    static std::optional<RayHit> Raycast(const Scene& scene, const Ray& ray,
+                                         std::uint32_t layerMask = kAllLayers, float maxDistance = kInfinity);
     // The same in the world that is running now.
-    static std::optional<RaycastHit> Raycast(const Ray& ray, std::uint32_t layerMask = kAllLayers,
-                                             float maxDistance = kInfinity);
+    static std::optional<RayHit> Raycast(const Ray& ray, std::uint32_t layerMask = kAllLayers,
+                                         float maxDistance = kInfinity);
     // The hit of one collider (ignoring its layer and whether it is active).
-    static std::optional<RaycastHit> RaycastCollider(const BoxCollider& collider, const Ray& ray,
-                                                     float maxDistance = kInfinity);
+    static std::optional<RayHit> RaycastCollider(const BoxCollider& collider, const Ray& ray,
+                                                 float maxDistance = kInfinity);
 
     // The ray through a screen point (drawable pixels from the top-left) from the main camera of
     // the running world; nothing when there is no main camera.
