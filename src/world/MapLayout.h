@@ -3,7 +3,7 @@
 // camera, the ground, every way point, every building with its footprint, door side, stations
 // and viewpoint focus, and the walk areas of the two ranges. All positions in the file are in
 // the map's own axes (x right, z towards the viewer); the map root turns them by `yaw`.
-#include "world/BuildingPos.h"
+#include "camera/BuildingPos.h"
 #include "world/PathRange.h"
 
 #include <glm/mat4x4.hpp>

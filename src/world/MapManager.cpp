@@ -8,7 +8,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/scene/Physics.h"
 #include "world/BuildingBase.h"
+#include "world/MapLayout.h"
+#include "world/PointManager.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -39,8 +43,52 @@ void MapManager::Init() {
             return building ? building->UnlockEquipsNum() : 0;
         });
     }
+    BuildNavigation();
+    HandViewpointsToCamera();
     for (BuildingBase* building : AllBuilding)
         building->Init();
+}
+
+void MapManager::BuildNavigation() {
+    PointManager* points = GameEntry::Point();
+    if (!points) return;
+    Platform::NavSystem& nav = Platform::NavSystem::Of(game());
+    for (PathRange range : {PathRange::外围, PathRange::室内}) {
+        const auto& outlines = points->WalkOutlines(range);
+        if (outlines.empty()) {
+            Platform::Log::Error("地图没有行走区域: " + std::string(EnumName(range)));
+            continue;
+        }
+        nav.BuildGraph(static_cast<int>(range), outlines);
+    }
+}
+
+void MapManager::HandViewpointsToCamera() {
+    CameraManager* camera = GameEntry::Camera();
+    const MapLayout* layout = MapLayout::ForCurrentWorld();
+    if (!camera || !layout) return;
+    camera->BuildingPosList = layout->BuildingPositions();
+    Platform::ObjectRef<MapManager> self(this);
+    camera->lookUpBuilding = [self](const std::string& id) {
+        if (MapManager* map = self.Get()) map->GetBuilding(id);
+    };
+}
+
+Platform::GameObject* MapManager::CastFromMainCamera(glm::vec2 screenPosition, int layerMask) {
+    const std::optional<Platform::Ray> ray = Platform::Physics::ScreenPointToRay(screenPosition);
+    if (!ray) return nullptr;
+    const auto hit = Platform::Physics::Raycast(*ray, static_cast<std::uint32_t>(layerMask));
+    return hit ? hit->gameObject : nullptr;
+}
+
+std::string MapManager::FlyCamera(BuildingBase* building, CameraMoveType type,
+                                  std::function<void()> onReach) {
+    CameraManager* camera = GameEntry::Camera();
+    if (!camera) {
+        if (onReach) onReach();
+        return {};
+    }
+    return camera->Move2Building(std::string(EnumName(building->ID)), type, std::move(onReach));
 }
 
 BuildingBase* MapManager::GetBuilding(BuildingID id) {
@@ -124,8 +172,8 @@ void MapManager::Update() {
 
 void MapManager::OnPointerDown(glm::vec2 screenPosition) {
     if (IsPointerOverUI && IsPointerOverUI()) return;
-    if (!Raycast) return;
-    Platform::GameObject* hit = Raycast(screenPosition, kBuildingLayerMask);
+    Platform::GameObject* hit = Raycast ? Raycast(screenPosition, kBuildingLayerMask)
+                                        : CastFromMainCamera(screenPosition, kBuildingLayerMask);
     BuildingBase* building = hit ? hit->GetComponent<BuildingBase>() : nullptr;
     if (!building) return;
     CurSelectBuilding = building;
@@ -162,17 +210,13 @@ void MapManager::TapBuilding(BuildingBase* building) {
         if (map && b) map->OpenPanelFor(panel, b, map->_cameraMoveGuid);
     };
     const CameraMoveType type = unlocked ? CameraMoveType::LevelUp : CameraMoveType::Unlock;
-    if (!MoveCamera) {
-        _cameraMoveGuid.clear();
-        open();
-        return;
-    }
-    _cameraMoveGuid = MoveCamera(building, type, [flight, open]() {
+    auto onReach = [flight, open]() {
         if (flight->tokenKnown)
             open();
         else
             flight->arrived = true;
-    });
+    };
+    _cameraMoveGuid = MoveCamera ? MoveCamera(building, type, onReach) : FlyCamera(building, type, onReach);
     flight->tokenKnown = true;
     if (flight->arrived) open();
 }

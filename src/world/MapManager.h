@@ -5,9 +5,13 @@
 //
 // Taps are told from camera drags by how far the pointer travelled between press and release:
 // less than TapSlop() pixels is a tap. The ray cast, the camera flight, the "pointer over the
-// interface" test and the panel opening are reached through small function slots, so that the map
-// does not depend on the camera, the physics or the panels; until a panel system is wired the tap
-// logs which panel it would open.
+// interface" test and the panel opening go through small function slots: by default the ray is
+// cast from the main camera against the colliders and the camera director flies; until a panel
+// system fills OpenPanel the tap logs which panel it would open.
+//
+// Init also hands the map's content to the systems that need it: the two walk areas become the
+// navigation graphs 0 and 1, and the buildings' viewpoints go to the camera director.
+#include "camera/CameraManager.h"
 #include "core/Component_Ex.h"
 #include "core/ManagerSingleton.h"
 #include "data/DataIDs.h"
@@ -23,8 +27,6 @@ namespace Quillon {
 class BuildingBase;
 class BuildingData;
 class SpecialBuildingBase;
-
-enum class CameraMoveType { LevelUp, Unlock };
 
 class MapManager : public ManagerSingleton<MapManager, Component_Ex> {
 public:
@@ -60,10 +62,11 @@ public:
     bool IsPressingBuilding() const { return _isHitBuilding; }
     const std::string& CameraMoveGuid() const { return _cameraMoveGuid; }
 
-    // The collider's object hit by a ray from the main camera through a screen position, tested
-    // against a layer mask; nullptr when nothing is hit.
+    // The collider's object hit by a ray through a screen position, tested against a layer mask;
+    // nullptr when nothing is hit. Empty: from the main camera against the scene's colliders.
     using Raycaster = std::function<Platform::GameObject*(glm::vec2 screenPosition, int layerMask)>;
     // Flies the camera to a building and calls onReach on arrival; returns the move's token.
+    // Empty: the camera director's flight.
     using CameraMover =
         std::function<std::string(BuildingBase*, CameraMoveType, std::function<void()> onReach)>;
     // Opens a panel at the pop-up level with a building and a camera token.
@@ -78,6 +81,10 @@ public:
     static std::string PanelFor(const BuildingBase& building);
 
 private:
+    void BuildNavigation();
+    void HandViewpointsToCamera();
+    static Platform::GameObject* CastFromMainCamera(glm::vec2 screenPosition, int layerMask);
+    static std::string FlyCamera(BuildingBase* building, CameraMoveType type, std::function<void()> onReach);
     void OpenPanelFor(const std::string& panel, BuildingBase* building, const std::string& token);
     void TapBuilding(BuildingBase* building);
 

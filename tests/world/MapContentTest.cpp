@@ -5,6 +5,7 @@
 
 #include "data/BuildingData.h"
 #include "platform/engine/Log.h"
+#include "platform/nav/NavSystem.h"
 #include "platform/scene/BoxCollider.h"
 #include "world/ChangeByLevel.h"
 #include "world/Equipments.h"
@@ -183,4 +184,29 @@ TEST(MapContentTest, ABrokenMapFileIsReportedNotCrashed) {
     EXPECT_FALSE(
         MapLayout::Parse(R"({"buildings": [{"id": "前厅"}], "points": [], "walkAreas": {}})", &error));
     EXPECT_FALSE(MapLayout::Load("/nonexistent/Map.json", &error));
+}
+
+TEST(MapContentTest, EveryPointIsReachableInTheRangesItIsWalkedIn) {
+    WorldFixture w;
+    Platform::NavSystem& nav = Platform::NavSystem::Of(w.game());
+    ASSERT_NE(nav.Graph(0), nullptr);
+    ASSERT_NE(nav.Graph(1), nullptr);
+    const glm::vec3 spawn = w.points().FindNode("出生点")->Position();
+    const glm::vec3 hall = w.points().FindNode("前厅检测点")->Position();
+    for (const ExpectedPoint& p : ExpectedPoints(w.map())) {
+        const glm::vec3 target = w.points().FindNode(p.name)->Position();
+        struct Walk {
+            bool wanted;
+            PathRange range;
+            glm::vec3 from;
+        };
+        for (Walk walk : {Walk{p.outer, PathRange::外围, spawn}, Walk{p.indoor, PathRange::室内, hall}}) {
+            if (!walk.wanted) continue;
+            const auto path = nav.FindPath(GraphMask(walk.range), walk.from, target);
+            ASSERT_TRUE(path.has_value()) << p.name;
+            EXPECT_TRUE(path->complete) << p.name << " " << EnumName(walk.range);
+            EXPECT_LT(glm::distance(glm::vec2(path->end.x, path->end.z), glm::vec2(target.x, target.z)), 0.3f)
+                << p.name << " " << EnumName(walk.range);
+        }
+    }
 }

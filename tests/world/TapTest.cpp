@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 
 #include "data/BuildingData.h"
+#include "platform/scene/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -101,5 +102,29 @@ TEST(TapTest, WithoutAPanelSystemTheTapIsLogged) {
     w.under = &w.Building(BuildingID::前厅);
     Platform::LogCapture log;
     w.Tap({100, 100}, {101, 101});
+    w.Run(2.0); // the camera director's flight
     EXPECT_TRUE(log.Contains("Page_LevelUp"));
+}
+
+TEST(TapTest, TheDefaultRayFromTheMainCameraHitsTheBuildingUnderThePointer) {
+    WorldFixture w;
+    std::vector<std::string> opened;
+    w.map().OpenPanel = [&](const std::string& panel, BuildingBase*, const std::string&) {
+        opened.push_back(panel);
+    };
+    Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // Look straight at the rest area and tap the middle of the screen.
+    BuildingBase& rest = w.Building(BuildingID::休息处);
+    camera->transform().SetPosition(rest.transform().position() + CameraManager::kFollowOffset);
+    const glm::vec3 screen = camera->WorldToScreenPoint(rest.transform().position() + glm::vec3(0, 1, 0));
+    w.input().BeginFrame();
+    w.input().PressPointer({screen.x, screen.y});
+    w.input().ReleasePointer({screen.x + 2, screen.y});
+    w.Frame();
+    w.input().BeginFrame();
+    EXPECT_EQ(w.map().CurSelectBuilding, &rest);
+    w.Run(2.0); // the camera flight lands and the panel opens
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "Page_LevelUp");
 }
