@@ -62,10 +62,11 @@ MapBuildingLayout Building(const json& j) {
 } // namespace
 
 float MapBuildingLayout::DoorYaw() const {
-    if (door == "north") return 180.0f;
+    if (door == "south") return 180.0f;
+    if (door == "north") return 0.0f;
     if (door == "east") return 90.0f;
     if (door == "west") return -90.0f;
-    return 0.0f;
+    return 180.0f;
 }
 
 glm::vec2 MapBuildingLayout::LocalSize() const {

@@ -2,7 +2,9 @@
 // The map's content as read from Map/Map.json: the turn of the whole map towards the fixed
 // camera, the ground, every way point, every building with its footprint, door side, stations
 // and viewpoint focus, and the walk areas of the two ranges. All positions in the file are in
-// the map's own axes (x right, z towards the viewer); the map root turns them by `yaw`.
+// the map's own axes: as in the world (left-handed, seen from above), x to the right and +z away
+// from the viewer; "south" is the side towards the viewer. The map root turns them by `yaw` so
+// that they line up with the fixed camera.
 #include "camera/BuildingPos.h"
 #include "world/PathRange.h"
 

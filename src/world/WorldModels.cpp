@@ -235,21 +235,21 @@ Mesh Ground(const MapLayout& layout) {
         for (float x = lo.x + 1.5f; x < hi.x; x += 5.3f)
             for (float z = lo.y + 1.0f; z < hi.y; z += 4.7f)
                 b.Box({0.8f, 0.03f, 0.5f}, kGrassDark, At(x, 0.015f, z, 25.0f));
-        // Fence around the grounds, open at the entrance.
+        // Fence around the grounds, open at the entrance (the near side, lowest z).
         const float fy = 0.35f;
-        b.Box({size.x, 0.7f, 0.15f}, kFence, At(mid.x, fy, lo.y));
+        b.Box({size.x, 0.7f, 0.15f}, kFence, At(mid.x, fy, hi.y));
         b.Box({0.15f, 0.7f, size.y}, kFence, At(lo.x, fy, mid.y));
         b.Box({0.15f, 0.7f, size.y}, kFence, At(hi.x, fy, mid.y));
         const float gap = 5.0f, side = (size.x - gap) * 0.5f;
-        b.Box({side, 0.7f, 0.15f}, kFence, At(lo.x + side * 0.5f, fy, hi.y));
-        b.Box({side, 0.7f, 0.15f}, kFence, At(hi.x - side * 0.5f, fy, hi.y));
+        b.Box({side, 0.7f, 0.15f}, kFence, At(lo.x + side * 0.5f, fy, lo.y));
+        b.Box({side, 0.7f, 0.15f}, kFence, At(hi.x - side * 0.5f, fy, lo.y));
         // The entrance arch.
         for (float sx : {-1.0f, 1.0f}) {
-            b.Box({0.5f, 3.0f, 0.5f}, kWood, At(mid.x + sx * 2.6f, 1.5f, hi.y));
-            b.Sphere(0.35f, 3, 6, kGold, At(mid.x + sx * 2.6f, 3.2f, hi.y));
+            b.Box({0.5f, 3.0f, 0.5f}, kWood, At(mid.x + sx * 2.6f, 1.5f, lo.y));
+            b.Sphere(0.35f, 3, 6, kGold, At(mid.x + sx * 2.6f, 3.2f, lo.y));
         }
-        b.Box({6.2f, 0.8f, 0.4f}, Hex(0xE8795E), At(mid.x, 2.9f, hi.y));
-        b.Box({4.6f, 0.5f, 0.42f}, kWhite, At(mid.x, 2.9f, hi.y));
+        b.Box({6.2f, 0.8f, 0.4f}, Hex(0xE8795E), At(mid.x, 2.9f, lo.y));
+        b.Box({4.6f, 0.5f, 0.42f}, kWhite, At(mid.x, 2.9f, lo.y - 0.02f));
         // Trees along the fence.
         for (float z = lo.y + 2.0f; z < hi.y - 2.0f; z += 4.0f) {
             Tree(b, lo.x + 0.8f, z, 1.0f + 0.15f * std::sin(z));

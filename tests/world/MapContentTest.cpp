@@ -171,7 +171,7 @@ TEST(MapContentTest, OutlinesAreHandedOnInWorldAxesCounterClockwise) {
     }
     // The spawn point's world position is the map position turned by the map's yaw.
     const glm::vec3 spawn = w.points().FindNode("出生点")->Position();
-    const glm::vec3 expected = layout->ToWorld({-2.0f, 0.0f, 15.0f});
+    const glm::vec3 expected = layout->ToWorld({-2.0f, 0.0f, -15.0f});
     EXPECT_NEAR(spawn.x, expected.x, 1e-3f);
     EXPECT_NEAR(spawn.z, expected.z, 1e-3f);
     EXPECT_EQ(layout->BuildingPositions().size(), 12u);
