@@ -62,8 +62,8 @@ TEST_F(TaskManagerTest, AMetTaskIsClaimedForItsRewardThroughTheHud) {
     EXPECT_EQ(listener->rewards[0], std::make_pair(1, 4)) << "diamonds land as kind 1";
     EXPECT_FALSE(tasks().ClaimTask(&feed)) << "claiming is final";
 
-    TaskData& item = Task("task_3"); // 前厅单价1 to level 5, 1300 money
-    game.store().SetInt("BuildingItemLv前厅单价1", 5);
+    TaskData& item = Task("task_3"); // 前厅队列1 to level 1, 1300 money
+    game.store().SetInt("BuildingItemLv前厅队列1", 1);
     ASSERT_TRUE(tasks().ClaimTask(&item));
     EXPECT_EQ(listener->rewards.back(), std::make_pair(2, 1300)) << "money lands as kind 2";
 }

@@ -8,11 +8,11 @@ Usage:
     tools/content/generate_tables.py --refresh-traditional   # needs the `opencc` tool
 
 Every number in the tables comes from the TUNING section below or from a formula on
-it, so a balancing change is one edit and a rerun. After writing, the script checks
-the tables against the game's rules (list lengths, identifiers, prerequisites that
-can be met) and plays three simulated days of regular play, printing a timeline and
-whether the targets in content/BALANCE.md are met. It exits non-zero when a rule or
-a target fails. Python 3 standard library only.
+it, so a balancing change is one edit and a rerun. The tasks are ordered by when the
+simulated player (simulate.py) reaches each goal. After writing, the script runs the
+game's content checker (`quillon --check-content`, when a build is at hand) and plays
+the simulation, printing a timeline and whether the targets in content/BALANCE.md are
+met. It exits non-zero when a rule or a target fails. Python 3 standard library only.
 """
 
 import argparse
@@ -24,6 +24,8 @@ import subprocess
 import sys
 
 import content_text as T
+import simulate as S
+from simulate import DAY, Player, Tables
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -130,10 +132,11 @@ ONE_LEVEL_FACTOR = 3.0
 ITEM_LEVELS = 5
 ITEM_VALUE = {"单价": 10, "效率": 2, "位置": 1, "队列": 1, "前台": 1}
 
-# Milestones of the upgrade panel: diamonds when a rank's items are all bought
-# (Reward), and the money figures shown at one and two thirds (Reward2, Reward3).
+# Milestones of the upgrade panel, by rank: the panel pays Reward[rank] as money when a
+# third and two thirds of the rank's item levels are bought and as diamonds when all are,
+# and shows Reward2, Reward3 and Reward under its three markers. The shown figures are
+# the paid ones, so all three lists are the same.
 MILESTONE_DIAMONDS = [0, 2, 3, 4, 5, 6]
-MILESTONE_MONEY_THIRDS = (1.0, 2.0)   # x the rank's first item price
 
 # Vault: capacity per level and upgrade price as a share of the current capacity.
 VAULT_CAPACITY0 = 6000
@@ -152,7 +155,7 @@ COST_RESEARCH_VALUE = 15        # -15 % prices
 VAULT_RESEARCH_VALUE = 10       # -10 % vault prices each
 RESEARCH_PRICE = {"收益增加": 0.8, "消耗": 0.9, "Rank3": 0.45, "Rank4": 0.45}
 RESEARCH_TIME = {"收益增加": 120, "消耗": 600, "Rank3": 300, "Rank4": 900}  # seconds at tier 0
-RESEARCH_TIME_TIER = 1.5
+RESEARCH_TIME_TIER = 1.3      # x per tier: later research takes longer, never a whole day
 VAULT_RESEARCH_LEVEL = [4, 6, 8, 10]   # vault level each vault research needs (and unlocks the next)
 VAULT_RESEARCH_TIME = [600, 1800, 3600, 7200]
 VAULT_RESEARCH_PRICE = 0.35            # x capacity at that level
@@ -171,11 +174,7 @@ STAGE_SIZES_CYCLE = [4, 5, 4, 6, 5, 3, 5, 6]
 TASK_MONEY_MINUTES = 3.0       # a money task pays this many minutes of income
 TASK_MONEY_VAULT_SHARE = 0.4   # ... but at most this share of the vault
 TASK_DIAMONDS_BASE = 4         # unlock and rank-5 tasks pay diamonds: base + tier / 3
-STAGE_CHEST_DIAMONDS = 25      # fixed by the game
 
-# Starting wallet (fixed by the game).
-START_MONEY = 2500
-START_DIAMONDS = 1
 
 # ---------------------------------------------------------------------------------
 # Formulas
@@ -330,15 +329,14 @@ def make_buildings():
                 "Capacity": [float(vault_capacity(L)) for L in range(1, VAULT_LEVELS + 1)],
                 "BuildingType": 1})
         else:
-            thirds = [[0] + [nice(item_first_price(b, L) * f) for L in range(1, MAX_RANK + 1)]
-                      for f in MILESTONE_MONEY_THIRDS]
             row.update({
                 "BaseValue": [SERVICE_SECONDS[b], 0, base_money(b)], "MaxLevel": MAX_RANK,
                 "StaffID": b + "员工", "BuildTime": building_times(b),
                 "BuildDependy": {"dependyDatas": build_dependencies(b)},
                 "Price": building_prices(b),
                 "Item": [{"items": rank_items(b, k)} for k in range(1, MAX_RANK + 1)],
-                "Reward": list(MILESTONE_DIAMONDS), "Reward2": thirds[0], "Reward3": thirds[1],
+                "Reward": list(MILESTONE_DIAMONDS), "Reward2": list(MILESTONE_DIAMONDS),
+                "Reward3": list(MILESTONE_DIAMONDS),
                 "Capacity": [], "BuildingType": 1})
         rows.append(row)
     return rows
@@ -436,614 +434,6 @@ def make_iap():
 
 
 # ---------------------------------------------------------------------------------
-# Economy model: the game's formulas over a player's state
-# ---------------------------------------------------------------------------------
-
-
-class Tables:
-    def __init__(self, buildings, items, staff, studies, tasks=None):
-        self.b = {r["ID"]: r for r in buildings}
-        self.i = {r["ID"]: r for r in items}
-        self.s = {r["StaffBuilding"]: r for r in staff}
-        self.r = {r["ID"]: r for r in studies}
-        self.tasks = tasks or []
-
-
-class State:
-    def __init__(self, tables):
-        self.tb = tables
-        self.level = {b: 0 for b in BUILDINGS}
-        self.item = {i: 0 for i in tables.i}
-        self.staff = {b: 0 for b in BUILDINGS}
-        self.studied = set()
-        self.rev_study = {b: 0 for b in BUILDINGS}
-        self.price_study = {b: 0 for b in BUILDINGS}
-        self.money = float(START_MONEY)
-        self.diamonds = float(START_DIAMONDS)
-        for b in STARTING:
-            self.level[b] = 1
-
-    # -- buildings
-    def items_until(self, b, L):
-        rec = self.tb.b[b]
-        for k in range(L):
-            for i in rec["Item"][k]["items"]:
-                yield self.tb.i[i]
-
-    def item_buff(self, b, kind):
-        total = 0
-        for it in self.items_until(b, self.level[b]):
-            if it["Type"] == kind:
-                total += it["Value"] * self.item[it["ID"]]
-        return total
-
-    def stations(self, b):
-        if b in ROOMS:
-            return 1 + sum(self.item[i] for i in item_ids(b) if "位置" in i)
-        if b == FRONT:  # desk items open the next desk
-            return 1 + sum(self.item[i] for i in item_ids(b) if "前台" in i)
-        return 1
-
-    def station_income(self, b):
-        if b == VAULT or self.level[b] <= 0:
-            return 0.0
-        rec, st = self.tb.b[b], self.tb.s[b]
-        S = self.staff[b]
-        revenue = (self.item_buff(b, 1) + self.level[b] * 100 + sum(st["RevenueBuff"][:S + 1])
-                   + self.rev_study[b] - 100) / 100 + 1
-        speed = (1 - self.item_buff(b, 2) / 100) * (1 - st["WorkSpeedBuff"][S] / 100)
-        return revenue * (60 / (speed * rec["BaseValue"][0])) * rec["BaseValue"][2]
-
-    def income(self):
-        return sum(self.station_income(b) * self.stations(b) for b in SERVICE)
-
-    def capacity(self):
-        return self.tb.b[VAULT]["Capacity"][self.level[VAULT] - 1]
-
-    def cur_items(self, b):
-        L = self.level[b]
-        return self.tb.b[b]["Item"][max(L, 1) - 1]["items"]
-
-    def ready_to_rank(self, b):
-        return all(self.item[i] >= len(self.tb.i[i]["Price"])
-                   for i in self.cur_items(b) if self.tb.i[i]["JustSkip"] == 1)
-
-    def building_price(self, b):
-        rec, L = self.tb.b[b], self.level[b]
-        i = L - 1 if L >= rec["MaxLevel"] else L
-        return int(rec["Price"][i] * (1 - self.price_study[b] / 100))
-
-    def item_price(self, item_id):
-        it = self.tb.i[item_id]
-        L = self.item[item_id]
-        i = L - 1 if L >= len(it["Price"]) else L
-        return int(it["Price"][i] * (1 - self.price_study[it["BuildingID"]] / 100))
-
-    def achieved(self, d):
-        if d["Type"] == 0 or d["ID"] == "null":
-            return True
-        if d["Type"] == 1:
-            return d["ID"] in self.studied
-        if d["Type"] == 2:
-            return self.level[d["ID"]] > 0
-        if d["Type"] == 3:
-            return self.level[d["ID"]] >= d["Target"]
-        return False  # map level is never raised
-
-    def next_dependency(self, b):
-        deps = self.tb.b[b]["BuildDependy"]["dependyDatas"]
-        L = self.level[b]
-        return deps[L] if L < len(deps) else None
-
-    def research_ready(self, rid):
-        return all(self.achieved(d) for d in self.tb.r[rid]["Dependy"]["dependyDatas"])
-
-    def complete_research(self, rid):
-        if rid in self.studied:
-            return
-        self.studied.add(rid)
-        rec = self.tb.r[rid]
-        for b in rec["BuildingID"]:
-            if rec["StudyType"] == 3:
-                self.price_study[b] += rec["Value"]
-            elif rec["StudyType"] == 4:
-                self.rev_study[b] += rec["Value"]
-
-    def research_seconds(self, rid):
-        rec = self.tb.r[rid]
-        first = rec["BuildingID"][0]
-        cut = 0 if first == VAULT else sum(self.tb.s[first]["BuildTimeBuff"][:self.staff[first] + 1])
-        return (1 - cut / 100) * rec["BuildTime"]
-
-    def build_seconds(self, b):
-        rec, L = self.tb.b[b], self.level[b]
-        return rec["BuildTime"][L if b == VAULT else min(L, 4)]
-
-    def task_count(self, task):
-        if task["Type"] in (1, 2):
-            return self.level[task["TargetID"]]
-        if task["Type"] == 3:
-            return self.item[task["TargetID"]]
-        return 0
-
-    def everything_done(self):
-        return (all(self.level[b] >= self.tb.b[b]["MaxLevel"] for b in BUILDINGS)
-                and all(self.item[i] >= len(self.tb.i[i]["Price"]) for i in self.tb.i)
-                and len(self.studied) == len(self.tb.r))
-
-
-# ---------------------------------------------------------------------------------
-# Checks: the rules every table must keep
-# ---------------------------------------------------------------------------------
-
-
-def check_tables(tb, localisation_keys, tasks):
-    faults = []
-
-    def fault(msg):
-        faults.append(msg)
-
-    ids = set(BUILDINGS)
-    for b, rec in tb.b.items():
-        L = rec["MaxLevel"]
-        deps = rec["BuildDependy"]["dependyDatas"]
-        if len(deps) < L:
-            fault(f"Building {b}: BuildDependy has {len(deps)} entries for {L} levels")
-        if len(rec["Price"]) < L:
-            fault(f"Building {b}: Price too short")
-        need_time = L + 1 if b == VAULT else 5
-        if len(rec["BuildTime"]) < need_time:
-            fault(f"Building {b}: BuildTime too short")
-        if len(rec["Item"]) < L:
-            fault(f"Building {b}: Item too short")
-        for name in ("Reward", "Reward2", "Reward3"):
-            if b != VAULT and len(rec[name]) < L + 1:
-                fault(f"Building {b}: {name} too short")
-        if b == VAULT:
-            cap = rec["Capacity"]
-            if len(cap) < L:
-                fault("Vault: Capacity too short")
-            if any(cap[k] >= cap[k + 1] for k in range(len(cap) - 1)):
-                fault("Vault: Capacity must rise with every level")
-            for lvl in range(1, L):
-                if rec["Price"][lvl] > cap[lvl - 1]:
-                    fault(f"Vault: upgrade from level {lvl} costs more than the vault holds")
-        for d in deps + [d for r in tb.r.values() for d in r["Dependy"]["dependyDatas"]]:
-            known = (d["Type"] == 0 or (d["Type"] == 1 and d["ID"] in tb.r)
-                     or (d["Type"] in (2, 3) and d["ID"] in ids))
-            if not known:
-                fault(f"dependency names unknown {d}")
-        for k in range(L):
-            for i in rec["Item"][k]["items"]:
-                if i not in tb.i:
-                    fault(f"Building {b}: unknown item {i}")
-    for st in tb.s.values():
-        for name in ("RevenueBuff", "PriceBuff", "WorkSpeedBuff", "BuildTimeBuff",
-                     "IncreaseCapacityBuff", "LevelUpBuff"):
-            if len(st[name]) < 6:
-                fault(f"Staff {st['ID']}: {name} needs 6 entries")
-        if len(st["Price"]) != 5:
-            fault(f"Staff {st['ID']}: Price needs 5 entries")
-    for task in tasks:
-        target_ok = task["TargetID"] in (tb.b if task["Type"] in (1, 2) else tb.i)
-        if not target_ok or task["BuildingID"] not in tb.b:
-            fault(f"Task {task['ID']}: unknown target")
-        if task["Des"] not in localisation_keys:
-            fault(f"Task {task['ID']}: no text for {task['Des']}")
-    # Efficiency may never reach 100 %, or a service would take no time at all.
-    for b in SERVICE:
-        total = sum(tb.i[i]["Value"] * len(tb.i[i]["Price"]) for i in item_ids(b) if "效率" in i)
-        if total >= 100:
-            fault(f"Building {b}: efficiency items add up to {total} %")
-    faults += check_reachable(tb)
-    faults += check_task_stages(tasks)
-    return faults
-
-
-def check_reachable(tb):
-    """No dead end: with time and income alone, everything can be bought, in some order.
-
-    Applies every purchase whose prerequisites are met and whose price fits the vault
-    until nothing changes; the content is sound when that ends with every building,
-    item and research complete. Money is not counted: income is always positive (the
-    starting buildings earn from the first tick), so a price that fits the vault is
-    affordable after a wait.
-    """
-    s = State(tb)
-    changed = True
-    while changed:
-        changed = False
-        cap = s.capacity()
-        for b in BUILDINGS:
-            rec = tb.b[b]
-            if s.level[b] < rec["MaxLevel"] and s.achieved(s.next_dependency(b)) \
-                    and (s.level[b] == 0 or s.ready_to_rank(b)) and s.building_price(b) <= cap:
-                s.level[b] += 1
-                changed = True
-            if 0 < s.level[b]:
-                for i in s.cur_items(b):
-                    while s.item[i] < len(tb.i[i]["Price"]) and s.item_price(i) <= cap:
-                        s.item[i] += 1
-                        changed = True
-        for rid, rec in tb.r.items():
-            if rid not in s.studied and s.research_ready(rid) and rec["Price"] <= cap:
-                s.complete_research(rid)
-                changed = True
-    if s.everything_done():
-        return []
-    stuck = [b for b in BUILDINGS if s.level[b] < tb.b[b]["MaxLevel"]]
-    return [f"dead end: these buildings can never be completed: {stuck}"]
-
-
-def check_task_stages(tasks):
-    faults = []
-    stages = {}
-    for t in tasks:
-        stages.setdefault(t["StateID"], []).append(t)
-    for sid, group in stages.items():
-        if not 3 <= len(group) <= 6:
-            faults.append(f"stage {sid} has {len(group)} tasks")
-    if sorted(stages) != list(range(1, len(stages) + 1)):
-        faults.append("stages are not numbered 1..n")
-    return faults
-
-
-# ---------------------------------------------------------------------------------
-# Simulation: a player who plays a few short sessions a day
-# ---------------------------------------------------------------------------------
-
-DAY = 86400
-# Session starts (hours after the first start at 08:00) and lengths in minutes.
-FIRST_SESSION_MINUTES = 30
-SESSION_HOURS = [4.5, 9.0, 12.0, 14.5]          # 12:30, 17:00, 20:00, 22:30 on the first day
-DAILY_SESSION_HOURS = [0.0, 4.5, 9.0, 12.0, 14.5]
-SESSION_MINUTES = 12
-TUTORIAL_SECONDS = 180          # no income while the tutorial runs
-UNLOCK_WEIGHT = 3.0             # the player likes opening new buildings
-DIAMOND_RESERVE = 5
-FINISH_MAX_DIAMONDS = 3         # finish a timer when it costs this little
-
-
-def sessions(days):
-    out = [(0, FIRST_SESSION_MINUTES * 60)]
-    out += [(int(h * 3600), SESSION_MINUTES * 60) for h in SESSION_HOURS]
-    for d in range(1, days):
-        out += [(d * DAY + int(h * 3600), SESSION_MINUTES * 60) for h in DAILY_SESSION_HOURS]
-    return out
-
-
-class Player:
-    """Plays the tables with the game's rules and a greedy, sensible policy."""
-
-    def __init__(self, tb, tasks):
-        self.tb = tb
-        self.s = State(tb)
-        self.t = 0.0
-        self.active = 0.0
-        self.build = None        # (building, end time)
-        self.research = None     # (research, end time)
-        self.tasks = tasks
-        self.stage = 1
-        self.claimed = set()
-        self.events = []
-        self.goal_times = {}
-        self.diamonds_earned = 0.0
-        self.diamonds_on_timers = 0.0
-        self.diamonds_on_staff = 0.0
-        self.money_wasted = 0.0
-        self.day_marks = []
-        self.session_starts = []
-        self.full_seconds = 0.0    # active play spent with a full vault
-        self.last_progress = 0.0
-
-    # -- bookkeeping
-    def log(self, what):
-        self.events.append((self.t, self.active, what))
-        if what[0] != "offline":
-            self.last_progress = self.t
-
-    def add_money(self, amount):
-        s = self.s
-        cap = s.capacity()
-        if s.money < cap:
-            new = min(s.money + amount, cap)
-            self.money_wasted += s.money + amount - new
-            s.money = new
-        else:
-            self.money_wasted += amount
-
-    def add_diamonds(self, amount):
-        self.s.diamonds += amount
-        self.diamonds_earned += amount
-
-    def note_goals(self):
-        s = self.s
-        for b in BUILDINGS:
-            for n in range(1, s.level[b] + 1):
-                self.goal_times.setdefault(("b", b, n), (self.t, self.active))
-        for i, n in s.item.items():
-            for k in range(1, n + 1):
-                self.goal_times.setdefault(("i", i, k), (self.t, self.active))
-
-    # -- timers
-    def finish_timers(self):
-        s = self.s
-        if self.build and self.t >= self.build[1]:
-            b = self.build[0]
-            s.level[b] += 1
-            self.build = None
-            self.log(("built", b, s.level[b]))
-        if self.research and self.t >= self.research[1]:
-            rid = self.research[0]
-            s.complete_research(rid)
-            self.research = None
-            self.log(("researched", rid))
-        self.note_goals()
-
-    def start_build(self, b):
-        s = self.s
-        price = s.building_price(b)
-        s.money -= price
-        self.build = (b, self.t + s.build_seconds(b))
-        self.log(("start", b, s.level[b] + 1, price))
-
-    def start_research(self, rid):
-        s = self.s
-        s.money -= self.tb.r[rid]["Price"]
-        self.research = (rid, self.t + s.research_seconds(rid))
-        self.log(("study", rid))
-
-    # -- choices
-    def gain_of(self, change, b):
-        """Income gained by a change that touches only building b."""
-        s = self.s
-        before = s.station_income(b) * s.stations(b)
-        undo = change()
-        after = s.station_income(b) * s.stations(b)
-        undo()
-        return after - before
-
-    def buy_item(self, i):
-        s = self.s
-        b = self.tb.i[i]["BuildingID"]
-        total = sum(len(self.tb.i[x]["Price"]) for x in s.cur_items(b))
-        before = sum(s.item[x] for x in s.cur_items(b))
-        s.money -= s.item_price(i)
-        s.item[i] += 1
-        self.last_progress = self.t
-        after = before + 1
-        reward = self.tb.b[b]["Reward"][s.level[b]]
-        third = total / 3
-        if after == total:
-            self.add_diamonds(reward)
-        elif (after >= 2 * third and after - 2 * third < 1) or (after >= third and after - third < 1):
-            self.add_money(reward)
-        self.note_goals()
-
-    def options(self):
-        """Every purchase open right now: (score, price, action, label, payback minutes)."""
-        s, tb = self.s, self.tb
-        opts = []
-        slot_free = self.build is None
-        for b in BUILDINGS:
-            L = s.level[b]
-            if L > 0:
-                for i in s.cur_items(b):
-                    if s.item[i] < len(tb.i[i]["Price"]):
-                        price = s.item_price(i)
-
-                        def change(i=i):
-                            s.item[i] += 1
-                            return lambda: s.item.__setitem__(i, s.item[i] - 1)
-                        gain = self.gain_of(change, b)
-                        if gain <= 0:  # a queue item: worth what the rank-up behind it is worth
-                            gain = 0.25 * s.station_income(b) * s.stations(b)
-                        opts.append((gain / price, price, ("item", i), i, price / gain))
-            if L >= tb.b[b]["MaxLevel"] or not slot_free:
-                continue
-            if L > 0 and not s.ready_to_rank(b):
-                continue
-            d = s.next_dependency(b)
-            if not s.achieved(d):
-                continue
-            price = s.building_price(b)
-            if b == VAULT:
-                continue  # decided separately
-            if L == 0:
-                gain = station_income(b) * UNLOCK_WEIGHT
-            else:
-                def change(b=b):
-                    s.level[b] += 1
-                    return lambda: s.level.__setitem__(b, s.level[b] - 1)
-                gain = self.gain_of(change, b)
-            opts.append((gain / price, price, ("build", b), b, price / max(gain, 1e-9)))
-        if self.research is None:
-            for rid, rec in tb.r.items():
-                if rid in s.studied or not s.research_ready(rid):
-                    continue
-                b = rec["BuildingID"][0]
-                if rec["StudyType"] == 4:
-                    def change(b=b, v=rec["Value"]):
-                        s.rev_study[b] += v
-                        return lambda: s.rev_study.__setitem__(b, s.rev_study[b] - v)
-                    gain = self.gain_of(change, b)
-                elif b == VAULT:
-                    gain = 0.0
-                else:  # plans and price cuts open the next ranks: as good as a rank-up
-                    gain = 0.5 * s.station_income(b) * s.stations(b) / max(s.level[b], 1)
-                if gain > 0:
-                    opts.append((gain / rec["Price"], rec["Price"], ("study", rid), rid,
-                                 rec["Price"] / gain))
-        return opts
-
-    def vault_wanted(self, opts):
-        """Upgrade the vault when it is nearly full or a wanted price does not fit."""
-        s = self.s
-        cap = s.capacity()
-        best = max(opts, default=None)
-        return s.money >= 0.9 * cap or (best is not None and best[1] > cap) or not opts
-
-    def act(self):
-        s, tb = self.s, self.tb
-        for _ in range(200):
-            if self.claim_tasks():
-                continue
-            opts = self.options()
-            # The vault first: its research, then its upgrade.
-            if self.vault_wanted(opts) and s.level[VAULT] < VAULT_LEVELS:
-                d = s.next_dependency(VAULT)
-                if not s.achieved(d):
-                    if d["Type"] == 1 and self.research is None and s.research_ready(d["ID"]):
-                        if s.money >= tb.r[d["ID"]]["Price"]:
-                            self.start_research(d["ID"])
-                            continue
-                        opts = [o for o in opts if o[1] <= s.money and o[4] < 2]
-                elif self.build is None:
-                    price = s.building_price(VAULT)
-                    if s.money >= price:
-                        self.start_build(VAULT)
-                        continue
-                    opts = [o for o in opts if o[1] <= s.money and o[4] < 2]
-            if not opts:
-                break
-            # A new building comes first: the player saves for it.
-            opts.sort(key=lambda o: (o[2][0] != "build" or s.level[o[2][1]] > 0, -o[0]))
-            best = opts[0]
-            if best[1] <= s.money:
-                self.do(best[2])
-                continue
-            wait = (best[1] - s.money) / max(s.income(), 1.0)
-            cheap = [o for o in opts if o[1] <= s.money and o[4] <= wait]
-            if cheap:
-                self.do(cheap[0][2])
-                continue
-            break
-        self.spend_diamonds()
-
-    def do(self, action):
-        kind, what = action
-        if kind == "item":
-            self.buy_item(what)
-        elif kind == "build":
-            self.start_build(what)
-        else:
-            self.start_research(what)
-
-    def spend_diamonds(self):
-        s = self.s
-        for job in ("build", "research"):
-            timer = getattr(self, job)
-            if timer:
-                cost = math.ceil(max(0.0, timer[1] - self.t) / 60)
-                if 0 < cost <= FINISH_MAX_DIAMONDS and s.diamonds >= cost + DIAMOND_RESERVE:
-                    s.diamonds -= cost
-                    self.diamonds_on_timers += cost
-                    setattr(self, job, (timer[0], self.t))
-                    self.finish_timers()
-        best = None
-        for b in SERVICE:
-            if b == FRONT or s.level[b] == 0 or s.staff[b] >= 5:
-                continue
-            price = self.tb.s[b]["Price"][s.staff[b]]
-
-            def change(b=b):
-                s.staff[b] += 1
-                return lambda: s.staff.__setitem__(b, s.staff[b] - 1)
-            gain = self.gain_of(change, b)
-            if best is None or gain / price > best[0]:
-                best = (gain / price, b, price)
-        if best and s.diamonds >= best[2] + DIAMOND_RESERVE:
-            s.diamonds -= best[2]
-            self.diamonds_on_staff += best[2]
-            s.staff[best[1]] += 1
-
-    def claim_tasks(self):
-        s = self.s
-        stage = [t for t in self.tasks if t["StateID"] == self.stage]
-        for task in stage:
-            if task["ID"] not in self.claimed and s.task_count(task) >= task["NeedCount"]:
-                self.claimed.add(task["ID"])
-                if task["RewardType"] == 1:
-                    self.add_money(task["Reward"])
-                else:
-                    self.add_diamonds(task["Reward"])
-                return True
-        if stage and all(t["ID"] in self.claimed for t in stage):
-            self.stage += 1
-            self.add_diamonds(STAGE_CHEST_DIAMONDS)
-            self.log(("stage", self.stage))
-            return True
-        return False
-
-    # -- the clock
-    def tutorial(self):
-        """The tutorial builds the feeding area and finishes it with the one diamond."""
-        s = self.s
-        self.t = 60
-        self.active = 60
-        self.start_build("喂食区")
-        cost = math.ceil((self.build[1] - self.t) / 60)
-        s.diamonds -= cost
-        self.diamonds_on_timers += cost
-        self.build = ("喂食区", self.t)
-        self.finish_timers()
-        self.t = self.active = TUTORIAL_SECONDS
-
-    def play(self, days, stop_when_done=False):
-        """Plays `days` days of sessions; records session starts and day ends."""
-        self.tutorial()
-        last_end = None
-        for start, length in sessions(days):
-            if last_end is not None and int(start // DAY) > int(last_end // DAY):
-                self.day_marks.append(self.snapshot())
-            self.t = max(self.t, start)
-            if last_end is not None:
-                self.offline(start - last_end)
-            self.session_starts.append((self.t, self.s.income(), self.s.capacity()))
-            end = start + length
-            while self.t < end:
-                self.finish_timers()
-                self.act()
-                full = self.s.money >= self.s.capacity()
-                step = 5.0 if full else 5.3
-                self.full_seconds += step if full else 0.0
-                self.t += step
-                self.active += step
-                self.add_money(round(self.s.income() / 60 * 5))
-            self.finish_timers()
-            last_end = self.t
-            if stop_when_done and (self.s.everything_done() or self.stalled()):
-                break
-        self.day_marks.append(self.snapshot())
-        return self
-
-    def stalled(self):
-        """Nothing built, researched or bought for three days: a dead end."""
-        return bool(self.events) and self.t - self.last_progress > 3 * DAY
-
-    def snapshot(self):
-        s = self.s
-        return {"day": len(self.day_marks) + 1, "income": s.income(), "vault": s.level[VAULT],
-                "capacity": s.capacity(), "research": len(s.studied), "stages": self.stage - 1,
-                "open": sum(1 for b in SERVICE if s.level[b] > 0),
-                "ranks": sum(s.level[b] for b in SERVICE), "earned": self.diamonds_earned,
-                "staff": self.diamonds_on_staff, "timers": self.diamonds_on_timers,
-                "held": s.diamonds, "play": self.active / 60, "money": s.money,
-                "full": self.full_seconds / max(self.active, 1.0)}
-
-    def offline(self, seconds):
-        # Timers run on the wall clock while the game is closed.
-        for _ in range(2):
-            self.finish_timers()
-        minutes = seconds / 60
-        if minutes >= 8:
-            pay = 0.55 * self.s.income() * min(minutes, 60)
-            pay = min(pay, max(0.0, self.s.capacity() - self.s.money))
-            self.s.money += pay
-            self.log(("offline", pay))
-
-
-# ---------------------------------------------------------------------------------
 # Tasks, ordered by when a player reaches each goal
 # ---------------------------------------------------------------------------------
 
@@ -1056,20 +446,21 @@ def task_goals(goal_times):
     other slots are filled with rank 2, the remaining vault levels and item levels.
     The slots are 229 evenly spaced moments of play; each fixed goal takes the slot
     nearest to the moment it is reached, then every free slot takes the nearest goal
-    left in the pool (a higher item level first on a tie, one goal per item where
-    possible).
+    left: first the full level of an item (one goal per item), and only when those run
+    out a middle level of an item whose full level is also a goal. A lower level of an
+    item is never asked for after a higher one.
     """
     fixed = [("b", b, 1) for b in TEACHING_ORDER[2:]]
     fixed += [("b", b, n) for b in SERVICE for n in range(3, MAX_RANK + 1)]
     fixed += [("b", VAULT, n) for n in range(2, VAULT_LEVELS + 1, 2)]
-    pool = [("b", b, 2) for b in SERVICE]
-    pool += [("b", VAULT, n) for n in range(3, VAULT_LEVELS + 1, 2)]
-    pool += [("i", i, k) for b in SERVICE for i in item_ids(b)
-             for k in range(1, len(item_prices(b, i)) + 1)]
-    missing = [g for g in fixed + pool if g not in goal_times]
+    primary = [("b", b, 2) for b in SERVICE]
+    primary += [("b", VAULT, n) for n in range(3, VAULT_LEVELS + 1, 2)]
+    primary += [("i", i, len(item_prices(b, i))) for b in SERVICE for i in item_ids(b)]
+    secondary = [("i", i, 3) for b in SERVICE for i in item_ids(b) if len(item_prices(b, i)) >= 5]
+    missing = [g for g in fixed + primary + secondary if g not in goal_times]
     if missing:
         raise SystemExit(f"the simulated player never reached {missing[:5]}")
-    played = [goal_times[g][1] for g in fixed + pool]
+    played = [goal_times[g][1] for g in fixed + primary]
     first, last = min(played), max(played)
     slots = [first + (j + 0.5) / TASK_COUNT * (last - first) for j in range(TASK_COUNT)]
     free = set(range(TASK_COUNT))
@@ -1078,13 +469,13 @@ def task_goals(goal_times):
         j = min(free, key=lambda j: abs(slots[j] - goal_times[g][1]))
         free.discard(j)
         chosen.append(g)
-    used_items = set()
+    left = list(primary)
     for j in sorted(free):
-        left = [g for g in pool if g not in chosen and g[1] not in used_items] \
-            or [g for g in pool if g not in chosen]
-        pick = min(left, key=lambda g: (abs(goal_times[g][1] - slots[j]), -g[2], pool.index(g)))
+        pool = left or [g for g in secondary if g not in chosen]
+        pick = min(pool, key=lambda g: (abs(goal_times[g][1] - slots[j]), g[2], (primary + secondary).index(g)))
         chosen.append(pick)
-        used_items.add(pick[1])
+        if pick in left:
+            left.remove(pick)
     return chosen
 
 
@@ -1105,7 +496,7 @@ def stage_sizes(count):
 
 def make_tasks(goal_times, income_at, capacity_at):
     goals = task_goals(goal_times)
-    ordered = sorted(goals, key=lambda g: (goal_times[g][1], goals.index(g)))
+    ordered = sorted(goals, key=lambda g: (goal_times[g][1], g[0] == "i", g[2], goals.index(g)))
     sizes = stage_sizes(len(ordered))
     tasks = []
     n = 0
@@ -1317,75 +708,6 @@ def write_json(path, data, table=True, check_only=False, differences=None):
 
 
 # ---------------------------------------------------------------------------------
-# Timeline report
-# ---------------------------------------------------------------------------------
-
-
-def clock(t):
-    day = int(t // DAY)
-    rest = (t % DAY) / 3600 + 8
-    day += int(rest // 24)
-    rest %= 24
-    return f"day {day + 1} {int(rest):02d}:{int(round((rest % 1) * 60)) % 60:02d}"
-
-
-def report(player, verbose):
-    s = player.s
-    built = {}
-    for t, active, what in player.events:
-        if what[0] == "built" and what[2] == 1:
-            built[what[1]] = (t, active)
-    lines = []
-    if verbose:
-        lines.append("Unlocks (wall clock from the first start at day 1 08:00; minutes of play):")
-        for b in TEACHING_ORDER[2:]:
-            if b in built:
-                t, a = built[b]
-                lines.append(f"  {T.BUILDINGS[b][0]:<15} {clock(t)}   after {a / 60:6.1f} min of play")
-            else:
-                lines.append(f"  {T.BUILDINGS[b][0]:<15} not reached")
-    return built, lines
-
-
-def evaluate(tb, tasks, verbose):
-    """Plays the targets of BALANCE.md; returns (failures, printed lines, figures)."""
-    player = Player(tb, tasks).play(60, stop_when_done=True)
-    built, lines = report(player, verbose)
-    failures = []
-    first_three = ["喂食区", "体检处", "绕桩"]
-    if any(b not in built or built[b][1] > 600 for b in first_three):
-        failures.append("target: the first three unlocks within 10 minutes of play")
-    if any(b not in built or built[b][0] > 3 * DAY for b in TEACHING_ORDER[2:]):
-        failures.append("target: every building unlocked within three days of regular play")
-    days = player.day_marks[:3]
-    if verbose:
-        lines.append("")
-        lines.append("End of each day: income per minute, vault level (capacity), research done, "
-                     "stages done, buildings open, ranks,")
-        lines.append("  diamonds earned / spent on staff / spent on timers / held, minutes played")
-        for m in days:
-            lines.append(f"  day {m['day']}: {m['income']:9.0f}/m  vault {m['vault']:2d} ({m['capacity']:,.0f})  "
-                         f"research {m['research']:2d}/48  stages {m['stages']:2d}  open {m['open']:2d}/11  "
-                         f"ranks {m['ranks']:2d}/55  diamonds +{m['earned']:.0f} / {m['staff']:.0f} / "
-                         f"{m['timers']:.0f} / {m['held']:.0f}  play {m['play']:.0f} min")
-    earned = days[-1]["earned"] if days else 0
-    if not 100 <= earned <= 1500:
-        failures.append(f"target: diamonds scarce but useful (earned {earned:.0f} in three days)")
-    done = player.s.everything_done()
-    if verbose:
-        lines.append("")
-        if done:
-            lines.append(f"Everything complete (all ranks, items, research, vault {VAULT_LEVELS}) "
-                         f"after {player.t / DAY:.1f} days ({player.active / 3600:.1f} h of play); "
-                         f"tasks claimed: {len(player.claimed)}/{len(tasks)}")
-        else:
-            lines.append("The long run did not complete everything in 60 days.")
-    if not done:
-        failures.append("target: the whole game can be completed in play (no dead end)")
-    return failures, lines, {"built": built, "days": days, "long_run_days": player.t / DAY}
-
-
-# ---------------------------------------------------------------------------------
 # Main
 # ---------------------------------------------------------------------------------
 
@@ -1400,7 +722,8 @@ def generate(verbose):
     # Pass 1: play without tasks to learn when each goal is reached and order the tasks
     # by it; pass 2 plays with those tasks (whose rewards speed the player up) and
     # orders them again by the new times.
-    tb = Tables(buildings, items, staff, studies)
+    names = {b: T.BUILDINGS[b][0] for b in BUILDINGS}
+    tb = Tables(buildings, items, staff, studies, names=names)
     tasks = []
     for _ in range(2):
         scout = Player(tb, tasks).play(60, stop_when_done=True)
@@ -1437,8 +760,7 @@ def main():
         refresh_traditional(texts)
     localisation = make_localisation(texts, load_traditional())
 
-    faults = check_tables(tb, set(texts), tasks)
-    faults += check_localisation(buildings, items, staff, studies, pages, tasks, set(texts))
+    faults = check_localisation(buildings, items, staff, studies, pages, tasks, set(texts))
     faults += check_ids(buildings, items, staff, studies, pages, tasks)
 
     differences = []
@@ -1457,7 +779,9 @@ def main():
                {"ShowTestButton": True, "AdOpen": False, "ShowFPS": False, "ShowConsole": False},
                table=False, check_only=args.check, differences=differences)
 
-    failures, lines, _ = evaluate(tb, tasks, verbose)
+    failures, lines, _ = S.evaluate(tb, tasks, verbose)
+    if not args.check:
+        faults += run_content_checker()
     for line in lines:
         print(line)
     for f in faults + failures:
@@ -1470,6 +794,19 @@ def main():
           f"{len(pages)} pages, {len(tasks)} tasks in {max(t['StateID'] for t in tasks)} stages, "
           f"{len(localisation)} texts")
     return 0
+
+
+def run_content_checker():
+    """The game's own content checker over what was written, when a build of it is at hand."""
+    for build in ("build", "build-release"):
+        exe = os.path.join(ROOT, build, "quillon")
+        if os.access(exe, os.X_OK):
+            run = subprocess.run([exe, "--check-content", CONTENT], capture_output=True, text=True)
+            if run.returncode != 0:
+                return [line for line in run.stdout.splitlines() if line]
+            return []
+    print("note: no build of quillon found; run `quillon --check-content` after building")
+    return []
 
 
 def check_localisation(buildings, items, staff, studies, pages, tasks, keys):
