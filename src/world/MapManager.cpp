@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/Physics.h"
+#include "progression/PanelRequests.h"
 #include "world/BuildingBase.h"
 #include "world/MapLayout.h"
 #include "world/PointManager.h"
@@ -53,13 +54,17 @@ void MapManager::BuildNavigation() {
     PointManager* points = GameEntry::Point();
     if (!points) return;
     Platform::NavSystem& nav = Platform::NavSystem::Of(game());
+    // The map's narrowest walkable features (doors, lanes) are 1 m wide or more: a 0.2 m grid keeps
+    // them and builds the two graphs four times faster than the default resolution.
+    Platform::NavBuildSettings settings;
+    settings.cellSize = 0.2f;
     for (PathRange range : {PathRange::外围, PathRange::室内}) {
         const auto& outlines = points->WalkOutlines(range);
         if (outlines.empty()) {
             Platform::Log::Error("地图没有行走区域: " + std::string(EnumName(range)));
             continue;
         }
-        nav.BuildGraph(static_cast<int>(range), outlines);
+        nav.BuildGraph(static_cast<int>(range), outlines, {}, settings);
     }
 }
 
@@ -148,8 +153,10 @@ void MapManager::OpenPanelFor(const std::string& panel, BuildingBase* building, 
         OpenPanel(panel, building, token);
         return;
     }
-    const std::string name = building ? std::string(EnumName(building->ID)) : std::string("-");
-    Platform::Log::Info("打开面板 " + panel + " (建筑 " + name + ")");
+    // Recorded for the run's report and logged until the panels are wired.
+    std::string detail = building ? std::string(EnumName(building->ID)) : std::string();
+    if (!token.empty()) detail += " " + token;
+    RequestPanel(panel, UILevel::PopUp, detail);
 }
 
 float MapManager::TapSlop() const {

@@ -7,7 +7,7 @@
 // less than TapSlop() pixels is a tap. The ray cast, the camera flight, the "pointer over the
 // interface" test and the panel opening go through small function slots: by default the ray is
 // cast from the main camera against the colliders and the camera director flies; until a panel
-// system fills OpenPanel the tap logs which panel it would open.
+// system fills OpenPanel a tap records (RequestPanel) and logs which panel it would open.
 //
 // Init also hands the map's content to the systems that need it: the two walk areas become the
 // navigation graphs 0 and 1, and the buildings' viewpoints go to the camera director.
