@@ -5,6 +5,7 @@
 // per-frame edges are cleared when the next frame's input phase begins (BeginFrame).
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@ public:
         keysDown_.clear();
         wheel_ = 0.0f;
         pressedThisFrame_ = releasedThisFrame_ = false;
+        ++frameSerial_;
     }
+    // Counts BeginFrame calls, so that a reader knows when the event list was restarted.
+    uint64_t FrameSerial() const { return frameSerial_; }
 
     void PressPointer(glm::vec2 position, int pointerId = 0) {
         events_.push_back({PointerPhase::Down, position, pointerId});
@@ -76,6 +80,7 @@ private:
     float wheel_ = 0.0f;
     bool down_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
     int touchCount_ = 0;
+    uint64_t frameSerial_ = 0;
 };
 
 } // namespace Quillon::Platform

@@ -1,0 +1,58 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+
+namespace Quillon::Platform {
+
+glm::vec2 Canvas::ScreenSizeOf(const Game& game) {
+    const Input* input = game.FindService<Input>();
+    return input ? input->screenSize : glm::vec2(720.0f, 1280.0f);
+}
+
+float Canvas::ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+    const float logW = std::log2(screen.x / reference.x), logH = std::log2(screen.y / reference.y);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+glm::vec2 Canvas::ScreenSize() const {
+    return ScreenSizeOf(game());
+}
+
+float Canvas::ScaleFactor() const {
+    return ScaleFactorFor(ScreenSize(), referenceResolution, matchWidthOrHeight);
+}
+
+glm::vec2 Canvas::Size() const {
+    return ScreenSize() / ScaleFactor();
+}
+
+glm::vec2 Canvas::CanvasToScreen(const glm::vec2& p) const {
+    const glm::vec2 screen = ScreenSize();
+    const float sf = ScaleFactor();
+    return {screen.x * 0.5f + p.x * sf, screen.y * 0.5f - p.y * sf};
+}
+
+glm::vec2 Canvas::ScreenToCanvas(const glm::vec2& s) const {
+    const glm::vec2 screen = ScreenSize();
+    const float sf = ScaleFactor();
+    return {(s.x - screen.x * 0.5f) / sf, (screen.y * 0.5f - s.y) / sf};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (o->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Awake() {
+    // The canvas's own coordinates have their origin at its centre.
+    RectOf(gameObject())->pivot = glm::vec2(0.5f);
+}
+
+} // namespace Quillon::Platform

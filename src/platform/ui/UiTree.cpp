@@ -1,0 +1,152 @@
+#include "platform/ui/UiTree.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/WorldAnchor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quillon::Platform {
+
+std::array<glm::vec2, 4> UiNode::ScreenCorners() const {
+    const glm::vec2 min = -pivot * size, max = min + size;
+    const glm::vec2 local[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
+    std::array<glm::vec2, 4> out{};
+    for (int i = 0; i < 4; ++i)
+        out[i] = canvas->CanvasToScreen(Affine::Apply(toCanvas, local[i]));
+    return out;
+}
+
+UiBox UiNode::ScreenBox() const {
+    const auto c = ScreenCorners();
+    glm::vec2 lo = c[0], hi = c[0];
+    for (const auto& p : c) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+UiNode::Oriented UiNode::Orientation() const {
+    const float sf = canvas->ScaleFactor();
+    Oriented o;
+    const glm::vec2 xAxis(toCanvas[0]), yAxis(toCanvas[1]);
+    o.scale = {glm::length(xAxis), glm::length(yAxis)};
+    // Canvas y points up and screen y down, so a counter-clockwise turn on the canvas is a
+    // clockwise-negative one on screen.
+    o.radians = -std::atan2(xAxis.y, xAxis.x);
+    o.size = size * o.scale * sf;
+    const glm::vec2 centreLocal = -pivot * size + size * 0.5f;
+    o.centre = canvas->CanvasToScreen(Affine::Apply(toCanvas, centreLocal));
+    return o;
+}
+
+bool UiNode::Contains(const glm::vec2& screen) const {
+    if (clip && !clip->Contains(screen)) return false;
+    if (std::abs(glm::determinant(toCanvas)) < 1e-12f) return false;
+    const glm::vec2 p = Affine::Apply(glm::inverse(toCanvas), canvas->ScreenToCanvas(screen));
+    const glm::vec2 min = -pivot * size;
+    return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+}
+
+std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
+        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return roots;
+}
+
+namespace {
+
+void ApplyGroup(const GameObject* object, UiNode& node) {
+    if (const auto* group = object->GetComponent<CanvasGroup>()) {
+        if (group->ignoreParentGroups) {
+            node.alpha = group->alpha;
+            node.interactable = group->interactable;
+            node.blocksRaycasts = group->blocksRaycasts;
+        } else {
+            node.alpha *= group->alpha;
+            node.interactable = node.interactable && group->interactable;
+            node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+        }
+    }
+}
+
+void Visit(GameObject* object, const UiNode& parent, const std::optional<UiBox>& clip,
+           const UiTree::Enter& enter, const UiTree::Leave& leave) {
+    if (!object->activeSelf() || object->IsDestroyed()) return;
+    auto* rt = object->GetComponent<RectTransform>();
+    if (!rt) return; // not part of the UI (an effect or a helper object)
+    if (const auto* anchor = object->GetComponent<WorldAnchor>();
+        anchor && anchor->enabled() && !anchor->onScreen())
+        return;
+    UiNode node = parent;
+    node.object = object;
+    node.rect = rt;
+    node.depth = parent.depth + 1;
+    const RectPlacement placed = RectTransform::Place(parent.size, parent.pivot, *rt);
+    node.toCanvas = parent.toCanvas * placed.local;
+    node.size = placed.size;
+    node.pivot = rt->pivot;
+    node.clip = clip;
+    ApplyGroup(object, node);
+    if (!enter(node)) return;
+    std::optional<UiBox> childClip = clip;
+    if (const auto* mask = object->GetComponent<Mask>(); mask && mask->enabled()) {
+        const UiBox own = node.ScreenBox();
+        childClip = clip ? clip->Intersect(own) : own;
+    }
+    // Children may be added or removed by handlers later; the walk itself only reads.
+    const std::vector<GameObject*> children = object->children();
+    for (GameObject* child : children)
+        Visit(child, node, childClip, enter, leave);
+    if (leave) leave(node);
+}
+
+} // namespace
+
+void UiTree::WalkCanvas(Canvas& canvas, const Enter& enter, const Leave& leave) {
+    GameObject* root = canvas.gameObject();
+    if (!root->activeInHierarchy()) return;
+    UiNode node;
+    node.object = root;
+    node.rect = root->GetComponent<RectTransform>();
+    node.canvas = &canvas;
+    node.size = canvas.Size();
+    node.pivot = glm::vec2(0.5f);
+    ApplyGroup(root, node);
+    if (!node.rect || !enter(node)) return;
+    const std::vector<GameObject*> children = root->children();
+    for (GameObject* child : children)
+        Visit(child, node, std::nullopt, enter, leave);
+    if (leave) leave(node);
+}
+
+void UiTree::Walk(const Scene& scene, const Enter& enter, const Leave& leave) {
+    for (Canvas* canvas : RootCanvases(scene))
+        WalkCanvas(*canvas, enter, leave);
+}
+
+void UiTree::UpdateLayout(const Scene& scene) {
+    for (WorldAnchor* anchor : scene.FindObjectsOfType<WorldAnchor>())
+        if (anchor->enabled()) anchor->Refresh();
+    std::vector<std::pair<int, LayoutGroup*>> groups;
+    for (LayoutGroup* g : scene.FindObjectsOfType<LayoutGroup>()) {
+        if (!g->enabled()) continue;
+        int depth = 0;
+        for (GameObject* o = g->gameObject(); o; o = o->parent())
+            ++depth;
+        groups.emplace_back(depth, g);
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [depth, g] : groups)
+        g->Arrange();
+}
+
+} // namespace Quillon::Platform

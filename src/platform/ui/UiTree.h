@@ -1,0 +1,62 @@
+#pragma once
+// Walks the UI trees in draw order, the one order both drawing and hit-testing follow: root
+// canvases by sort order, then each tree depth first, a parent before its children, children
+// in sibling order. Each visited element comes with its placement on the canvas and what its
+// ancestors impose (canvas-group alpha and switches, mask clipping).
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Quillon::Platform {
+
+class Scene;
+
+struct UiNode {
+    GameObject* object = nullptr;
+    RectTransform* rect = nullptr;
+    Canvas* canvas = nullptr;
+    glm::mat3 toCanvas{1.0f}; // own pivot-origin coordinates to canvas coordinates
+    glm::vec2 size{0.0f};     // canvas units
+    glm::vec2 pivot{0.5f};
+    float alpha = 1.0f;         // product of the canvas groups above (and on) it
+    bool blocksRaycasts = true; // no canvas group above lets the pointer through
+    bool interactable = true;   // no canvas group above forbids input
+    std::optional<UiBox> clip;  // screen rectangle that masks above it leave visible
+    int depth = 0;
+
+    // Corners on screen: bottom-left, top-left, top-right, bottom-right.
+    std::array<glm::vec2, 4> ScreenCorners() const;
+    UiBox ScreenBox() const;
+    // The rectangle before rotation, its centre and its rotation on screen (radians, clockwise
+    // on screen), for drawing rotated elements.
+    struct Oriented {
+        glm::vec2 centre{0.0f};
+        glm::vec2 size{0.0f}; // pixels
+        float radians = 0.0f;
+        glm::vec2 scale{1.0f};
+    };
+    Oriented Orientation() const;
+    bool Contains(const glm::vec2& screen) const;
+};
+
+class UiTree {
+public:
+    // Root canvases (on active objects, enabled) in draw order.
+    static std::vector<Canvas*> RootCanvases(const Scene& scene);
+
+    // Visits every active element in draw order. `enter` returns false to skip the element's
+    // children; `leave` runs after the children of an entered element.
+    using Enter = std::function<bool(const UiNode&)>;
+    using Leave = std::function<void(const UiNode&)>;
+    static void Walk(const Scene& scene, const Enter& enter, const Leave& leave = {});
+    static void WalkCanvas(Canvas& canvas, const Enter& enter, const Leave& leave = {});
+
+    // Lays out the UI before it is hit-tested or drawn: world anchors follow their points,
+    // layout groups arrange their children (deepest groups first).
+    static void UpdateLayout(const Scene& scene);
+};
+
+} // namespace Quillon::Platform

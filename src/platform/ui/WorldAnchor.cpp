@@ -1,0 +1,43 @@
+#include "platform/ui/WorldAnchor.h"
+
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Quillon::Platform {
+
+UiScreen& UiScreen::Of(Game& game) {
+    if (UiScreen* existing = game.FindService<UiScreen>()) return *existing;
+    game.SetService<UiScreen>(std::make_shared<UiScreen>());
+    return *game.FindService<UiScreen>();
+}
+
+void WorldAnchor::Refresh() {
+    onScreen_ = false;
+    auto* rt = gameObject()->GetComponent<RectTransform>();
+    GameObject* parent = gameObject()->parent();
+    auto* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = rt ? rt->rootCanvas() : nullptr;
+    UiScreen* screen = game().FindService<UiScreen>();
+    if (!rt || !parentRect || !canvas || !screen || !screen->worldToScreen) return;
+    glm::vec3 point = worldPoint;
+    if (follow.Get())
+        point = follow->transform().position() + worldOffset;
+    else if (!follow.Is(nullptr))
+        return; // the followed object is gone
+    const auto projected = screen->worldToScreen(point);
+    if (!projected) return;
+    // Where the pivot must be in the parent's coordinates, then back to an anchored position.
+    const glm::vec2 inCanvas = canvas->ScreenToCanvas(*projected) + screenOffset;
+    const glm::mat3 toParent = glm::inverse(parentRect->LocalToCanvas());
+    const glm::vec2 inParent = Affine::Apply(toParent, inCanvas);
+    const glm::vec2 parentSize = parentRect->Size();
+    const glm::vec2 parentMin = -parentRect->pivot * parentSize;
+    const glm::vec2 aMin = parentMin + rt->anchorMin * parentSize,
+                    aMax = parentMin + rt->anchorMax * parentSize;
+    rt->SetAnchoredPosition(inParent - (aMin + (aMax - aMin) * rt->pivot));
+    onScreen_ = true;
+}
+
+} // namespace Quillon::Platform

@@ -1,0 +1,38 @@
+#pragma once
+// Keeps a screen-space UI element over a point of the 3D world (markers over buildings,
+// countdowns, toasts): every frame it projects the point through the main camera and moves the
+// element's pivot there, and hides the element while the point is off the camera.
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
+
+namespace Quillon::Platform {
+
+class Game;
+
+// The projection the renderer's camera provides: world point to drawable pixels from the
+// top-left, or nothing when the point is behind the camera. Headless runs have none.
+struct UiScreen {
+    std::function<std::optional<glm::vec2>(const glm::vec3&)> worldToScreen;
+    static UiScreen& Of(Game& game);
+};
+
+class WorldAnchor : public Component {
+public:
+    glm::vec3 worldPoint{0.0f};   // used when no object is followed
+    ObjectRef<GameObject> follow; // its world position, when set
+    glm::vec3 worldOffset{0.0f};  // added to the followed position
+    glm::vec2 screenOffset{0.0f}; // canvas units, after projection
+
+    bool onScreen() const { return onScreen_; }
+    // Moves the element; called by the layout pass before input and drawing.
+    void Refresh();
+
+private:
+    bool onScreen_ = false;
+};
+
+} // namespace Quillon::Platform
