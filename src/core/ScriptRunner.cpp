@@ -4,6 +4,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
+#include "ui/UiScriptCommands.h"
 
 #include <fstream>
 #include <sstream>
@@ -46,7 +47,10 @@ void ScriptRunner::LoadText(const std::string& text) {
 
 void ScriptRunner::RegisterCommand(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
 
-void ScriptRunner::Awake() { RegisterBuiltins(); }
+void ScriptRunner::Awake() {
+    RegisterBuiltins();
+    RegisterUiCommands(*this);
+}
 
 void ScriptRunner::RegisterBuiltins() {
     Platform::Game& world = game();
