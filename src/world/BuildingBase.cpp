@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
-#include "platform/tween/TransformTweens.h"
+#include "platform/scene/ParticleSystem.h"
 #include "world/BuildCountdown.h"
 #include "world/ChangeByLevel.h"
 #include "world/EquipmentBase.h"
@@ -23,7 +23,6 @@ namespace {
 constexpr int kEnvStages = 5;
 constexpr int kQueuePlaces = 5;
 constexpr double kResumeDelay = 0.1;
-constexpr double kEffectSeconds = 0.9;
 } // namespace
 
 int BuildingBase::UnlockEquipsNum() const {
@@ -211,28 +210,17 @@ QueueData* BuildingBase::GetQueueData(Platform::GameObject* obj) {
     return TakeFirstFreePlace(QueueList, obj);
 }
 
-// The effects are short pops of the effect child: shown, scaled up from small and hidden again.
 void BuildingBase::PlayVFX(int num, bool play) {
     if (!VFX) return;
     Platform::GameObject* effect = VFX->gameObject()->GetChild(num);
-    if (!effect) return;
-    Platform::Transform& t = effect->transform();
-    Platform::DOKill(t);
+    auto* particles = effect ? effect->GetComponentInChildren<Platform::ParticleSystem>(true) : nullptr;
+    if (!particles) return;
     if (!play) {
-        effect->SetActive(false);
+        particles->Stop();
         return;
     }
     effect->SetActive(true);
-    t.localScale = glm::vec3(0.3f);
-    Platform::ObjectRef<Platform::GameObject> ref(effect);
-    if (auto tween = Platform::DOScale(t, 1.3f, kEffectSeconds)) {
-        tween->SetEase(Platform::Ease::OutQuad);
-        tween->OnComplete([ref]() {
-            if (Platform::GameObject* e = ref.Get()) e->SetActive(false);
-        });
-    } else {
-        effect->SetActive(false);
-    }
+    particles->Play();
 }
 
 void BuildingBase::LateUpdate() {

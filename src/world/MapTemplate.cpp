@@ -8,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/scene/BoxCollider.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/ParticleSystem.h"
 #include "world/BuildCountdown.h"
 #include "world/Buildings.h"
 #include "world/ChangeByLevel.h"
@@ -150,8 +151,10 @@ void BuildBuilding(Scene& scene, GameObject* parent, const MapBuildingLayout& b)
     Shown(scene, o, "Lock", WorldModels::Lock(size));
     Shown(scene, o, "ObjBuilder", WorldModels::Scaffold(size))->SetActive(false);
     GameObject* vfx = Child(scene, o, "VFX");
-    for (int kind = 0; kind < 2; ++kind)
-        Shown(scene, vfx, std::to_string(kind), WorldModels::Effect(kind))->SetActive(false);
+    for (int kind = 0; kind < 2; ++kind) {
+        GameObject* effect = Child(scene, vfx, std::to_string(kind), {0.0f, 1.5f, 0.0f});
+        effect->AddComponent<Platform::ParticleSystem>()->settings = WorldModels::EffectSettings(kind, size);
+    }
     GameObject* env = Child(scene, o, "Env");
     for (int stage = 1; stage <= 5; ++stage)
         Shown(scene, env, "Lv" + std::to_string(stage), WorldModels::EnvStage(size, stage));

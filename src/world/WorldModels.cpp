@@ -204,13 +204,6 @@ void FieldRank(MeshBuilder& b, const Palette& p, vec2 s, int rank, bool water) {
     }
 }
 
-void Sparkles(MeshBuilder& b, int count, float radius, const vec4& colour, float size) {
-    for (int i = 0; i < count; ++i) {
-        const float a = 6.2831853f * i / count;
-        b.Cone(size, size * 2.2f, 4, colour,
-               At(std::cos(a) * radius, 1.0f + 0.4f * (i % 2), std::sin(a) * radius));
-    }
-}
 } // namespace
 
 int RankForLevel(int level, int maxLevel) {
@@ -341,13 +334,34 @@ Mesh EnvStage(vec2 s, int stage) {
     });
 }
 
-Mesh Effect(int kind) {
-    return Cached("fx/" + std::to_string(kind), [&](MeshBuilder& b) {
-        if (kind == 0)
-            Sparkles(b, 8, 1.2f, Hex(0xFFE070), 0.12f);
-        else
-            Sparkles(b, 12, 2.0f, Hex(0x9FE7FF), 0.16f);
-    });
+Platform::ParticleSettings EffectSettings(int kind, vec2 size) {
+    Platform::ParticleSettings s;
+    s.loop = false;
+    s.duration = 0.4f;
+    s.rate = 0.0f;
+    s.gravity = {0.0f, -3.0f, 0.0f};
+    s.mesh = Cached("fx/star", [](MeshBuilder& b) { b.Cone(0.5f, 1.0f, 4, kWhite); });
+    if (kind == 0) { // gold sparkles rising from the building
+        s.burst = 24;
+        s.lifetime = 0.9f;
+        s.emitRadius = std::min(size.x, size.y) * 0.3f;
+        s.velocity = {0.0f, 3.0f, 0.0f};
+        s.velocitySpread = 1.2f;
+        s.startSize = 0.25f;
+        s.startColour = Hex(0xFFD447);
+        s.endColour = vec4(1.0f, 1.0f, 0.8f, 0.0f);
+    } else { // a wider burst of light blue and white stars for a new level or staff
+        s.burst = 40;
+        s.lifetime = 1.2f;
+        s.emitRadius = std::min(size.x, size.y) * 0.45f;
+        s.velocity = {0.0f, 4.0f, 0.0f};
+        s.velocitySpread = 2.0f;
+        s.startSize = 0.32f;
+        s.startColour = Hex(0x9FE7FF);
+        s.endColour = vec4(1.0f, 1.0f, 1.0f, 0.0f);
+    }
+    s.maxParticles = s.burst;
+    return s;
 }
 
 namespace {

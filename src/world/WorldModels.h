@@ -4,6 +4,7 @@
 // stages and effects, and the stations' looks per staff level. Meshes are built once per kind
 // and shared by every object that shows them.
 #include "platform/scene/MeshData.h"
+#include "platform/scene/ParticleSystem.h"
 
 #include <glm/vec2.hpp>
 #include <memory>
@@ -27,8 +28,8 @@ Mesh Lock(glm::vec2 size);
 Mesh Scaffold(glm::vec2 size);
 // Decoration stage 1..5 around a footprint.
 Mesh EnvStage(glm::vec2 size, int stage);
-// Effect bursts: 0 the item upgrade sparkle, 1 the level and staff ring.
-Mesh Effect(int kind);
+// Effect bursts over a footprint: 0 the item upgrade sparkle, 1 the level and staff burst.
+Platform::ParticleSettings EffectSettings(int kind, glm::vec2 size);
 // A station of class `cls` at staff model 0..4.
 Mesh Station(const std::string& cls, int model);
 

@@ -7,6 +7,7 @@
 #include "data/BuildingItemData.h"
 #include "data/StaffData.h"
 #include "platform/engine/Log.h"
+#include "platform/scene/ParticleSystem.h"
 #include "world/BuildCountdown.h"
 #include "world/ChangeByLevel.h"
 
@@ -269,4 +270,19 @@ TEST(BuildingTest, TheDevelopmentKeyBuildsAndFinishes) {
     w.input().BeginFrame();
     EXPECT_EQ(feeding.Data->Level(), 1);
     EXPECT_TRUE(w.map().BuildingList().empty());
+}
+
+TEST(BuildingTest, AnItemUpgradeSparklesOnlyOverItsOwnBuilding) {
+    WorldFixture w;
+    w.Run(2.0); // the start-up bursts are over
+    auto sparkle = [&](BuildingID id) {
+        return w.Building(id).VFX->gameObject()->GetChild(0)->GetComponent<Platform::ParticleSystem>();
+    };
+    ASSERT_NE(sparkle(BuildingID::休息处), nullptr);
+    EXPECT_FALSE(sparkle(BuildingID::休息处)->isPlaying());
+    GameEntry::Event()->Send(EventID::RefreshBuildingItemUI, {EventArg(std::string("休息处"))});
+    EXPECT_TRUE(sparkle(BuildingID::休息处)->isPlaying());
+    EXPECT_FALSE(sparkle(BuildingID::前厅)->isPlaying());
+    w.Frame();
+    EXPECT_GT(sparkle(BuildingID::休息处)->ParticleCount(), 0);
 }
