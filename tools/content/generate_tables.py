@@ -100,6 +100,8 @@ TASK_COUNT = 229
 MAX_RANK = 5                 # normal buildings
 VAULT_LEVELS = 12
 
+MAP_STATIONS = S.map_stations(CONTENT)  # (stations open from the start, stations in all)
+
 # Service: seconds per service (BaseValue[0]) and the income one station earns per
 # minute at rank 1, growing by INCOME_GROWTH per tier. Park stations earn PARK_FACTOR
 # times more because a park building has one station where a room has up to six.
@@ -723,7 +725,7 @@ def generate(verbose):
     # by it; pass 2 plays with those tasks (whose rewards speed the player up) and
     # orders them again by the new times.
     names = {b: T.BUILDINGS[b][0] for b in BUILDINGS}
-    tb = Tables(buildings, items, staff, studies, names=names)
+    tb = Tables(buildings, items, staff, studies, names=names, stations=MAP_STATIONS)
     tasks = []
     for _ in range(2):
         scout = Player(tb, tasks).play(60, stop_when_done=True)

@@ -37,10 +37,30 @@ START_DIAMONDS = 1
 # ---------------------------------------------------------------------------------
 
 
+def map_stations(content_dir):
+    """Per building of Map/Map.json: (stations open from the start, stations in all).
+
+    Station 1 and every station the map marks unlocked are open from the start; the
+    others open one per level of a position item. Without a map every building counts
+    one open station and no limit.
+    """
+    path = os.path.join(content_dir, "Map", "Map.json")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
+        layout = json.load(f)
+    slots = {}
+    for building in layout.get("buildings", []):
+        stations = building.get("stations", [])
+        open_now = sum(1 for st in stations if st.get("index") == 1 or st.get("unlocked"))
+        slots[building.get("id")] = (max(open_now, 1), max(len(stations), 1))
+    return slots
+
+
 class Tables:
     """The rows the simulation reads, by ID, plus a few lists derived from them."""
 
-    def __init__(self, buildings, items, staff, studies, tasks=None, names=None):
+    def __init__(self, buildings, items, staff, studies, tasks=None, names=None, stations=None):
         self.order = [r["ID"] for r in buildings]
         self.b = {r["ID"]: r for r in buildings}
         self.i = {r["ID"]: r for r in items}
@@ -50,6 +70,8 @@ class Tables:
         self.service = [b for b in self.order if b != VAULT]
         self.items_of = {b: [r["ID"] for r in items if r["BuildingID"] == b] for b in self.order}
         self.names = names or {}
+        # (stations open from the start, stations in all) per building, from the map.
+        self.station_slots = stations or {}
 
     @classmethod
     def load(cls, content_dir):
@@ -58,7 +80,7 @@ class Tables:
                 return json.load(f)
         names = {r["Key"]: r["English"] for r in table("Localization")}
         return cls(table("Building"), table("BuildingItem"), table("Staff"), table("StudyItem"),
-                   table("Task"), names)
+                   table("Task"), names, map_stations(content_dir))
 
     def name(self, b):
         return self.names.get(b, b)
@@ -101,9 +123,11 @@ class State:
         return total
 
     def stations(self, b):
-        # Station 1 is open from the start; each level of a position item opens one more.
-        # Desk and queue items add places in the queues, not stations.
-        return 1 + sum(self.item[i] for i in self.tb.items_of[b] if self.tb.i[i]["Type"] == 3)
+        # Station 1 (and those the map opens) are open from the start; each level of a
+        # position item opens one more. Desk and queue items add queue places, not stations.
+        open_now, total = self.tb.station_slots.get(b, (1, 10 ** 6))
+        extra = sum(self.item[i] for i in self.tb.items_of[b] if self.tb.i[i]["Type"] == 3)
+        return min(open_now + extra, total)
 
     def station_income(self, b):
         if b == VAULT or self.level[b] <= 0:
