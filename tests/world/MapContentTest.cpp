@@ -11,6 +11,8 @@
 #include "world/Equipments.h"
 #include "world/MapLayout.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace Quillon;
@@ -209,4 +211,27 @@ TEST(MapContentTest, EveryPointIsReachableInTheRangesItIsWalkedIn) {
                 << p.name << " " << EnumName(walk.range);
         }
     }
+}
+
+TEST(MapContentTest, AGameWithABrokenMapStartsWithoutItAndSaysWhy) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "quillon-broken-map";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Map");
+    for (const char* sub : {"JsonData", "Configs", "Trees"})
+        if (fs::exists(fs::path(Testing::ShippedContentDir()) / sub))
+            fs::create_directory_symlink(fs::path(Testing::ShippedContentDir()) / sub, dir / sub);
+    std::ofstream(dir / "Map" / "Map.json") << "{\"buildings\": [";
+    Platform::LogCapture log;
+    {
+        WorldOptions options;
+        options.paths.contentDir = dir.string();
+        options.store = std::make_shared<Platform::MemorySettingsStore>();
+        GameWorld world(std::move(options));
+        world.Start();
+        world.game().RunFor(1.0);
+        EXPECT_NE(GameEntry::Data(), nullptr);
+    }
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "地图配置读取失败"));
+    fs::remove_all(dir);
 }
