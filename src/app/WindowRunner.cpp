@@ -94,6 +94,11 @@ public:
             if (script && script->finished()) quit_ = true;
             if (!script && options_.seconds > 0 && game.time().unscaledTime >= options_.seconds) quit_ = true;
         }
+        const double seconds = game.time().unscaledTime;
+        if (seconds > 0)
+            Platform::Log::Info("window: " + std::to_string(game.time().frameCount) + " frames in " +
+                                std::to_string(seconds) + " s, " +
+                                std::to_string(game.time().frameCount / seconds) + " per second");
         if (!options_.reportPath.empty() && !WriteReportFile()) return 1;
         if (failed_ || (script && script->failed())) return 1;
         return 0;
