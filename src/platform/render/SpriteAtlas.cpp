@@ -52,12 +52,21 @@ std::map<std::string, Sprite> SpriteAtlas::ParseSprites(std::string_view json, i
         sprite.rect = {x, y, w, h};
         sprite.uv0 = {static_cast<float>(x) / width, static_cast<float>(y) / height};
         sprite.uv1 = {static_cast<float>(x + w) / width, static_cast<float>(y + h) / height};
-        if (const auto border = entry.find("border"); border != entry.end() && border->is_object()) {
+        if (const auto border = entry.find("border");
+            border != entry.end() && (border->is_object() || border->is_array())) {
             int l = 0, t = 0, r = 0, b = 0;
-            ReadInt(*border, "l", l);
-            ReadInt(*border, "t", t);
-            ReadInt(*border, "r", r);
-            ReadInt(*border, "b", b);
+            if (border->is_object()) {
+                ReadInt(*border, "l", l);
+                ReadInt(*border, "t", t);
+                ReadInt(*border, "r", r);
+                ReadInt(*border, "b", b);
+            } else if (border->size() == 4 && std::all_of(border->begin(), border->end(), [](const auto& v) {
+                           return v.is_number_integer();
+                       })) {
+                // The atlas generator writes [l, t, r, b].
+                l = (*border)[0].template get<int>(), t = (*border)[1].template get<int>();
+                r = (*border)[2].template get<int>(), b = (*border)[3].template get<int>();
+            }
             if (l < 0 || t < 0 || r < 0 || b < 0 || l + r > w || t + b > h) {
                 errors.push_back("sprite '" + name + "' has a border larger than itself; border ignored");
             } else {

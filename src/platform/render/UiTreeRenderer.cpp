@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -100,10 +101,41 @@ bool DrawImage(UiRenderer& ui, const UiNode& node, const Image& image, const Fra
     style.greyscale = image.IsGrey();
     style.sliced = image.type == ImageType::Sliced;
     style.borderScale = f.pixelsPerUnit;
+    // Borders that do not fit shrink alike on both axes, so rounded corners stay round.
+    if (const Sprite* sprite = atlas->Find(image.sprite); sprite && sprite->HasBorder()) {
+        const float across = (sprite->border.x + sprite->border.z) * style.borderScale;
+        const float down = (sprite->border.y + sprite->border.w) * style.borderScale;
+        float fit = 1.0f;
+        if (across > f.rect.w && across > 0) fit = std::min(fit, f.rect.w / across);
+        if (down > f.rect.h && down > 0) fit = std::min(fit, f.rect.h / down);
+        style.borderScale *= fit;
+    }
     style.preserveAspect = image.preserveAspect;
-    if (image.type == ImageType::Filled)
+    if (image.type == ImageType::Filled) {
+        const Sprite* sprite = atlas->Find(image.sprite);
+        if (!sprite) return false;
+        // A nine-slice bar keeps its rounded start and is cut where the fill ends.
+        if (sprite->HasBorder() && (image.fillMethod == ImageFillMethod::Horizontal ||
+                                    image.fillMethod == ImageFillMethod::Vertical)) {
+            const float a = std::clamp(image.fillAmount, 0.0f, 1.0f);
+            if (a <= 0.0f) return false;
+            UiRect shown = f.rect;
+            if (image.fillMethod == ImageFillMethod::Horizontal) {
+                shown.w *= a;
+                if (image.fillOrigin == 1) shown.x += f.rect.w - shown.w;
+            } else {
+                shown.h *= a;
+                if (image.fillOrigin == 0) shown.y += f.rect.h - shown.h;
+            }
+            style.sliced = true;
+            ui.PushClip(shown);
+            ui.DrawSprite(*atlas, *sprite, f.rect, style);
+            ui.PopClip();
+            return true;
+        }
         style.fill =
             FillSpec{ToFill(image.fillMethod), image.fillOrigin, image.fillClockwise, image.fillAmount};
+    }
     return ui.DrawSprite(*atlas, image.sprite, f.rect, style);
 }
 
