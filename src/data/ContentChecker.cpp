@@ -121,6 +121,30 @@ void CollectTreeKeys(const nlohmann::json& node, const std::string& file, Conten
     }
 }
 
+void LoadMap(const fs::path& dir, Content& content, Problems& problems) {
+    std::optional<std::string> text = ReadText(dir / "Map" / "Map.json");
+    if (!text) return;
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object() || !json.contains("buildings") || !json["buildings"].is_array()) {
+        problems.File("Map/Map.json", "buildings", "not a map with a list of buildings");
+        return;
+    }
+    content.mapPresent = true;
+    for (const nlohmann::json& building : json["buildings"]) {
+        if (!building.is_object() || !building.contains("id") || !building["id"].is_string()) continue;
+        int open = 0, total = 0;
+        if (building.contains("stations") && building["stations"].is_array()) {
+            for (const nlohmann::json& station : building["stations"]) {
+                ++total;
+                const bool first = station.is_object() && station.value("index", 0) == 1;
+                const bool unlocked = station.is_object() && station.value("unlocked", false);
+                if (first || unlocked) ++open;
+            }
+        }
+        content.mapStations[building["id"].get<std::string>()] = {open, total};
+    }
+}
+
 void LoadTrees(const fs::path& dir, Content& content, Problems& problems) {
     std::error_code ec;
     if (!fs::is_directory(dir / "Trees", ec)) return;
@@ -174,11 +198,13 @@ std::vector<ContentProblem> ContentChecker::Run() const {
     CheckConfig<TestConfig>(dir, "TestConfig", {"ShowTestButton", "AdOpen", "ShowFPS", "ShowConsole"},
                             problems);
     LoadTrees(dir, content, problems);
+    LoadMap(dir, content, problems);
     LoadAtlases(atlasDir_, content, problems);
 
     CheckTables(content, problems);
     CheckProgression(content, problems);
     CheckLocalisation(content, problems);
+    CheckMapStations(content, problems);
     CheckSprites(content, problems);
     return out;
 }

@@ -417,6 +417,33 @@ void CheckTasks(const Content& c, const Reach& r, Problems& p) {
 
 } // namespace
 
+void CheckMapStations(const Content& c, Problems& p) {
+    if (!c.mapPresent) return;
+    for (size_t i = 0; i < c.buildings.rows.size(); ++i) {
+        const BuildingData& b = c.buildings.rows[i];
+        if (b.ID == "金库") continue; // the vault serves nobody
+        auto it = c.mapStations.find(b.ID);
+        if (it == c.mapStations.end()) {
+            p.Row(c.buildings, i, "ID", "Map/Map.json has no building " + Quote(b.ID));
+            continue;
+        }
+        const auto [open, total] = it->second;
+        if (total == 0) {
+            p.Row(c.buildings, i, "ID", "has no stations in Map/Map.json: it can never earn");
+            continue;
+        }
+        int positions = 0;
+        for (const Item& list : b.Item)
+            for (const std::string& id : list.items)
+                if (const BuildingItemData* item = FindItem(c, id); item && item->Type == 3)
+                    positions += static_cast<int>(item->Price.size());
+        if (positions > total - open)
+            p.Row(c.buildings, i, "Item",
+                  "offers " + std::to_string(positions) + " position level(s), but Map/Map.json has only " +
+                      std::to_string(total - open) + " closed station(s) for them to open");
+    }
+}
+
 void CheckProgression(const Content& c, Problems& p) {
     CheckDependencyNames(c, p);
     Reach reach(c);

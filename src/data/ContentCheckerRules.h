@@ -43,6 +43,10 @@ struct Content {
     // Sprite names per atlas ("UIAtlas", "IconAtlas", "BIconAtlas"); empty when the generated
     // atlases are not at hand.
     std::map<std::string, std::set<std::string>> atlases;
+    // Per building of Map/Map.json: stations open from the start (station 1 and those marked
+    // unlocked) and stations in all. Empty when the folder has no map.
+    std::map<std::string, std::pair<int, int>> mapStations;
+    bool mapPresent = false;
     // Dialogue keys named by the behaviour-tree assets: (file, key).
     std::vector<std::pair<std::string, std::string>> treeTextKeys;
 };
@@ -75,6 +79,9 @@ void CheckTables(const Content& content, Problems& problems);
 void CheckProgression(const Content& content, Problems& problems);
 // Every key the tables and the game use has its texts.
 void CheckLocalisation(const Content& content, Problems& problems);
+// The map has the stations the tables expect: some for every building that earns, and enough
+// closed ones for every level of its position items.
+void CheckMapStations(const Content& content, Problems& problems);
 // Every sprite name the tables use is in the atlas the panels read it from.
 void CheckSprites(const Content& content, Problems& problems);
 
