@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/PoolManager.h"
+#include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
@@ -137,15 +138,18 @@ void GameManager::RunRevenueCycle() {
         ScheduleRevenueCycle();
         return;
     }
-    auto countUp =
-        Platform::TweenManager::Of(*game).Value(start, target, kCountUpSeconds, [this](double value) {
-            if (DataUI_MoneyCountUp) DataUI_MoneyCountUp(value, false);
-        });
-    countUp->OnComplete([this, reward, target] {
-        if (DataUI_MoneyCountUp) DataUI_MoneyCountUp(target, true);
+    auto finish = [this, reward] {
         PayRevenue(reward);
         ScheduleRevenueCycle();
-    });
+    };
+    if (Platform::Text* text = DataUI_MoneyText.Get()) {
+        if (Util* util = GameEntry::Util()) {
+            util->RunText(text, start, target, finish, DataUI_MoneyProgress.Get());
+            return;
+        }
+    }
+    // No HUD to roll the counter: the cycle keeps the roll-up's length all the same.
+    Platform::TweenManager::Of(*game).Value(start, target, kCountUpSeconds, nullptr)->OnComplete(finish);
 }
 
 void GameManager::PayRevenue(double reward) {

@@ -5,11 +5,17 @@
 // carries the run-wide flags that panels and visitors read.
 #include "core/EventID.h"
 #include "core/ManagerSingleton.h"
+#include "platform/engine/Object.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace Quillon {
+
+namespace Platform {
+class Text;
+class Image;
+} // namespace Platform
 
 class GameManager : public ManagerSingleton<GameManager> {
 public:
@@ -27,9 +33,10 @@ public:
     bool ShowUI = true;
     bool InGame = false;
 
-    // The HUD's money counter and vault bar follow the revenue roll-up: called with the current
-    // value at every step and with `finished` at its end. Set by the HUD while it is open.
-    std::function<void(double money, bool finished)> DataUI_MoneyCountUp;
+    // The HUD's money text and vault bar, which the revenue roll-up drives; registered by the
+    // HUD when it opens (weak: a closed HUD simply stops being driven).
+    Platform::ObjectRef<Platform::Text> DataUI_MoneyText;
+    Platform::ObjectRef<Platform::Image> DataUI_MoneyProgress;
 
     void OnSingletonInit() override;
     void OnApplicationFocus(bool hasFocus) override;

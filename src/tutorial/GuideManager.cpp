@@ -8,6 +8,7 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "tutorial/CompleteGuide.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 
@@ -62,9 +63,9 @@ void GuideManager::CompleteGuide(GuideID id) {
     }
 }
 
-// The panel framework keeps the open pop-ups; until it reports them the screen counts as free.
 int GuideManager::OpenPopUpCount() {
-    return 0;
+    const UIManager* ui = GameEntry::UI();
+    return ui ? ui->GetAllTopUICount() : 0;
 }
 
 // Waits frame by frame (in real time, so a paused game still gets there) until the screen is

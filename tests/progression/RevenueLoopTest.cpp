@@ -1,7 +1,10 @@
 // The revenue loop, last-seen stamping and focus handling of a whole running game.
 #include "../e2e/TestGame.h"
 #include "ads/AdsManager.h"
+#include "core/Util.h"
 #include "data/Progress.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progression/GameManager.h"
 #include "progression/PanelRequests.h"
 
@@ -53,21 +56,25 @@ TEST_F(RevenueLoopTest, MoneyRisesEveryFiveSecondsByTheIncome) {
     EXPECT_DOUBLE_EQ(game.data().Money(), before + 2 * payment);
 }
 
-TEST_F(RevenueLoopTest, TheCountUpReportsRisingValuesEndingAtTheTarget) {
-    std::vector<double> seen;
-    bool finished = false;
-    GameEntry::GM()->DataUI_MoneyCountUp = [&](double value, bool done) {
-        seen.push_back(value);
-        finished = finished || done;
-    };
+TEST_F(RevenueLoopTest, TheHudsCounterAndVaultBarRollUpBeforeThePayment) {
+    Platform::GameObject* hud = game.game().scene().CreateGameObject("HUD");
+    auto* text = hud->AddComponent<Platform::Text>();
+    auto* bar = hud->AddComponent<Platform::Image>();
+    GameEntry::GM()->DataUI_MoneyText = Platform::ObjectRef<Platform::Text>(text);
+    GameEntry::GM()->DataUI_MoneyProgress = Platform::ObjectRef<Platform::Image>(bar);
     const double start = game.data().Money();
-    game.Run(2.5);
-    ASSERT_TRUE(finished);
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    game.Run(1.95); // 5.05 s: inside the roll-up
+    EXPECT_DOUBLE_EQ(game.data().Money(), start) << "paid when the roll-up ends";
+    EXPECT_FALSE(text->GetText().empty());
+    game.Run(0.4);
     // The roll-up runs to the capped, unrounded five seconds' worth; the wallet gets it rounded.
-    EXPECT_DOUBLE_EQ(seen.back(), start + income / 12.0);
+    EXPECT_EQ(text->GetText(), UtilExtension::double2String(start + income / 12.0));
+    EXPECT_NEAR(bar->fillAmount, (start + income / 12.0) / game.data().CurCapacity(), 1e-4);
     EXPECT_DOUBLE_EQ(game.data().Money(), start + GameManager::RevenuePayment(income, 1));
+    game.game().scene().Destroy(hud);
+    game.Run(5.5);
+    EXPECT_DOUBLE_EQ(game.data().Money(), start + 2 * GameManager::RevenuePayment(income, 1))
+        << "a closed HUD does not stop the loop";
 }
 
 TEST_F(RevenueLoopTest, AFullVaultTakesNothingAndTheLoopGoesOn) {
@@ -86,7 +93,8 @@ TEST_F(RevenueLoopTest, DoubleIncomeDoublesThePaymentUntilItsTimeRunsOut) {
     const double before = game.data().Money();
     game.Run(5.3);
     EXPECT_DOUBLE_EQ(game.data().Money(), before + GameManager::RevenuePayment(income, 2));
-    game.Run(1800);
+    game.clock().Skip(1800);
+    game.Frame();
     EXPECT_FALSE(GameEntry::Ads()->IsDouble());
     EXPECT_EQ(game.data().FinanceBuffNum(), 1.0);
 }

@@ -1,6 +1,7 @@
 // The guide runner and its completing steps, in a whole game from the first launch.
 #include "tutorial/GuideManager.h"
 #include "../e2e/TestGame.h"
+#include "../ui/PanelTestSupport.h"
 #include "core/EventManager.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
@@ -26,7 +27,8 @@ TEST(GuideFirstLaunchTest, TheShippedTreeCompletesTheTutorialAndARestartKeepsPro
     TestGame game;
     game.store().SetInt("BuildingLv前厅", 4); // left over from an unfinished game
     game.Open();
-    EXPECT_EQ(game.store().GetInt("BuildingLv前厅"), 1) << "the unfinished game was wiped; the first start builds level 1";
+    EXPECT_EQ(game.store().GetInt("BuildingLv前厅"), 1)
+        << "the unfinished game was wiped; the first start builds level 1";
     EXPECT_FALSE(GameEntry::Guide()->IsGuideClear(GuideID::新手引导));
     EXPECT_FALSE(GameEntry::GM()->RevenueRunning());
     game.Run(3.2);
@@ -139,6 +141,24 @@ TEST(GuideManagerTest, ABrokenTreeAssetIsReportedAndThePlayGoesOn) {
     EXPECT_FALSE(GameEntry::Guide()->IsGuideClear(GuideID::新手引导));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "新手引导"));
     EXPECT_TRUE(GameEntry::GM()->InGame);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GuideManagerPopUpTest, WithAPopUpOpenTheTreeLoadsOnlyAfterItCloses) {
+    Quillon::Testing::RegisterTestPanels();
+    TestGame game;
+    game.Open();
+    game.Run(2.5);
+    GameEntry::UI()->OpenUI<Quillon::Testing::Page_TestDialog>(UILevel::PopUp);
+    game.Run(3);
+    EXPECT_TRUE(GameEntry::Guide()->IsInGuide()) << "queued at the start of play";
+    EXPECT_EQ(GameEntry::Guide()->Behavior(), nullptr) << "waiting for a free screen";
+    GameEntry::UI()->CloseUI<Quillon::Testing::Page_TestDialog>();
+    game.Run(0.1);
+    EXPECT_TRUE(GameEntry::Guide()->IsGuideClear(GuideID::新手引导));
 }
 
 } // namespace
