@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
     cli.add_option("--script", options.scriptPath, "Play a script of player actions (see ScriptRunner.h)");
 
     std::string checkDir;
-    CLI::Option* checkContent =
-        cli.add_option("--check-content", checkDir, "Check a content folder (default: the game's), report, exit")
-            ->expected(0, 1);
+    CLI::Option* checkContent = cli.add_option("--check-content", checkDir,
+                                               "Check a content folder (default: the game's), report, exit")
+                                    ->expected(0, 1);
 
     try {
         cli.parse(argc, argv);
@@ -44,9 +44,10 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     }
     if (!options.logFile.empty()) Platform::Log::OpenFile(options.logFile);
-    if (checkContent->count() > 0)
-        return ContentChecker::RunFromCommandLine(
-            !checkDir.empty() ? checkDir : !options.contentDir.empty() ? options.contentDir : FindContentDir(argv[0]),
-            FindAssetsDir(options.executablePath) + "/atlases");
+    if (checkContent->count() > 0) {
+        const std::string dir = !checkDir.empty() ? checkDir : options.contentDir;
+        return ContentChecker::RunFromCommandLine(dir.empty() ? FindContentDir(argv[0]) : dir,
+                                                  FindAssetsDir(options.executablePath) + "/atlases");
+    }
     return RunGame(options);
 }
