@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/UiTreeRenderer.h"
 #include "platform/render/WindowInput.h"
 
 #include <chrono>
@@ -132,6 +133,7 @@ private:
         renderer_.BeginFrame();
         const glm::ivec2 drawable = renderer_.GetWindow().DrawableSize();
         scene_.Submit(world_.game().scene(), renderer_.Camera(), drawable);
+        Platform::DrawUi(renderer_.Ui(), world_.game());
         renderer_.RenderFrame();
     }
 

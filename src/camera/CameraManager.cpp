@@ -10,7 +10,9 @@
 #include "platform/scene/TouchCamera.h"
 #include "platform/scene/TouchInputController.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/WorldAnchor.h"
 #include "progression/GameManager.h"
+#include "ui/CameraTouchControl.h"
 
 #include <glm/geometric.hpp>
 
@@ -41,6 +43,30 @@ void CameraManager::OnSingletonInit() {
     if (!_cameraTouch) _cameraTouch = self->AddComponent<Platform::TouchCamera>();
     _cameraPos.clear();
     _cameraFOV.clear();
+    InstallHooks();
+}
+
+void CameraManager::InstallHooks() {
+    Platform::ObjectRef<CameraManager> self(this);
+    // Panels switch camera touch through this; it is the director's own switch.
+    CameraTouchControl& touch = CameraTouchControl::Of(game());
+    touch.isEnabled = [self] {
+        CameraManager* manager = self.Get();
+        return manager && manager->IsEnableCameraTouch();
+    };
+    touch.setEnabled = [self](bool on) {
+        if (CameraManager* manager = self.Get()) manager->EnableCameraTouch(on);
+    };
+    // Markers over the world follow what the main camera shows.
+    Platform::UiScreen::Of(game()).worldToScreen =
+        [self](const glm::vec3& world) -> std::optional<glm::vec2> {
+        CameraManager* manager = self.Get();
+        Platform::Camera* camera = manager ? manager->_camera : nullptr;
+        if (!camera) return std::nullopt;
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        if (screen.z < camera->nearClipPlane) return std::nullopt;
+        return glm::vec2(screen.x, screen.y);
+    };
 }
 
 bool CameraManager::ShowUI() const {

@@ -95,6 +95,7 @@ public:
     CameraMoveType CurMoveType() const { return _curMoveType; }
 
 private:
+    void InstallHooks();
     std::string Remember();
     std::string Fly(const glm::vec3& pos, std::function<void()> onReach);
     // Moves to `pos` at `_moveSpeed` and zooms to `size` in the same time; then touch comes back

@@ -10,7 +10,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/TouchCamera.h"
 #include "platform/scene/TouchInputController.h"
+#include "platform/ui/WorldAnchor.h"
 #include "progression/GameManager.h"
+#include "ui/CameraTouchControl.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +255,27 @@ TEST_F(CameraManagerTest, BigSizeAndResetSizeWriteTheTouchLimits) {
     EXPECT_EQ(touch->zoomMax, 20.0f);
     EXPECT_EQ(touch->boundsMin, glm::vec2(-120, -100));
     EXPECT_EQ(touch->boundsMax, glm::vec2(100, 120));
+}
+
+TEST_F(CameraManagerTest, PanelsSwitchTouchThroughTheDirector) {
+    CameraTouchControl& panels = CameraTouchControl::Of(game);
+    panels.SetEnabled(false);
+    EXPECT_FALSE(manager->IsEnableCameraTouch());
+    EXPECT_FALSE(manager->TouchInputController->enabled());
+    manager->EnableCameraTouch(true);
+    EXPECT_TRUE(panels.IsEnabled()) << "the panels read the director's state";
+}
+
+TEST_F(CameraManagerTest, WorldMarkersAreProjectedThroughTheMainCamera) {
+    auto& screen = Platform::UiScreen::Of(game);
+    ASSERT_TRUE(screen.worldToScreen);
+    manager->transform().SetPosition(glm::vec3(5, 0, 5) + CameraManager::kFollowOffset);
+    const auto centre = screen.worldToScreen({5, 0, 5});
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 360.0f, 0.5f);
+    EXPECT_NEAR(centre->y, 640.0f, 0.5f);
+    EXPECT_FALSE(screen.worldToScreen(manager->transform().position() - camera->Forward() * 5.0f))
+        << "behind the camera";
 }
 
 TEST_F(CameraManagerTest, TokensAreDistinctGuids) {

@@ -2,10 +2,17 @@
 
 #include "platform/engine/Game.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/EventSystem.h"
 
 #include <glm/geometric.hpp>
 
 namespace Quillon::Platform {
+
+bool TouchInputController::OverUi() const {
+    if (isPointerOverUi) return isPointerOverUi();
+    const EventSystem* events = game().FindService<EventSystem>();
+    return events && events->IsPointerOverUI(0);
+}
 
 const TouchGesture& TouchInputController::Gesture() {
     Game& world = game();

@@ -36,6 +36,7 @@ public:
     // Pixels a finger must travel from its press before the drag pans (taps stay taps).
     float dragThreshold = 8.0f;
     // Asked at each press and wheel turn; true when the pointer is over an interface element.
+    // Unset, the world's UI event system answers (no event system: never over the UI).
     std::function<bool()> isPointerOverUi;
 
     // This frame's gesture, read from the input service once per frame.
@@ -51,7 +52,7 @@ private:
         glm::vec2 position{0.0f};
         bool dragging = false;
     };
-    bool OverUi() const { return isPointerOverUi && isPointerOverUi(); }
+    bool OverUi() const;
     void ReadPinch(const std::map<int, glm::vec2>& before);
 
     std::map<int, Finger> fingers_;
