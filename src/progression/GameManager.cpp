@@ -60,9 +60,12 @@ void GameManager::Launcher() {
         bus->Register(EventID::FinishAllGuide,
                       EventHandler{this, 0, [this](int, const EventParams&) { StartRevenuAction(); }});
 
-    Platform::Log::Info("主界面 Page_DataUI 与加载界面 Page_Loading 尚未接入, 加载计时 3 秒后开始游戏");
-    if (Platform::Game* game = Platform::Game::Current())
-        game->routines().Delay(this, kLoadingSeconds, [this] { OnLoadingFinished(); });
+    RequestPanel("Page_DataUI", UILevel::Common);
+    // The loading screen starts play when its bar is full; without one, a timer of the bar's
+    // length does.
+    if (!RequestPanel("Page_Loading", UILevel::Common))
+        if (Platform::Game* game = Platform::Game::Current())
+            game->routines().Delay(this, kLoadingSeconds, [this] { OnLoadingFinished(); });
 
     if (TutorialComplete()) StartRevenuAction();
 }

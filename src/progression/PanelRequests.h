@@ -1,8 +1,11 @@
 #pragma once
-// Panels that the managers ask to open. Each request is recorded on the world (the run's report
-// and the tests read them) and, until the panel framework can open that panel by itself, logged.
+// Panels that the managers ask to open by name. Each request is recorded on the world (the run's
+// report and the tests read them) and handed to the opener that the panel registered for its
+// name, which builds the panel data from the request's detail; a panel without an opener is
+// logged instead, so the managers work before every panel exists.
 #include "ui/UIManager.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,14 @@ struct PanelRequestLog {
     int Count(const std::string& page) const;
 };
 
-// Records the request and opens the panel when the game can; the world's log otherwise.
-void RequestPanel(const std::string& page, UILevel level, const std::string& detail = {});
+// Opens a panel for a request; process-wide like the templates (stateless functions only).
+using PanelOpener = std::function<void(UILevel level, const std::string& detail)>;
+void RegisterPanelOpener(const std::string& page, PanelOpener opener);
+void UnregisterPanelOpener(const std::string& page);
+bool HasPanelOpener(const std::string& page);
+
+// Records the request and opens the panel through its opener; true when one opened it.
+bool RequestPanel(const std::string& page, UILevel level, const std::string& detail = {});
 PanelRequestLog* PanelRequests();
 
 } // namespace Quillon

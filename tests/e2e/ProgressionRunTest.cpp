@@ -60,8 +60,9 @@ TEST(ProgressionRunTest, ASessionOfResearchTasksAndDoubleIncomeShowsInTheReport)
     EXPECT_EQ(report["research"]["studied"], nlohmann::json::array({"前厅收益增加"}));
     EXPECT_EQ(report["doubleIncome"]["active"], false);
     game.Run(3.2);
-    EXPECT_EQ(BuildReport(game.world())["panelRequests"], nlohmann::json::array({"Page_LiXian"}))
-        << "away two hours: the offline dialog";
+    EXPECT_EQ(BuildReport(game.world())["panelRequests"],
+              nlohmann::json::array({"Page_DataUI", "Page_Loading", "Page_LiXian"}))
+        << "the HUD and loading screen at launch, then, away two hours, the offline dialog";
 }
 
 } // namespace
