@@ -7,6 +7,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/TouchInputController.h"
 
+#include "../ui/UiTestScene.h"
+
 #include <gtest/gtest.h>
 
 using namespace Quillon::Platform;
@@ -149,6 +151,32 @@ TEST_F(TouchCameraTest, AQuickFlickGlidesOnAndComesToRest) {
     const glm::vec3 rest = Position();
     FrameWith([](Input&) {});
     EXPECT_EQ(Position(), rest);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TouchCameraWithUi, DragsThatStartOnAPanelLeaveTheCameraAlone) {
+    Quillon::Platform::Testing::UiScene ui;
+    GameObject* o = ui.game.scene().CreateGameObject("Main Camera");
+    auto* camera = o->AddComponent<Camera>();
+    camera->isMain = true;
+    o->AddComponent<TouchInputController>(); // no hook: the event system answers
+    o->AddComponent<TouchCamera>()->inertia = false;
+    ui.Box("Panel", nullptr, {600, 600}, {0, 0});
+
+    const glm::vec3 start = o->transform().position();
+    const glm::vec2 onPanel = ui.Screen({0, 0});
+    ui.Press(onPanel);
+    ui.Move(onPanel + glm::vec2(200, 300));
+    ui.Release(onPanel + glm::vec2(200, 300));
+    EXPECT_EQ(o->transform().position(), start);
+
+    const glm::vec2 onLawn = ui.Screen({0, 800});
+    ui.Press(onLawn);
+    ui.Move(onLawn + glm::vec2(100, 100));
+    EXPECT_NE(o->transform().position(), start);
 }
 
 } // namespace
