@@ -5,10 +5,16 @@
 #include "core/WorldReport.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/scene/BoxCollider.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/ScriptedPointer.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "world/BuildingBase.h"
+#include "world/MapManager.h"
 
 #include <fstream>
+#include <variant>
 
 namespace Quillon {
 
@@ -30,6 +36,29 @@ WorldOptions MakeWorldOptions(const AppOptions& options) {
     return world;
 }
 
+namespace {
+
+// Where a building shows on the screen: the middle of its tap collider as the main camera sees
+// it. An error text when there is no such building, no camera, or it is off the screen.
+std::variant<glm::vec2, std::string> BuildingOnScreen(const std::string& id) {
+    MapManager* map = MapManager::Existing();
+    BuildingBase* building = map ? map->GetBuilding(id) : nullptr;
+    if (!building) return "no building " + id;
+    Platform::Camera* camera = Platform::Camera::Main();
+    if (!camera) return "no main camera to tap through";
+    auto* collider = building->gameObject()->GetComponentInChildren<Platform::BoxCollider>(true);
+    const glm::vec3 centre =
+        collider ? glm::vec3(collider->transform().LocalToWorldMatrix() * glm::vec4(collider->center, 1.0f))
+                 : building->transform().position();
+    const glm::vec3 screen = camera->WorldToScreenPoint(centre);
+    const glm::vec2 size(camera->pixelSize);
+    if (screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y || screen.z < 0)
+        return "building " + id + " is off the screen";
+    return glm::vec2(screen.x, screen.y);
+}
+
+} // namespace
+
 ScriptRunner* AttachScript(GameWorld& world, const AppOptions& options) {
     if (options.scriptPath.empty()) return nullptr;
     auto* script = world.game().scene().CreateGameObject("ScriptRunner")->AddComponent<ScriptRunner>();
@@ -48,6 +77,15 @@ ScriptRunner* AttachScript(GameWorld& world, const AppOptions& options) {
                                 if (args.size() != 4 || v.size() != 4)
                                     return "drag needs X1 Y1 X2 Y2 (screen pixels)";
                                 Platform::ScriptedPointer::Of(game).Drag({v[0], v[1]}, {v[2], v[3]});
+                                return std::nullopt;
+                            });
+    // A tap through the same pointer path as a finger: the UI sees it first, then the map.
+    script->RegisterCommand("tap-building",
+                            [&game](const std::vector<std::string>& args) -> std::optional<std::string> {
+                                if (args.size() != 1) return "tap-building needs a building ID";
+                                const auto at = BuildingOnScreen(args[0]);
+                                if (const auto* error = std::get_if<std::string>(&at)) return *error;
+                                Platform::ScriptedPointer::Of(game).Tap(std::get<glm::vec2>(at));
                                 return std::nullopt;
                             });
     script->Load(options.scriptPath);
