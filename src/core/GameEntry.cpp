@@ -1,6 +1,7 @@
 #include "core/GameEntry.h"
 
 #include "ads/SDKManager.h"
+#include "core/AtlasManager.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/LocalizationManager.h"
@@ -115,6 +116,7 @@ void GameEntry::Init() {
 
 void GameEntry::InitCustomComponents() {
     if (SDKManager* sdk = SDK()) sdk->Init();
+    if (AtlasManager* atlas = Atlas()) atlas->Init();
 }
 
 // The SDK bridge is initialised a second time here; it answers every Init.
