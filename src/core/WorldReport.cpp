@@ -10,6 +10,7 @@
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
+#include "visitors/DoggyManager.h"
 
 #include <fstream>
 
@@ -77,6 +78,10 @@ void AddProgression(nlohmann::json& report) {
 nlohmann::json BuildReport(GameWorld& world) {
     Platform::Game& game = world.game();
     nlohmann::json report;
+    if (DoggyManager* doggies = DoggyManager::Existing())
+        report["dogs"] = {{"spawned", doggies->SpawnedCount()},
+                          {"exited", doggies->ExitedCount()},
+                          {"alive", doggies->AliveCount()}};
     report["simulatedSeconds"] = game.time().time;
     report["frames"] = game.time().frameCount;
     if (DataManager* data = GameEntry::Data()) {

@@ -17,6 +17,7 @@
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
+#include "visitors/DoggyManager.h"
 #include "world/MapManager.h"
 
 #include <cmath>
@@ -77,10 +78,10 @@ void GameManager::OnDestroy() {
 void GameManager::OnLoadingFinished() {
     if (playStarted_) return;
     playStarted_ = true;
-    if (TutorialComplete())
-        Platform::Log::Info("访客管理尚未接入, 不生成访客");
-    else
-        CreateTutorialDoggy();
+    if (DoggyManager* doggies = GameEntry::Doggy()) {
+        if (TutorialComplete()) doggies->CreateDoggies();
+        else doggies->CreateOneDoggy(); // the tutorial follows this one dog
+    }
     OpenOfflineDialogIfDue(false);
     SetOfflineDate();
     if (GuideManager* guide = GameEntry::Guide()) guide->CheckGuide();

@@ -1,0 +1,89 @@
+#pragma once
+// A visitor's body: a pooled object that walks to way points with a path-finding agent limited to
+// one walking area, reports arrival (polled after every frame by the dog manager's pass), plays
+// its animator's states with the target building's speed bonus, calls back at the end of an
+// animation, and shows its mood over its head. Its decisions come from a behaviour tree attached
+// at the first creation (LoadBehavior; the dog loads its tree there).
+#include "core/PoolObj.h"
+#include "platform/engine/Routines.h"
+#include "visitors/EmojiType.h"
+#include "world/PathRange.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <string>
+
+namespace Quillon {
+
+namespace Platform {
+class NavAgent;
+class BehaviorTree;
+} // namespace Platform
+class Animator;
+class BuildingBase;
+class PointNode;
+class MoodIcon;
+
+class AIComponent : public PoolObj {
+public:
+    static constexpr float kBaseSpeed = 2.5f;
+
+    float MoveSpeed = kBaseSpeed;
+    bool IsActionSuccess = false;
+    bool IsReach() const { return _isReach; }
+    Platform::NavAgent* _ai = nullptr; // the path agent; its graph mask is the path searcher's
+    bool _isInit = false;
+    Platform::BehaviorTree* _behavior = nullptr;
+    std::string Walk = "Walk";
+    std::string Idle = "Idle";
+    MoodIcon* _tips = nullptr;
+    std::function<void()> _onReach;
+    Animator* _anim = nullptr;
+    BuildingBase* TargetBuilding = nullptr;
+    bool _isDoing = false;
+    Platform::GameObject* DoggyObj = nullptr;
+    glm::vec3 ActionFinishedPos{0.0f};
+    float BuffSpeed = kBaseSpeed;
+    Platform::RoutineId _animEvent = 0;
+
+    void OnCreate(const std::string& poolName) override;
+    virtual void LoadBehavior() {}
+    virtual void Init(PointNode* enterPos);
+    // A timed service of the target building's Duration; pays on completion when IsActionSuccess.
+    virtual Platform::RoutineId DoAction(std::function<void()> callback);
+    virtual void ShowPay();
+    virtual void ShowPay(double value);
+    virtual void CheckIsReach();
+    virtual void SetPos(PointNode* targetPos, PathRange range, std::function<void()> OnReach);
+    virtual void PlayAnim(const std::string& clipName, std::function<void()> onComplete, bool isSuccess,
+                          int loopTimes, bool needChangeSpeed);
+    virtual void PlayAnim(const std::string& clipName, bool needChangeSpeed);
+    virtual void PlayAnimWithSpeed(const std::string& clipName, std::function<void()> onComplete);
+
+    // Walks to a world position (what SetPos does once the point is resolved).
+    void SetPosition(const glm::vec3& target, PathRange range, std::function<void()> onReach);
+    void AnimEndBack2Pos();
+    float GetAnimSpeed() const;
+    float GetAnimatorLength(const std::string& name) const;
+    int GetAnimLoopTimes() const;
+    void ShowEmoji(EmojiType emoji);
+    void SetMoveSpeed(float speed);
+    void SetTargetBuilding(BuildingBase* building) { TargetBuilding = building; }
+    bool AnimatorEnabled() const;
+
+    void OnDestroy() override;
+
+protected:
+    // The one-time lookups of the first creation.
+    virtual void FirstCreate();
+    bool _isReach = false;
+
+private:
+    int Duration() const;
+};
+
+// Builds the world's two navigation graphs from the map's walk areas, once.
+void EnsureNavGraphs();
+
+} // namespace Quillon

@@ -1,0 +1,155 @@
+#include "visitors/DoggyAnimator.h"
+
+#include "visitors/DoggyModel.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <array>
+#include <cmath>
+
+namespace Quillon {
+
+namespace {
+
+constexpr float kTau = glm::two_pi<float>();
+
+// The pose being assembled for one frame: offsets and Euler angles (degrees) per part.
+struct Pose {
+    glm::vec3 model{0.0f};      // the model child's local position
+    glm::vec3 modelEuler{0.0f}; // and rotation
+    std::array<glm::vec3, 7> offset{};
+    std::array<glm::vec3, 7> euler{};
+    float bodyScaleY = 1.0f;
+
+    void Gait(float cycle, float amplitude) {
+        const float swing = amplitude * std::sin(cycle * kTau);
+        euler[3].x = swing; // front left with back right
+        euler[6].x = swing;
+        euler[4].x = -swing; // front right with back left
+        euler[5].x = -swing;
+        offset[0].y = 0.015f * std::fabs(std::sin(cycle * kTau));
+        offset[1].y = offset[0].y;
+    }
+    void Wag(float t, float rate, float amplitude) { euler[2].y = amplitude * std::sin(t * rate * kTau); }
+    void Tuck(float amount) { // legs folded under the body in the air
+        euler[3].x = euler[4].x = -60.0f * amount;
+        euler[5].x = euler[6].x = 60.0f * amount;
+    }
+};
+
+float Hump(float f) {
+    return std::sin(std::clamp(f, 0.0f, 1.0f) * glm::pi<float>());
+}
+
+void PosePark(const std::string& state, const AnimClip& clip, float t, float f, Pose& p) {
+    p.model.z = clip.advance * f;
+    if (state == "Pole") { // weave left and right between the poles
+        const float weave = std::sin(f * 3.0f * kTau);
+        p.model.x = 0.35f * weave;
+        p.modelEuler.y = 35.0f * std::cos(f * 3.0f * kTau);
+        p.Gait(t / 0.35f, 30.0f);
+    } else if (state == "Handle") { // three hurdles, legs tucked over each
+        const float hop = std::fmod(f * 3.0f, 1.0f);
+        const bool airborne = hop > 0.35f && hop < 0.85f;
+        const float jump = airborne ? Hump((hop - 0.35f) / 0.5f) : 0.0f;
+        p.model.y = 0.55f * jump;
+        p.modelEuler.x = airborne ? -20.0f * std::cos((hop - 0.35f) / 0.5f * glm::pi<float>()) : 0.0f;
+        if (airborne)
+            p.Tuck(jump);
+        else
+            p.Gait(t / 0.3f, 32.0f);
+    } else if (state == "A") { // up the ramp and down the far side
+        const float up = f < 0.5f ? f / 0.5f : (1.0f - f) / 0.5f;
+        p.model.y = 1.1f * up;
+        p.modelEuler.x = f < 0.45f ? -28.0f : f > 0.55f ? 28.0f : 0.0f;
+        p.Gait(t / 0.45f, 25.0f);
+    } else if (state == "Bridge") { // a careful walk along the raised plank
+        const float ramp = std::min({f / 0.15f, (1.0f - f) / 0.15f, 1.0f});
+        p.model.y = 0.45f * ramp;
+        p.modelEuler.x = f < 0.15f ? -18.0f : f > 0.85f ? 18.0f : 0.0f;
+        p.modelEuler.z = 4.0f * std::sin(t * 2.0f * kTau);
+        p.Gait(t / 0.6f, 18.0f);
+    } else if (state == "Swimblock" || state == "Swim") { // low in the water, paddling
+        const float dive = std::min({f / 0.1f, (1.0f - f) / 0.1f, 1.0f});
+        p.model.y = -0.28f * dive;
+        p.euler[1].x = -15.0f * dive; // head up out of the water
+        p.Gait(t / 0.25f, 40.0f * dive);
+        if (state == "Swimblock") p.model.x = 0.15f * std::sin(f * 2.0f * kTau);
+    } else if (state == "Tube") { // crouched through the tunnel
+        const float crouch = std::min({f / 0.15f, (1.0f - f) / 0.15f, 1.0f});
+        p.bodyScaleY = 1.0f - 0.3f * crouch;
+        p.offset[1].y = -0.12f * crouch;
+        p.euler[1].x = 20.0f * crouch;
+        p.Gait(t / 0.3f, 22.0f);
+    } else { // the frisbee leaps, higher with the launcher's level
+        const float height = state == "Frisbee3_Doggy" ? 1.6f : state == "Frisbee2_Doggy" ? 1.2f : 0.8f;
+        const float run = 0.35f;
+        if (f < run) {
+            p.Gait(t / 0.28f, 34.0f);
+        } else {
+            const float air = (f - run) / (1.0f - run);
+            p.model.y = height * Hump(air);
+            p.modelEuler.x = -30.0f * std::cos(air * glm::pi<float>());
+            p.euler[1].x = -25.0f; // eyes on the disc
+            p.Tuck(Hump(air));
+        }
+    }
+}
+
+} // namespace
+
+void DoggyAnimator::Awake() {
+    if (!clips) clips = LoadAnimClips("Doggy");
+    skins_ = gameObject()->FindChild("Skins");
+}
+
+Platform::GameObject* DoggyAnimator::ShownCoat() const {
+    if (!skins_) return nullptr;
+    for (Platform::GameObject* coat : skins_->children())
+        if (coat->activeSelf()) return coat;
+    return nullptr;
+}
+
+void DoggyAnimator::ApplyPose(const std::string& state, const AnimClip* clip, float t) {
+    Pose p;
+    const float f = clip && clip->length > 0.0f ? std::clamp(t / clip->length, 0.0f, 1.0f) : 0.0f;
+    if (state == "Walk") {
+        p.Gait(t / (clip && clip->length > 0 ? clip->length : 0.8f), 28.0f);
+        p.Wag(t, 2.0f, 15.0f);
+    } else if (state == "Idle") {
+        p.Wag(t, 1.5f, 25.0f);
+        p.euler[1].y = 12.0f * std::sin(t * 0.4f * kTau);
+    } else if (state == "Sleep") { // lying on its side, breathing
+        p.modelEuler.z = 80.0f;
+        p.model.y = 0.12f;
+        p.model.x = -0.2f;
+        p.bodyScaleY = 1.0f + 0.04f * std::sin(t * 0.5f * kTau);
+        p.euler[1].x = 10.0f;
+        p.euler[2].x = 50.0f;
+    } else if (state == "Eat") { // head down in the bowl, nibbling
+        p.euler[1].x = 42.0f + 6.0f * std::sin(t * 3.0f * kTau);
+        p.offset[1] = {0, -0.06f, 0.03f};
+        p.Wag(t, 2.5f, 20.0f);
+    } else if (state == "SuccessPos") { // two happy bounces
+        p.model.y = 0.22f * std::fabs(std::sin(f * 2.0f * glm::pi<float>()));
+        p.euler[1].x = -15.0f;
+        p.Wag(t, 4.0f, 35.0f);
+        p.euler[3].x = p.euler[4].x = -35.0f * std::fabs(std::sin(f * 2.0f * glm::pi<float>()));
+    } else if (clip && clip->advance != 0.0f) {
+        PosePark(state, *clip, t, f, p);
+    }
+
+    Platform::Transform& model = transform();
+    model.localPosition = p.model;
+    model.SetLocalEulerAngles(p.modelEuler);
+    Platform::GameObject* coat = ShownCoat();
+    if (!coat) return;
+    for (size_t i = 0; i < DoggyModel::kParts.size() && i < coat->children().size(); ++i) {
+        Platform::Transform& part = coat->children()[i]->transform();
+        part.localPosition = DoggyModel::PartPivot(i) + p.offset[i];
+        part.SetLocalEulerAngles(p.euler[i]);
+        part.localScale = i == 0 ? glm::vec3(1.0f, p.bodyScaleY, 1.0f) : glm::vec3(1.0f);
+    }
+}
+
+} // namespace Quillon

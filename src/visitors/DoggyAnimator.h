@@ -1,0 +1,26 @@
+#pragma once
+// The dog's animator: the states of its clips drawn procedurally on the shown coat's parts and
+// on the model child (which the park runs carry forward, away from the root, until the dog's
+// AnimEndBack2Pos brings the root after it). Walk swings the legs, Sleep lies the dog down, Eat
+// lowers the head, Pole weaves, Handle jumps the hurdles, A climbs and descends, Bridge walks
+// high and narrow, Swim and Swimblock paddle low in the water, Tube crouches through, the
+// frisbee states leap, SuccessPos bounces with a wagging tail.
+#include "visitors/Animator.h"
+
+#include <glm/vec3.hpp>
+
+namespace Quillon {
+
+class DoggyAnimator : public Animator {
+public:
+    void Awake() override;
+
+protected:
+    void ApplyPose(const std::string& state, const AnimClip* clip, float seconds) override;
+
+private:
+    Platform::GameObject* ShownCoat() const;
+    Platform::GameObject* skins_ = nullptr;
+};
+
+} // namespace Quillon

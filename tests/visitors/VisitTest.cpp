@@ -1,0 +1,80 @@
+// Whole-game runs of the visitors: dogs arrive at the spawn point, register, use the rooms and
+// the park, leave and go back to their pool.
+#include "../e2e/TestGame.h"
+#include "core/PoolManager.h"
+#include "core/WorldReport.h"
+#include "platform/bt/BehaviorTree.h"
+#include "platform/bt/TreeLibrary.h"
+#include "platform/engine/Log.h"
+#include "platform/nav/NavSystem.h"
+#include "visitors/Doggy.h"
+#include "visitors/DoggyManager.h"
+#include "visitors/VisitorTasks.h"
+#include "world/BuildingBase.h"
+#include "world/MapManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillon;
+using Quillon::Testing::TestGame;
+
+namespace {
+
+void BuildEverything(TestGame& game, int level) {
+    for (const char* id : {"前厅", "休息处", "喂食区", "体检处", "绕桩", "跨栏", "A型障碍", "独木桥", "游泳",
+                           "隧道", "飞盘", "金库"})
+        game.store().SetInt(std::string("BuildingLv") + id, level);
+}
+
+TEST(VisitTest, TheShippedTreeLoadsAndTheWalkAreasMakeTwoGraphs) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    game.OpenAndPlay();
+    RegisterVisitorTasks();
+    auto tree = Platform::TreeLibrary::Of(game.game()).Load("AI_Doggy");
+    ASSERT_TRUE(tree) << tree.error;
+    Platform::NavSystem& nav = Platform::NavSystem::Of(game.game());
+    EXPECT_TRUE(nav.Graph(0));
+    EXPECT_TRUE(nav.Graph(1));
+}
+
+TEST(VisitTest, DogsArriveEveryTwoSecondsAfterTheLoadingScreen) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    game.OpenAndPlay();
+    DoggyManager* doggies = GameEntry::Doggy();
+    EXPECT_EQ(doggies->SpawnedCount(), 0u);
+    game.Run(2.05);
+    EXPECT_EQ(doggies->SpawnedCount(), 1u);
+    game.Run(4.0);
+    EXPECT_EQ(doggies->SpawnedCount(), 3u);
+}
+
+TEST(VisitTest, ADogRegistersVisitsAndReturnsToThePool) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    BuildEverything(game, 1);
+    game.OpenAndPlay();
+    Platform::LogCapture log;
+    DoggyManager* doggies = GameEntry::Doggy();
+    game.Run(2.05);
+    ASSERT_EQ(doggies->SpawnedCount(), 1u);
+    // No second dog: the test follows one visit.
+    Doggy* dog = game.game().scene().FindObjectOfType<Doggy>();
+    ASSERT_TRUE(dog);
+    ASSERT_TRUE(dog->_behavior);
+    ASSERT_TRUE(dog->_behavior->HasBehavior()) << "tree not set";
+    auto loopTimes = dog->_behavior->GetVariable<Platform::SharedInt>("LoopTimes");
+    ASSERT_TRUE(loopTimes);
+    int bestLoop = 0;
+    for (int i = 0; i < 600 && dog->gameObject()->activeSelf(); ++i) {
+        game.Run(0.5);
+        bestLoop = std::max(bestLoop, loopTimes->Value);
+    }
+    EXPECT_GE(bestLoop, 3) << "registered and used at least one station";
+    EXPECT_GE(doggies->ExitedCount(), 1u);
+    for (const auto& r : log.Records())
+        if (r.level == Platform::LogLevel::Error) ADD_FAILURE() << r.message;
+}
+
+} // namespace
