@@ -77,6 +77,11 @@ bool StudyManager::SetResearcher(StudyItemData* data) {
 
 bool StudyManager::DoStudy(StudyItemData* data) {
     if (!data) return false;
+    // A second start of a running or finished item would run it twice and take a second slot.
+    if (data->IsStudied() || IsRunning(data->ID)) {
+        Platform::Log::Warning("研究 <color=red>" + data->ID + "</color> 已在进行或已完成, 不再开始");
+        return false;
+    }
     if (!SetResearcher(data)) return false;
     Progress::Send(EventID::DoStudy, {data->ID});
     data->SetInBuilding(true);
@@ -85,6 +90,11 @@ bool StudyManager::DoStudy(StudyItemData* data) {
     BindCompletion(_studyDatas.back());
     Progress::Send(EventID::RefreshStudyBtnProgress);
     return true;
+}
+
+bool StudyManager::IsRunning(const std::string& id) const {
+    return std::any_of(_studyDatas.begin(), _studyDatas.end(),
+                       [&](const StudyItemData& d) { return d.ID == id; });
 }
 
 void StudyManager::RecycleResearcher(StudyItemData* data) {

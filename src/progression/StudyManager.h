@@ -40,6 +40,7 @@ public:
     int StudyItemNum(const StudyUIData& page) const;
     int CurOverStudyItemNum(const StudyUIData& page) const;
     StudyItemState GetStudyItemState(const StudyItemData& data) const;
+    bool IsRunning(const std::string& id) const;
 
 private:
     void SaveStudyList();

@@ -90,7 +90,10 @@ bool TaskManager::ClaimTask(TaskData* data) {
     return true;
 }
 
+// Past the last stage there is nothing left to claim, so the chest stays shut rather than paying
+// for empty stages on every press.
 bool TaskManager::ClaimStageChest() {
+    if (IsCompleteAllTask()) return false;
     GetStateTaskDatas();
     if (!IsReady2CompleteStateTask()) return false;
     CompleteStateTask();

@@ -30,7 +30,8 @@ public:
     void OnTaskGoAction(TaskData* data);
 
     // What the task panel's buttons do: claim a met task (its reward lands through the HUD's
-    // AddDiaOrMonVfx) and take the stage chest. Both answer whether anything happened.
+    // AddDiaOrMonVfx) and take the stage chest (shut once every stage is done). Both answer
+    // whether anything happened.
     bool ClaimTask(TaskData* data);
     bool ClaimStageChest();
 

@@ -44,6 +44,16 @@ TEST_F(StudyManagerTest, StartingTakesTheOnlyResearcherAndASecondStartIsRefused)
         << "offered with the soonest-ending research";
 }
 
+TEST_F(StudyManagerTest, ARunningOrFinishedItemIsNotStartedAgain) {
+    game.store().SetInt("ResearcherNum", 3);
+    ASSERT_TRUE(study().DoStudy(&Item(kHallBonus)));
+    EXPECT_FALSE(study().DoStudy(&Item(kHallBonus)));
+    EXPECT_EQ(study().StudyingItemList().size(), 1u);
+    study().CompleteByDiamond(&Item(kHallBonus), 0);
+    EXPECT_FALSE(study().DoStudy(&Item(kHallBonus)));
+    EXPECT_TRUE(study().StudyingItemList().empty());
+}
+
 TEST_F(StudyManagerTest, ResearchFinishesOnTheWallClockAndGrantsItsBonusOnce) {
     const int before = game.data().GetBuildingData(BuildingID::前厅)->RevenueBuffByStudy();
     study().DoStudy(&Item(kHallBonus));

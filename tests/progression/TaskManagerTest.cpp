@@ -89,6 +89,10 @@ TEST_F(TaskManagerTest, PastTheLastStageEveryTaskIsDone) {
     EXPECT_TRUE(tasks().IsCompleteAllTask());
     EXPECT_TRUE(tasks().GetStateTaskDatas().empty());
     EXPECT_TRUE(tasks().IsReady2CompleteStateTask());
+    const double diamonds = game.data().Diamond();
+    EXPECT_FALSE(tasks().ClaimStageChest()) << "no chest for empty stages";
+    EXPECT_EQ(game.data().Diamond(), diamonds);
+    EXPECT_EQ(tasks().CurStateID(), tasks().MaxState + 1);
 }
 
 struct GoCase {
