@@ -182,7 +182,7 @@ UiDrawStats DrawUi(UiRenderer& ui, Game& game) {
             *canvas,
             [&](const UiNode& node) {
                 if (node.alpha <= 0.001f) return false;
-                const Mask* mask = node.object->GetComponent<Mask>();
+                const Mask* mask = node.rect->Parts().mask;
                 const bool masking = mask && mask->enabled();
                 const Frame f = FrameOf(node);
                 const bool rotated = std::abs(f.radians) > 1e-4f;

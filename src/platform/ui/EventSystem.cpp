@@ -3,6 +3,7 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/UiTree.h"
 
 #include <algorithm>
@@ -33,12 +34,14 @@ std::vector<RaycastHit> EventSystem::RaycastAll(const glm::vec2& screen) const {
     int order = 0;
     UiTree::Walk(game_.scene(), [&](const UiNode& node) {
         ++order;
-        if (!node.blocksRaycasts) return true; // its children may ignore the group above
-        for (Graphic* g : node.object->GetComponents<Graphic>()) {
-            if (!g->enabled() || !g->raycastTarget) continue;
-            if (node.Contains(screen)) hits.push_back({node.object, g, order});
-            break;
+        const UiParts& parts = node.rect->Parts();
+        if (node.blocksRaycasts) {
+            Graphic* g = parts.graphic;
+            if (g && g->enabled() && g->raycastTarget && node.Contains(screen))
+                hits.push_back({node.object, g, order});
         }
+        // Nothing under a mask can be hit outside it: skip the rows a scroll list hides.
+        if (parts.mask && parts.mask->enabled() && !node.ScreenBox().Contains(screen)) return false;
         return true;
     });
     std::reverse(hits.begin(), hits.end());
@@ -91,8 +94,12 @@ void EventSystem::ProcessInput() {
         ProcessEvent(e);
     if (fresh && input->WheelDelta() != 0.0f) Scroll(input->WheelDelta());
     // The UI may have moved under a pointer that did not.
-    for (auto& [id, p] : pointers_)
-        p.overUI = Raycast(p.data.position) != nullptr;
+    for (auto& [id, p] : pointers_) {
+        const int pointerId = id;
+        if (std::none_of(events.begin(), events.end(),
+                         [&](const PointerEvent& e) { return e.pointerId == pointerId; }))
+            p.overUI = Raycast(p.data.position) != nullptr;
+    }
 }
 
 void EventSystem::ProcessEvent(const PointerEvent& event) {

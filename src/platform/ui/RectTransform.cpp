@@ -2,6 +2,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/WorldAnchor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +117,40 @@ RectPlacement RectTransform::Place(const glm::vec2& parentSize, const glm::vec2&
     RectPlacement out;
     out.size = (aMax - aMin) + child.sizeDelta;
     const glm::vec2 pivotAt = aMin + (aMax - aMin) * child.pivot + child.anchoredPosition();
-    out.local = Affine::Translate(pivotAt) * Affine::Rotate(child.rotationZ()) * Affine::Scale(child.scale());
+    // The turn about z straight from the quaternion (no Euler angles): the image of the x axis.
+    const glm::quat& q = child.transform().localRotation;
+    glm::mat3 turn(1.0f);
+    if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f) {
+        glm::vec2 axis(1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z));
+        const float len = glm::length(axis);
+        axis = len > 1e-6f ? axis / len : glm::vec2(1.0f, 0.0f);
+        turn[0] = {axis.x, axis.y, 0.0f};
+        turn[1] = {-axis.y, axis.x, 0.0f};
+    }
+    out.local = Affine::Translate(pivotAt) * turn * Affine::Scale(child.scale());
     return out;
+}
+
+const UiParts& RectTransform::Parts() const {
+    const auto& components = gameObject()->components();
+    bool valid = partsValid_ && partsOf_.size() == components.size();
+    for (size_t i = 0; valid && i < components.size(); ++i)
+        valid = components[i]->Handle() == partsOf_[i] && !components[i]->IsDestroyed();
+    if (valid) return parts_;
+    parts_ = {};
+    partsOf_.clear();
+    for (const auto& c : components) {
+        partsOf_.push_back(c->Handle());
+        if (c->IsDestroyed()) continue;
+        Component* raw = c.get();
+        if (!parts_.graphic) parts_.graphic = dynamic_cast<Graphic*>(raw);
+        if (!parts_.mask) parts_.mask = dynamic_cast<Mask*>(raw);
+        if (!parts_.group) parts_.group = dynamic_cast<CanvasGroup*>(raw);
+        if (!parts_.anchor) parts_.anchor = dynamic_cast<WorldAnchor*>(raw);
+        if (!parts_.canvas) parts_.canvas = dynamic_cast<Canvas*>(raw);
+    }
+    partsValid_ = true;
+    return parts_;
 }
 
 glm::mat3 RectTransform::LocalToCanvas() const {

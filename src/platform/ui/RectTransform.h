@@ -12,10 +12,24 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 namespace Quillon::Platform {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class Mask;
+class WorldAnchor;
+
+// The UI components of an element that drawing and hit-testing ask for on every frame.
+struct UiParts {
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    CanvasGroup* group = nullptr;
+    WorldAnchor* anchor = nullptr;
+    Canvas* canvas = nullptr;
+};
 
 // A rectangle on screen in drawable pixels, from the top-left corner.
 struct UiBox {
@@ -81,6 +95,14 @@ public:
     // The placement of `child` inside a parent of this size and pivot.
     static RectPlacement Place(const glm::vec2& parentSize, const glm::vec2& parentPivot,
                                const RectTransform& child);
+
+    // The element's UI components, looked up again only when its components change.
+    const UiParts& Parts() const;
+
+private:
+    mutable UiParts parts_;
+    mutable std::vector<ObjectHandle> partsOf_; // the components the cache was made from
+    mutable bool partsValid_ = false;
 };
 
 // 2D affine helpers over glm::mat3 (column-major, points as (x, y, 1)).

@@ -31,7 +31,7 @@ UiBox UiNode::ScreenBox() const {
 }
 
 UiNode::Oriented UiNode::Orientation() const {
-    const float sf = canvas->ScaleFactor();
+    const float sf = scaleFactor;
     Oriented o;
     const glm::vec2 xAxis(toCanvas[0]), yAxis(toCanvas[1]);
     o.scale = {glm::length(xAxis), glm::length(yAxis)};
@@ -40,14 +40,14 @@ UiNode::Oriented UiNode::Orientation() const {
     o.radians = -std::atan2(xAxis.y, xAxis.x);
     o.size = size * o.scale * sf;
     const glm::vec2 centreLocal = -pivot * size + size * 0.5f;
-    o.centre = canvas->CanvasToScreen(Affine::Apply(toCanvas, centreLocal));
+    o.centre = CanvasToScreen(Affine::Apply(toCanvas, centreLocal));
     return o;
 }
 
-bool UiNode::Contains(const glm::vec2& screen) const {
-    if (clip && !clip->Contains(screen)) return false;
+bool UiNode::Contains(const glm::vec2& point) const {
+    if (clip && !clip->Contains(point)) return false;
     if (std::abs(glm::determinant(toCanvas)) < 1e-12f) return false;
-    const glm::vec2 p = Affine::Apply(glm::inverse(toCanvas), canvas->ScreenToCanvas(screen));
+    const glm::vec2 p = Affine::Apply(glm::inverse(toCanvas), ScreenToCanvas(point));
     const glm::vec2 min = -pivot * size;
     return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
 }
@@ -63,8 +63,8 @@ std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
 
 namespace {
 
-void ApplyGroup(const GameObject* object, UiNode& node) {
-    if (const auto* group = object->GetComponent<CanvasGroup>()) {
+void ApplyGroup(const UiParts& parts, UiNode& node) {
+    if (const auto* group = parts.group) {
         if (group->ignoreParentGroups) {
             node.alpha = group->alpha;
             node.interactable = group->interactable;
@@ -82,9 +82,8 @@ void Visit(GameObject* object, const UiNode& parent, const std::optional<UiBox>&
     if (!object->activeSelf() || object->IsDestroyed()) return;
     auto* rt = object->GetComponent<RectTransform>();
     if (!rt) return; // not part of the UI (an effect or a helper object)
-    if (const auto* anchor = object->GetComponent<WorldAnchor>();
-        anchor && anchor->enabled() && !anchor->onScreen())
-        return;
+    const UiParts& parts = rt->Parts();
+    if (parts.anchor && parts.anchor->enabled() && !parts.anchor->onScreen()) return;
     UiNode node = parent;
     node.object = object;
     node.rect = rt;
@@ -94,10 +93,10 @@ void Visit(GameObject* object, const UiNode& parent, const std::optional<UiBox>&
     node.size = placed.size;
     node.pivot = rt->pivot;
     node.clip = clip;
-    ApplyGroup(object, node);
+    ApplyGroup(parts, node);
     if (!enter(node)) return;
     std::optional<UiBox> childClip = clip;
-    if (const auto* mask = object->GetComponent<Mask>(); mask && mask->enabled()) {
+    if (const auto* mask = parts.mask; mask && mask->enabled()) {
         const UiBox own = node.ScreenBox();
         childClip = clip ? clip->Intersect(own) : own;
     }
@@ -117,10 +116,13 @@ void UiTree::WalkCanvas(Canvas& canvas, const Enter& enter, const Leave& leave) 
     node.object = root;
     node.rect = root->GetComponent<RectTransform>();
     node.canvas = &canvas;
-    node.size = canvas.Size();
+    node.scaleFactor = canvas.ScaleFactor();
+    node.screen = canvas.ScreenSize();
+    node.size = node.screen / node.scaleFactor;
     node.pivot = glm::vec2(0.5f);
-    ApplyGroup(root, node);
-    if (!node.rect || !enter(node)) return;
+    if (!node.rect) return;
+    ApplyGroup(node.rect->Parts(), node);
+    if (!enter(node)) return;
     const std::vector<GameObject*> children = root->children();
     for (GameObject* child : children)
         Visit(child, node, std::nullopt, enter, leave);

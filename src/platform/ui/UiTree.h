@@ -26,6 +26,15 @@ struct UiNode {
     bool interactable = true;   // no canvas group above forbids input
     std::optional<UiBox> clip;  // screen rectangle that masks above it leave visible
     int depth = 0;
+    float scaleFactor = 1.0f; // the canvas's, read once per walk
+    glm::vec2 screen{0.0f};
+
+    glm::vec2 CanvasToScreen(const glm::vec2& p) const {
+        return {screen.x * 0.5f + p.x * scaleFactor, screen.y * 0.5f - p.y * scaleFactor};
+    }
+    glm::vec2 ScreenToCanvas(const glm::vec2& s) const {
+        return {(s.x - screen.x * 0.5f) / scaleFactor, (screen.y * 0.5f - s.y) / scaleFactor};
+    }
 
     // Corners on screen: bottom-left, top-left, top-right, bottom-right.
     std::array<glm::vec2, 4> ScreenCorners() const;
