@@ -4,6 +4,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
+#include "progression/ProgressionScriptCommands.h"
 #include "ui/UiScriptCommands.h"
 
 #include <fstream>
@@ -50,6 +51,7 @@ void ScriptRunner::RegisterCommand(const std::string& name, Handler handler) { h
 void ScriptRunner::Awake() {
     RegisterBuiltins();
     RegisterUiCommands(*this);
+    RegisterProgressionCommands(*this);
 }
 
 void ScriptRunner::RegisterBuiltins() {

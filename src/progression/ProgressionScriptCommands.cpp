@@ -1,0 +1,83 @@
+#include "progression/ProgressionScriptCommands.h"
+
+#include "ads/AdsManager.h"
+#include "core/Format.h"
+#include "core/GameEntry.h"
+#include "core/ScriptRunner.h"
+#include "data/DataManager.h"
+#include "progression/StudyManager.h"
+#include "progression/TaskManager.h"
+
+namespace Quillon {
+
+namespace {
+
+using Result = std::optional<std::string>;
+using Args = std::vector<std::string>;
+
+Result NeedOneID(const Args& args, const char* command) {
+    if (args.size() != 1) return std::string(command) + " needs one record ID";
+    return std::nullopt;
+}
+
+Result Study(const Args& args) {
+    if (auto bad = NeedOneID(args, "study")) return bad;
+    DataManager* data = GameEntry::Data();
+    StudyManager* study = GameEntry::Study();
+    StudyItemData* item = data ? data->GetStudyItemData(std::string_view(args[0])) : nullptr;
+    if (!item || !study) return "no research " + args[0];
+    if (study->GetStudyItemState(*item) != StudyItemState::CanStudy)
+        return "research " + args[0] + " cannot start now";
+    if (!item->EnoughMoney()) return "not enough money for research " + args[0];
+    if (!study->DoStudy(item)) return "no free researcher for " + args[0];
+    data->UseMoney(item->Price);
+    return std::nullopt;
+}
+
+Result FinishStudy(const Args& args) {
+    if (auto bad = NeedOneID(args, "finish-study")) return bad;
+    DataManager* data = GameEntry::Data();
+    StudyManager* study = GameEntry::Study();
+    StudyItemData* item = data ? data->GetStudyItemData(std::string_view(args[0])) : nullptr;
+    if (!item || !study) return "no research " + args[0];
+    if (!study->IsRunning(item->ID)) return "research " + args[0] + " is not running";
+    const int cost = Second2Diamond(item->RemainingTime());
+    if (data->Diamond() < cost) return "not enough diamonds to finish " + args[0];
+    study->CompleteByDiamond(item, cost);
+    return std::nullopt;
+}
+
+Result ClaimTask(const Args& args) {
+    if (auto bad = NeedOneID(args, "claim-task")) return bad;
+    DataManager* data = GameEntry::Data();
+    TaskData* task = data ? data->GetTaskData(std::string_view(args[0])) : nullptr;
+    TaskManager* tasks = GameEntry::Task();
+    if (!task || !tasks) return "no task " + args[0];
+    if (!tasks->ClaimTask(task)) return "task " + args[0] + " cannot be claimed";
+    return std::nullopt;
+}
+
+Result StageChest(const Args&) {
+    TaskManager* tasks = GameEntry::Task();
+    if (!tasks || !tasks->ClaimStageChest()) return std::string("the stage chest is not ready");
+    return std::nullopt;
+}
+
+Result DoubleIncome(const Args&) {
+    AdsManager* ads = GameEntry::Ads();
+    if (!ads) return std::string("no ads manager");
+    ads->AddDoubleIncomeByAd();
+    return std::nullopt;
+}
+
+} // namespace
+
+void RegisterProgressionCommands(ScriptRunner& runner) {
+    runner.RegisterCommand("study", Study);
+    runner.RegisterCommand("finish-study", FinishStudy);
+    runner.RegisterCommand("claim-task", ClaimTask);
+    runner.RegisterCommand("stage-chest", StageChest);
+    runner.RegisterCommand("double-income", DoubleIncome);
+}
+
+} // namespace Quillon
