@@ -5,8 +5,9 @@
 
 namespace Quillon {
 
-void MyButton::Awake() {
-    Button::Awake();
+MyButton::MyButton() {
+    // Added at creation, before any listener of the panel's own, so that the click sounds first
+    // even when the button's object starts inactive.
     onClick.AddListener([] {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kClickSound);
         if (EventManager* bus = EventManager::Instance()) bus->Send(EventID::HideButtonTip);

@@ -28,7 +28,7 @@ public:
     Platform::UiEvent<> onRelease;
     bool IsHeld() const { return held_; }
 
-    void Awake() override;
+    MyButton();
     void OnPointerDown(Platform::PointerEventData& e) override;
     void OnPointerUp(Platform::PointerEventData& e) override;
     void OnPointerExit(Platform::PointerEventData& e) override;

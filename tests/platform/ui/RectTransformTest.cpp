@@ -126,3 +126,22 @@ TEST(UiRectTransform, SetSizeKeepsTheAnchors) {
 
 } // namespace
 } // namespace Quillon::Platform
+
+#include "platform/ui/UiBuild.h"
+
+namespace Quillon::Platform {
+namespace {
+
+TEST(UiBuild, StretchedElementsKeepTheirMargins) {
+    Testing::UiScene ui;
+    GameObject* inner = UiBuild::Stretched(ui.game.scene(), "Inner", ui.root, {30, 60, 90, 150});
+    const UiBox box = inner->GetComponent<RectTransform>()->ScreenRect();
+    const float k = 2.0f / 3.0f;
+    EXPECT_NEAR(box.x, 30 * k, 0.01f);
+    EXPECT_NEAR(box.y, 90 * k, 0.01f);
+    EXPECT_NEAR(box.w, (1080 - 90) * k, 0.01f);
+    EXPECT_NEAR(box.h, (1920 - 240) * k, 0.01f);
+}
+
+} // namespace
+} // namespace Quillon::Platform
