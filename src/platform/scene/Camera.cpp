@@ -4,12 +4,31 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace Quillon::Platform {
 
 namespace {
 // Ortho views do not depend on the distance to their target; it only places the look-at point.
 constexpr float kLookDistance = 50.0f;
+
+// Every camera of a world, so that finding the main one does not scan the scene.
+struct CameraList {
+    std::vector<ObjectRef<Camera>> cameras;
+};
 } // namespace
+
+void Camera::Awake() {
+    Game& world = game();
+    CameraList* list = world.FindService<CameraList>();
+    if (!list) {
+        world.SetService<CameraList>(std::make_shared<CameraList>());
+        list = world.FindService<CameraList>();
+    }
+    list->cameras.emplace_back(this);
+}
 
 OrthoCamera Camera::View() const {
     OrthoCamera view;
@@ -39,8 +58,17 @@ std::optional<glm::vec3> Camera::ScreenToGround(const glm::vec2& screen, float h
 }
 
 Camera* Camera::Main(const Scene& scene) {
-    for (Camera* camera : scene.FindObjectsOfType<Camera>())
-        if (camera->isMain && camera->enabled()) return camera;
+    CameraList* list = scene.game().FindService<CameraList>();
+    if (!list) return nullptr;
+    auto& cameras = list->cameras;
+    // Destroyed cameras answer null; drop them as they are met.
+    cameras.erase(
+        std::remove_if(cameras.begin(), cameras.end(), [](const ObjectRef<Camera>& c) { return !c.Get(); }),
+        cameras.end());
+    for (const ObjectRef<Camera>& ref : cameras) {
+        Camera* camera = ref.Get();
+        if (camera->isMain && camera->isActiveAndEnabled()) return camera;
+    }
     return nullptr;
 }
 

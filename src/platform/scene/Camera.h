@@ -40,10 +40,13 @@ public:
     // Where the view ray through a screen point meets the ground plane y = height.
     std::optional<glm::vec3> ScreenToGround(const glm::vec2& screen, float height = 0.0f) const;
 
-    // The first active, enabled camera marked main (in creation order), or nullptr.
+    // The first active, enabled camera marked main (in the order they woke), or nullptr.
+    // Cheap: the world keeps a list of its cameras.
     static Camera* Main(const Scene& scene);
     // The same in the world that is running now.
     static Camera* Main();
+
+    void Awake() override;
 };
 
 } // namespace Quillon::Platform
