@@ -86,6 +86,13 @@ void TouchInputController::ReadPinch(const std::map<int, glm::vec2>& before) {
     if (then < 1.0f || now < 1.0f) return;
     gesture_.pinchRatio = now / then;
     gesture_.pinchCentre = (a->second.position + b->second.position) * 0.5f;
+    // Both fingers sliding together pan, as one finger does.
+    const glm::vec2 centreBefore = (wasA->second + wasB->second) * 0.5f;
+    if (centreBefore != gesture_.pinchCentre) {
+        gesture_.panning = true;
+        gesture_.panFrom = centreBefore;
+        gesture_.panTo = gesture_.pinchCentre;
+    }
 }
 
 void TouchInputController::OnDisable() {

@@ -16,7 +16,8 @@ namespace Quillon::Platform {
 class Input;
 
 struct TouchGesture {
-    // One finger moved beyond the drag threshold: screen positions before and after this frame.
+    // One finger moved beyond the drag threshold, or two moved together: screen positions
+    // (of the finger, or of the fingers' midpoint) before and after this frame.
     bool panning = false;
     glm::vec2 panFrom{0.0f};
     glm::vec2 panTo{0.0f};

@@ -98,6 +98,23 @@ TEST_F(TouchCameraTest, WheelAndPinchZoomWithinTheLimits) {
     EXPECT_NEAR(Position().y, 30.0f, 1e-4f);
 }
 
+TEST_F(TouchCameraTest, TwoFingersSlidingTogetherPan) {
+    const glm::vec2 centre{360, 640};
+    const glm::vec3 grabbed = *camera->ScreenToGround(centre);
+    const float size = camera->orthographicSize;
+    FrameWith([&](Input& in) {
+        in.PressPointer(centre - glm::vec2(80, 0), 0);
+        in.PressPointer(centre + glm::vec2(80, 0), 1);
+    });
+    const glm::vec2 shift{60, 120};
+    FrameWith([&](Input& in) {
+        in.MovePointer(centre - glm::vec2(80, 0) + shift, 0);
+        in.MovePointer(centre + glm::vec2(80, 0) + shift, 1);
+    });
+    EXPECT_NEAR(glm::distance(*camera->ScreenToGround(centre + shift), grabbed), 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, size) << "the fingers kept their distance";
+}
+
 TEST_F(TouchCameraTest, WritableLimitsAreKeptInOrder) {
     touch->SetZoomLimits(150, 2);
     EXPECT_EQ(touch->zoomMin, 2.0f);
