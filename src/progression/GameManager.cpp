@@ -4,12 +4,10 @@
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
-#include "core/PoolManager.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
-#include "platform/assets/Templates.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
@@ -18,7 +16,6 @@
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
 #include "visitors/DoggyManager.h"
-#include "world/MapManager.h"
 
 #include <cmath>
 
@@ -29,7 +26,6 @@ constexpr const char* kLastSeenRoutine = "GetLastTime";
 constexpr const char* kRevenueRoutine = "StartRevenue";
 constexpr const char* kLoadingRoutine = "Loading";
 constexpr int kDailyCycleDays = 7;
-constexpr const char* kDoggyPool = "Doggy";
 
 bool TutorialComplete() {
     GuideManager* guide = GameEntry::Guide();
@@ -79,24 +75,15 @@ void GameManager::OnLoadingFinished() {
     if (playStarted_) return;
     playStarted_ = true;
     if (DoggyManager* doggies = GameEntry::Doggy()) {
-        if (TutorialComplete()) doggies->CreateDoggies();
-        else doggies->CreateOneDoggy(); // the tutorial follows this one dog
+        if (TutorialComplete())
+            doggies->CreateDoggies();
+        else
+            doggies->CreateOneDoggy(); // the tutorial follows this one dog
     }
     OpenOfflineDialogIfDue(false);
     SetOfflineDate();
     if (GuideManager* guide = GameEntry::Guide()) guide->CheckGuide();
     InGame = true;
-}
-
-// The tutorial's one dog, under the map, from the "Doggy" pool.
-void GameManager::CreateTutorialDoggy() {
-    PoolManager* pool = GameEntry::Pool();
-    MapManager* map = MapManager::Existing();
-    if (!pool || !map || !Platform::Templates::Find(kDoggyPool)) {
-        Platform::Log::Info("没有访客模板, 不生成引导用的访客");
-        return;
-    }
-    pool->CreateObj(kDoggyPool, &map->transform());
 }
 
 void GameManager::OpenOfflineDialogIfDue(bool needTutorial) {

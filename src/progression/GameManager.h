@@ -61,7 +61,6 @@ private:
     void RunRevenueCycle();
     void PayRevenue(double reward);
     void OpenOfflineDialogIfDue(bool needTutorial);
-    void CreateTutorialDoggy();
 
     bool revenueRunning_ = false;
     bool playStarted_ = false;
