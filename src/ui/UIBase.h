@@ -101,6 +101,11 @@ public:
         mPrivateData = typed;
         panelData = typed;
     }
+    // Opened again while open with a new data object of its class: the panel works on that one.
+    void OnOpen(UIDataPtr data) override {
+        UIBase::OnOpen(data);
+        if (auto typed = std::dynamic_pointer_cast<TData>(data)) mPrivateData = typed;
+    }
     void ClearUIComponents() override {
         UIBase::ClearUIComponents();
         mPrivateData.reset();

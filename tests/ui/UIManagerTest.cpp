@@ -51,6 +51,11 @@ TEST(UIManager, OpeningAnOpenPanelAgainOnlyRunsOpenAndAddsASecondPopUpEntry) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(PanelLog(), (Log{"Page_TestDialog open", "Page_TestDialog show"}));
     EXPECT_EQ(w.ui->AllPopUI.size(), 2u);
+    auto fresh = std::make_shared<Page_TestDialogData>();
+    fresh->guid = "move-2";
+    w.ui->OpenUI<Page_TestDialog>(UILevel::PopUp, fresh);
+    EXPECT_EQ(first->mData()->guid, "move-2") << "the new data object is the one the panel works on";
+    w.ui->AllPopUI.pop_back();
 
     w.ui->CloseUI<Page_TestDialog>();
     EXPECT_EQ(w.ui->AllPopUI.size(), 1u);
