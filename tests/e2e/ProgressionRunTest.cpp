@@ -65,4 +65,26 @@ TEST(ProgressionRunTest, ASessionOfResearchTasksAndDoubleIncomeShowsInTheReport)
         << "the HUD and loading screen at launch, then, away two hours, the offline dialog";
 }
 
+TEST(ProgressionRunTest, AFinishedRevenueResearchRaisesTheNextPayments) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    game.OpenAndPlay();
+    const double before = game.data().AllBuildIncomeSpeed();
+    StudyItemData* research = game.data().GetStudyItemData(std::string_view("前厅收益增加"));
+    ASSERT_TRUE(GameEntry::Study()->DoStudy(research));
+    game.Run(research->RemainingTime() + 1);
+    ASSERT_TRUE(research->IsStudied());
+    const double after = game.data().AllBuildIncomeSpeed();
+    EXPECT_GT(after, before);
+    // Line up on a payment, then one more cycle pays the raised income.
+    const double money = game.data().Money();
+    double paidAt = money;
+    for (int frames = 0; frames < 6 * 60 && paidAt == money; ++frames) {
+        game.Frame();
+        paidAt = game.data().Money();
+    }
+    game.Run(5.4);
+    EXPECT_DOUBLE_EQ(game.data().Money(), paidAt + GameManager::RevenuePayment(after, 1));
+}
+
 } // namespace
