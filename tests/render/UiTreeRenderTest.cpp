@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -210,6 +211,58 @@ TEST(UiTreeRender, DrawsAPanelBuiltFromWidgets) {
     EXPECT_LT(outside.r + outside.g + outside.b, 3 * 150);
     const Px inside = At(*shot, {card.x + 40, card.Centre().y + 60});
     EXPECT_GT(inside.r + inside.g + inside.b, 3 * 170);
+}
+
+} // namespace
+} // namespace Quillon::Platform
+
+namespace Quillon::Platform {
+namespace {
+
+// A scroll list scrolled part way: rows are cut at the window's edge, nothing spills outside.
+TEST(UiTreeRender, AMaskClipsAScrolledList) {
+    auto renderer = Testing::OpenRenderer(Testing::SampleOptions());
+    ASSERT_TRUE(renderer);
+    Game game;
+    Scene& scene = game.scene();
+    GameObject* root = NewUiObject(scene, "UIRoot", nullptr);
+    root->AddComponent<Canvas>();
+    GameObject* window = NewUiObject(scene, "Window", root);
+    window->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {800, 600});
+    window->AddComponent<Image>()->color = {0.1f, 0.1f, 0.3f, 1};
+    window->AddComponent<Mask>();
+    GameObject* content = NewUiObject(scene, "Content", window);
+    auto* rt = content->GetComponent<RectTransform>();
+    rt->anchorMin = {0, 1};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {0, 0};
+    rt->SetAnchoredPosition({0, 150}); // scrolled up by half a row
+    auto* column = content->AddComponent<VerticalLayoutGroup>();
+    column->fitContentHeight = true;
+    column->childForceExpandWidth = true;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* row = NewUiObject(scene, "Row", content);
+        row->GetComponent<RectTransform>()->sizeDelta = {800, 300};
+        row->AddComponent<Image>()->color =
+            i % 2 ? glm::vec4(0.9f, 0.2f, 0.2f, 1) : glm::vec4(0.2f, 0.8f, 0.3f, 1);
+    }
+    renderer->PollEvents();
+    renderer->BeginFrame();
+    DrawUi(renderer->Ui(), game);
+    renderer->RenderFrame();
+    const PixelImage shot = renderer->CaptureFrame();
+    const UiBox box = window->GetComponent<RectTransform>()->ScreenRect();
+    // Inside the top edge: the first row's lower half (green); just above it: not the row.
+    auto isRowGreen = [](Px p) { return p.r < 100 && p.g > 170 && p.b < 120; };
+    auto isRowRed = [](Px p) { return p.r > 180 && p.g < 90; };
+    EXPECT_TRUE(isRowGreen(At(shot, {box.Centre().x, box.y + 5})));
+    EXPECT_FALSE(isRowGreen(At(shot, {box.Centre().x, box.y - 5})));
+    // The second row (red) starts half a row down; the window ends before the third row does.
+    EXPECT_TRUE(isRowRed(At(shot, {box.Centre().x, box.y + box.h * 0.25f + 10})));
+    const Px below = At(shot, {box.Centre().x, box.y + box.h + 5});
+    EXPECT_FALSE(isRowGreen(below) || isRowRed(below));
+    EXPECT_TRUE(shot.WritePng((Testing::OutputDir() / "ui-tree-mask.png").string()));
 }
 
 } // namespace

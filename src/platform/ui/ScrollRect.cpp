@@ -201,11 +201,4 @@ void ScrollRect::SetHorizontalNormalizedPosition(float n) {
     SetContentPosition(p);
 }
 
-float ScrollRect::PixelsToUnits() const {
-    const auto* rt = View();
-    const auto corners = rt->ScreenCorners();
-    const float px = glm::length(corners[3] - corners[0]);
-    return px > 0 ? rt->Size().x / px : 1.0f;
-}
-
 } // namespace Quillon::Platform

@@ -59,7 +59,6 @@ private:
     Bounds ContentBounds() const; // in the viewport's coordinates
     Bounds ViewBounds() const;
     void SetContentPosition(glm::vec2 position);
-    float PixelsToUnits() const;
 
     bool dragging_ = false;
     glm::vec2 pointerStart_{0.0f};
