@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using namespace Quillon;
 using Quillon::Testing::TestGame;
 
@@ -75,6 +78,59 @@ TEST(VisitTest, ADogRegistersVisitsAndReturnsToThePool) {
     EXPECT_GE(doggies->ExitedCount(), 1u);
     for (const auto& r : log.Records())
         if (r.level == Platform::LogLevel::Error) ADD_FAILURE() << r.message;
+}
+
+} // namespace
+
+namespace {
+
+// What a dog is doing: the tasks it runs, its visit counter, where it is.
+std::string Signature(Doggy* dog) {
+    std::string s = std::to_string(dog->_behavior->GetVariable<Platform::SharedInt>("LoopTimes")->Value);
+    for (Platform::Task* task : dog->_behavior->Tasks())
+        if (task->IsRunning() && !task->IsParent()) s += "/" + task->Path();
+    const glm::vec3 p = dog->transform().position();
+    s += "@" + std::to_string(static_cast<int>(p.x * 10)) + "," + std::to_string(static_cast<int>(p.z * 10));
+    return s;
+}
+
+TEST(VisitTest, WithEverythingBuiltNoDogGetsStuckAndThePoolIsReused) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    BuildEverything(game, 3);
+    game.OpenAndPlay();
+    Platform::LogCapture log;
+    std::map<Doggy*, std::pair<std::string, double>> lastChange; // signature and when it last changed
+    const double window = 120.0;
+    double now = 0.0;
+    std::set<std::string> tasksSeen;
+    while (now < 3600.0) {
+        game.Run(1.0);
+        now += 1.0;
+        for (Doggy* dog : game.game().scene().FindObjectsOfType<Doggy>()) {
+            const std::string sig = Signature(dog);
+            auto& [seen, since] = lastChange[dog];
+            if (sig != seen) {
+                seen = sig;
+                since = now;
+            }
+            EXPECT_LT(now - since, window) << "a dog has done nothing for " << window << " s: " << sig;
+            if (now - since >= window) return;
+            for (Platform::Task* task : dog->_behavior->Tasks())
+                if (task->IsRunning()) tasksSeen.insert(task->TypeName());
+        }
+        for (auto it = lastChange.begin(); it != lastChange.end();)
+            it = it->first->gameObject()->activeSelf() ? std::next(it) : lastChange.erase(it);
+    }
+    DoggyManager* doggies = GameEntry::Doggy();
+    EXPECT_GT(doggies->ExitedCount(), 1000u);
+    Pool* pool = GameEntry::Pool()->FindPool("Doggy");
+    ASSERT_TRUE(pool);
+    EXPECT_LT(pool->CreatedCount(), 80u) << "dogs are reused, not made anew";
+    for (const char* task : {"DoQueueAction", "DoSpecialEquipmentAction", "DoInSideQueueAction",
+                             "DoEquipmentAction", "Go2Equipment", "PlayAnim", "ExitMap"})
+        EXPECT_TRUE(tasksSeen.count(task)) << task;
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
 }
 
 } // namespace
