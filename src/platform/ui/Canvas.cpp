@@ -50,6 +50,34 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+namespace {
+struct CanvasList {
+    std::vector<ObjectRef<Canvas>> canvases;
+};
+CanvasList& ListOf(Game& game) {
+    if (auto* list = game.FindService<CanvasList>()) return *list;
+    game.SetService<CanvasList>(std::make_shared<CanvasList>());
+    return *game.FindService<CanvasList>();
+}
+} // namespace
+
+void Canvas::OnEnable() {
+    ListOf(game()).canvases.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(ListOf(game()).canvases,
+                  [this](const ObjectRef<Canvas>& c) { return c.Is(this) || !c.Get(); });
+}
+
+std::vector<Canvas*> Canvas::Enabled(const Game& game) {
+    std::vector<Canvas*> out;
+    if (const auto* list = game.FindService<CanvasList>())
+        for (const auto& ref : list->canvases)
+            if (Canvas* c = ref.Get(); c && !c->IsDestroyed() && c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
 void Canvas::Awake() {
     // The canvas's own coordinates have their origin at its centre.
     RectOf(gameObject())->pivot = glm::vec2(0.5f);

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace Quillon::Platform {
 
@@ -30,6 +31,11 @@ public:
     bool isRootCanvas() const;
 
     void Awake() override; // makes sure the object has a RectTransform
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The world's canvases that are active and enabled, in the order they came up.
+    static std::vector<Canvas*> Enabled(const Game& game);
 
     static float ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match);
     static glm::vec2 ScreenSizeOf(const Game& game);

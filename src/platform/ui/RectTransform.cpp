@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/WorldAnchor.h"
 
@@ -148,6 +149,7 @@ const UiParts& RectTransform::Parts() const {
         if (!parts_.group) parts_.group = dynamic_cast<CanvasGroup*>(raw);
         if (!parts_.anchor) parts_.anchor = dynamic_cast<WorldAnchor*>(raw);
         if (!parts_.canvas) parts_.canvas = dynamic_cast<Canvas*>(raw);
+        if (!parts_.layout) parts_.layout = dynamic_cast<LayoutGroup*>(raw);
     }
     partsValid_ = true;
     return parts_;

@@ -19,6 +19,7 @@ namespace Quillon::Platform {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class LayoutGroup;
 class Mask;
 class WorldAnchor;
 
@@ -29,6 +30,7 @@ struct UiParts {
     CanvasGroup* group = nullptr;
     WorldAnchor* anchor = nullptr;
     Canvas* canvas = nullptr;
+    LayoutGroup* layout = nullptr;
 };
 
 // A rectangle on screen in drawable pixels, from the top-left corner.

@@ -1,5 +1,6 @@
 #include "platform/ui/UiTree.h"
 
+#include "platform/engine/Game.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
@@ -54,8 +55,8 @@ bool UiNode::Contains(const glm::vec2& point) const {
 
 std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
+    for (Canvas* c : Canvas::Enabled(scene.game()))
+        if (c->isRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return roots;
@@ -134,17 +135,31 @@ void UiTree::Walk(const Scene& scene, const Enter& enter, const Leave& leave) {
         WalkCanvas(*canvas, enter, leave);
 }
 
+namespace {
+// The anchors and layout groups of the active UI under `object`; only UI trees are visited, so
+// the cost follows the size of the UI, not of the world.
+void CollectLayout(GameObject* object, int depth, std::vector<WorldAnchor*>& anchors,
+                   std::vector<std::pair<int, LayoutGroup*>>& groups) {
+    if (!object->activeSelf() || object->IsDestroyed()) return;
+    const auto* rt = object->GetComponent<RectTransform>();
+    if (!rt) return;
+    const UiParts& parts = rt->Parts();
+    if (parts.anchor && parts.anchor->enabled()) anchors.push_back(parts.anchor);
+    if (parts.layout && parts.layout->enabled()) groups.emplace_back(depth, parts.layout);
+    for (GameObject* child : object->children())
+        CollectLayout(child, depth + 1, anchors, groups);
+}
+} // namespace
+
 void UiTree::UpdateLayout(const Scene& scene) {
-    for (WorldAnchor* anchor : scene.FindObjectsOfType<WorldAnchor>())
-        if (anchor->enabled()) anchor->Refresh();
+    std::vector<WorldAnchor*> anchors;
     std::vector<std::pair<int, LayoutGroup*>> groups;
-    for (LayoutGroup* g : scene.FindObjectsOfType<LayoutGroup>()) {
-        if (!g->enabled()) continue;
-        int depth = 0;
-        for (GameObject* o = g->gameObject(); o; o = o->parent())
-            ++depth;
-        groups.emplace_back(depth, g);
-    }
+    for (Canvas* canvas : RootCanvases(scene))
+        if (canvas->gameObject()->activeInHierarchy())
+            CollectLayout(canvas->gameObject(), 0, anchors, groups);
+    for (WorldAnchor* anchor : anchors)
+        anchor->Refresh();
+    // Deepest first: a group sizes itself to its content before its parent places it.
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [depth, g] : groups)
