@@ -9,7 +9,8 @@
 #include "platform/scene/BoxCollider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ParticleSystem.h"
-#include "world/BuildCountdown.h"
+#include "world/markers/BuildTips.h"
+#include "world/markers/UICdItem.h"
 #include "world/Buildings.h"
 #include "world/ChangeByLevel.h"
 #include "world/Equipments.h"
@@ -32,6 +33,7 @@ using Platform::Scene;
 constexpr int kStationModels = 5;
 constexpr float kColliderHeight = 2.5f;
 constexpr float kCountdownHeight = 3.6f;
+constexpr float kBuildTipsHeight = 2.8f;
 
 using BuildingMaker = std::function<BuildingBase*(GameObject*)>;
 using StationMaker = std::function<EquipmentBase*(GameObject*)>;
@@ -148,7 +150,8 @@ void BuildBuilding(Scene& scene, GameObject* parent, const MapBuildingLayout& b)
         Shown(scene, model, "Lv" + std::to_string(level),
               WorldModels::BuildingRank(b.id, size, WorldModels::RankForLevel(level, maxLevel)));
 
-    Shown(scene, o, "Lock", WorldModels::Lock(size));
+    GameObject* lock = Shown(scene, o, "Lock", WorldModels::Lock(size));
+    Child(scene, lock, "BuildTips", {0.0f, kBuildTipsHeight, 0.0f})->AddComponent<BuildTips>();
     Shown(scene, o, "ObjBuilder", WorldModels::Scaffold(size))->SetActive(false);
     GameObject* vfx = Child(scene, o, "VFX");
     for (int kind = 0; kind < 2; ++kind) {
@@ -158,7 +161,7 @@ void BuildBuilding(Scene& scene, GameObject* parent, const MapBuildingLayout& b)
     GameObject* env = Child(scene, o, "Env");
     for (int stage = 1; stage <= 5; ++stage)
         Shown(scene, env, "Lv" + std::to_string(stage), WorldModels::EnvStage(size, stage));
-    Child(scene, o, "Countdown", {0.0f, kCountdownHeight, 0.0f})->AddComponent<BuildCountdown>();
+    Child(scene, o, "Countdown", {0.0f, kCountdownHeight, 0.0f})->AddComponent<UICdItem>();
 
     GameObject* stations = Child(scene, o, "Stations");
     for (const MapStationLayout& s : b.stations)

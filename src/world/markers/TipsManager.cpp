@@ -1,0 +1,107 @@
+#include "world/markers/TipsManager.h"
+
+#include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/PanelRequests.h"
+#include "ui/UIManager.h"
+#include "world/markers/MarkerLayer.h"
+
+namespace Quillon {
+
+TipsManager* GameEntry::Tips() {
+    return TipsManager::Instance();
+}
+
+namespace {
+constexpr glm::vec2 kToastSize{820.0f, 124.0f};
+} // namespace
+
+void TipsManager::OnSingletonInit() {
+    Build();
+}
+
+// The toast lives on the panels' screen canvas, after the level layers, so it covers every
+// panel; it lets the pointer through so that it never swallows a tap.
+void TipsManager::Build() {
+    Platform::GameObject* self = gameObject();
+    if (UIManager* ui = GameEntry::UI() ? GameEntry::UI() : UIManager::Instance())
+        if (Platform::GameObject* root = ui->GetUIRoot()) self->SetParent(root, false);
+    Platform::RectOf(self)->Stretch();
+    _canvasGroup = self->GetComponent<Platform::CanvasGroup>();
+    if (!_canvasGroup) _canvasGroup = self->AddComponent<Platform::CanvasGroup>();
+    _canvasGroup->alpha = 0.0f;
+    _canvasGroup->blocksRaycasts = false;
+    _canvasGroup->interactable = false;
+    isShow = false;
+
+    Platform::GameObject* bg = Markers::NewChild(self, "Bg", kToastSize);
+    Markers::AddImage(bg, "Toast_Bg");
+    _transBg = &bg->transform();
+    _transBg->localScale = glm::vec3(0.0f);
+    Platform::GameObject* msg = Platform::NewUiObject(self->scene(), "Msg", bg);
+    Platform::RectOf(msg)->Stretch();
+    Platform::RectOf(msg)->sizeDelta = {-70.0f, -16.0f};
+    _txtMsg = Markers::AddText(msg, 48.0f, glm::vec4(1.0f));
+    _txtMsg->bestFit = true;
+    _txtMsg->minFontSize = 24.0f;
+    _txtMsg->outlineWidth = 0.0f;
+    _txtMsg->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+}
+
+bool TipsManager::AdRewardOpen() {
+    UIManager* ui = UIManager::Existing();
+    if (!ui) return false;
+    for (UIBase* panel : ui->OpenPanels())
+        if (panel && panel->panelName() == kAdRewardPanel) return true;
+    return false;
+}
+
+// The reward panel is opened through the panel requests: once the panel registers its opener
+// this opens it with the reward type as its detail ("1" money, "0" diamonds); until then the
+// request is logged and the toast alone shows.
+void TipsManager::OfferReward(const std::string& key) {
+    if (!OffersReward(key) || AdRewardOpen()) return;
+    RequestPanel(kAdRewardPanel, UILevel::PopUp, std::to_string(static_cast<int>(RewardFor(key))));
+}
+
+void TipsManager::ShowTips(const std::string& key) {
+    if (isShow) return;
+    OfferReward(key);
+    LocalizationManager* loc = GameEntry::Localization();
+    _txtMsg->SetText(loc ? loc->GetValue(key) : key);
+
+    isShow = true;
+    Platform::DOKill(*_transBg);
+    Platform::DOKill(*_canvasGroup);
+    _canvasGroup->alpha = 1.0f;
+    _transBg->localPosition = glm::vec3(0.0f);
+    _transBg->localScale = glm::vec3(0.0f);
+
+    Platform::DOScale(*_transBg, 1.0f, kPopSeconds)->SetEase(Platform::Ease::OutBack);
+    Platform::DOLocalMoveY(*_transBg, kRiseHeight, kLeaveSeconds)
+        ->SetEase(Platform::Ease::Linear)
+        .SetDelay(kHoldSeconds);
+    Platform::ObjectRef<TipsManager> self(this);
+    auto fade = Platform::DOFloat(
+        _canvasGroup, [](Platform::CanvasGroup& g) { return g.alpha; },
+        [](Platform::CanvasGroup& g, float v) { g.alpha = v; }, 0.0f, kLeaveSeconds);
+    fade->SetEase(Platform::Ease::Linear).SetDelay(kHoldSeconds);
+    fade->OnComplete([self]() {
+        if (TipsManager* tips = self.Get()) tips->isShow = false;
+    });
+}
+
+// Panels opened after the toast was built go under it: keep the toast the last child.
+void TipsManager::LateUpdate() {
+    Platform::GameObject* self = gameObject();
+    if (self->parent() && self->GetSiblingIndex() != static_cast<int>(self->parent()->children().size()) - 1)
+        self->SetAsLastSibling();
+}
+
+} // namespace Quillon

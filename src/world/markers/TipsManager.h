@@ -1,0 +1,54 @@
+#pragma once
+// The screen toast for refusals ("not enough money", "vault too small", …), drawn over every
+// panel, and the offer of the matching advert reward that comes with most of them. One toast
+// at a time: it pops in, rises and fades within 1.25 s, and requests meanwhile are dropped
+// (their offer too), so a player hammering a grey button sees one calm message.
+#include "core/ManagerSingleton.h"
+
+#include <string>
+
+namespace Quillon::Platform {
+class CanvasGroup;
+class Text;
+class Transform;
+} // namespace Quillon::Platform
+
+namespace Quillon {
+
+class TipsManager : public ManagerSingleton<TipsManager> {
+public:
+    static constexpr const char* kSingletonName = "TipsManager";
+    static constexpr const char* kAdRewardPanel = "Page_ADReward";
+    static constexpr const char* kNoMoneyKey = "金钱不足";
+    static constexpr const char* kVaultTooSmallKey = "金库不够大";
+    static constexpr double kPopSeconds = 0.25;
+    static constexpr double kHoldSeconds = 0.75;
+    static constexpr double kLeaveSeconds = 0.5;
+    static constexpr float kRiseHeight = 100.0f;
+    // The advert reward offered with a toast: money for a lack of money, diamonds otherwise.
+    enum class RewardType { Diamond = 0, Money = 1 };
+
+    Platform::Transform* _transBg = nullptr;
+    Platform::Text* _txtMsg = nullptr;
+    Platform::CanvasGroup* _canvasGroup = nullptr;
+    bool isShow = false;
+
+    // Shows the localised text of `key`, unless a toast is showing.
+    void ShowTips(const std::string& key);
+
+    // What ShowTips offers with `key`, or nothing ("金库不够大" offers no reward).
+    static bool OffersReward(const std::string& key) { return key != kVaultTooSmallKey; }
+    static RewardType RewardFor(const std::string& key) {
+        return key == kNoMoneyKey ? RewardType::Money : RewardType::Diamond;
+    }
+
+    void OnSingletonInit() override;
+    void LateUpdate() override;
+
+private:
+    void Build();
+    void OfferReward(const std::string& key);
+    static bool AdRewardOpen();
+};
+
+} // namespace Quillon
