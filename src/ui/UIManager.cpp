@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include "ui/kit/PanelFlow.h"
+
 #include "core/GameEntry.h"
 #include "platform/assets/ResLoader.h"
 #include "platform/assets/Templates.h"
@@ -24,6 +26,8 @@ void UIManager::OnSingletonInit() {
     loader_ = Platform::ResLoader::Allocate();
     Platform::EventSystem::Of(game());
     GetUIRoot();
+    PanelFlow::RegisterPanelTemplates();
+    PanelFlow::InstallPanelRouting();
 }
 
 void UIManager::OnDestroy() {

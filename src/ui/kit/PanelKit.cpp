@@ -1,0 +1,160 @@
+#include "ui/kit/PanelKit.h"
+
+#include "core/AudioManager.h"
+#include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/GameManager.h"
+#include "tutorial/GuideManager.h"
+#include "ui/MyButton.h"
+
+namespace Quillon::PanelKit {
+
+using Platform::GameObject;
+
+GameObject* Node(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+                 glm::vec2 pos) {
+    GameObject* obj = Platform::NewUiObject(parent->scene(), name, parent);
+    Platform::RectOf(obj)->Place(anchor, size, pos);
+    return obj;
+}
+
+GameObject* Fill(GameObject* parent, const std::string& name) {
+    GameObject* obj = Platform::NewUiObject(parent->scene(), name, parent);
+    Platform::RectOf(obj)->Stretch();
+    return obj;
+}
+
+Platform::Image* Picture(GameObject* parent, const std::string& name, const std::string& atlas,
+                         const std::string& sprite, glm::vec2 anchor, glm::vec2 size, glm::vec2 pos,
+                         glm::vec4 color) {
+    auto* image = Node(parent, name, anchor, size, pos)->AddComponent<Platform::Image>();
+    image->SetSprite(atlas, sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    if (atlas != "UIAtlas") {
+        image->type = Platform::ImageType::Simple;
+        image->preserveAspect = true;
+    }
+    return image;
+}
+
+Platform::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
+                      glm::vec2 anchor, glm::vec2 size, glm::vec2 pos, glm::vec4 color,
+                      Platform::TextAnchor align, bool bold) {
+    auto* label = Node(parent, name, anchor, size, pos)->AddComponent<Platform::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = align;
+    label->bold = bold;
+    label->bestFit = true;
+    label->minFontSize = fontSize * 0.6f;
+    return label;
+}
+
+MyButton* Button(GameObject* parent, const std::string& name, const std::string& sprite, glm::vec2 anchor,
+                 glm::vec2 size, glm::vec2 pos, const std::string& caption, float fontSize) {
+    GameObject* obj = Node(parent, name, anchor, size, pos);
+    obj->AddComponent<Platform::Image>()->SetSprite("UIAtlas", sprite);
+    auto* button = obj->AddComponent<MyButton>();
+    if (!caption.empty()) {
+        Platform::Text* text = Label(obj, "Text", caption, fontSize, {0.5f, 0.5f}, size - glm::vec2(30, 10),
+                                     {0, 4}, kWhite, Platform::TextAnchor::MiddleCenter, true);
+        text->outlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
+        text->outlineWidth = 2.0f;
+    }
+    return button;
+}
+
+GameObject* Backdrop(GameObject* root) {
+    GameObject* dim = Fill(root, "Backdrop");
+    auto* image = dim->AddComponent<Platform::Image>();
+    image->color = kDim;
+    image->raycastTarget = true;
+    return dim;
+}
+
+MyButton* CloseButton(GameObject* parent, const std::string& name, glm::vec2 pos) {
+    MyButton* button = Button(parent, name, "Btn_Red", {1.0f, 1.0f}, {110, 110}, pos);
+    Picture(button->gameObject(), "X", "UIAtlas", "Close_X", {0.5f, 0.5f}, {64, 64});
+    return button;
+}
+
+Platform::Text* Price(GameObject* parent, const std::string& name, bool diamonds, glm::vec2 anchor,
+                      glm::vec2 pos, float fontSize) {
+    GameObject* group = Node(parent, name + "Group", anchor, {300, 70}, pos);
+    Picture(group, "Icon", "UIAtlas", diamonds ? "Icon_Diamond" : "Icon_Money", {0.0f, 0.5f}, {60, 60},
+            {40, 0});
+    Platform::Text* text = Label(group, name, "0", fontSize, {0.0f, 0.5f}, {220, 70}, {190, 2}, kWhite,
+                                 Platform::TextAnchor::MiddleLeft, true);
+    text->outlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
+    text->outlineWidth = 2.0f;
+    return text;
+}
+
+std::string Loc(const std::string& key) {
+    return UtilExtension::AsLocalization(key);
+}
+
+std::string LocWith(const std::string& key, const std::string& part) {
+    std::string text = Loc(key);
+    const size_t at = text.find("**");
+    if (at != std::string::npos) text.replace(at, 2, part);
+    return text;
+}
+
+void ShowOnlyChild(GameObject* group, int index) {
+    if (!group) return;
+    const auto& children = group->children();
+    for (size_t i = 0; i < children.size(); ++i)
+        children[i]->SetActive(static_cast<int>(i) == index);
+}
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+namespace {
+struct TipRecord {
+    std::vector<std::string> tips;
+};
+TipRecord* Tips() {
+    Platform::Game* game = Platform::Game::Current();
+    if (!game) return nullptr;
+    if (TipRecord* record = game->FindService<TipRecord>()) return record;
+    game->SetService<TipRecord>(std::make_shared<TipRecord>());
+    return game->FindService<TipRecord>();
+}
+} // namespace
+
+void ShowTips(const std::string& key) {
+    if (TipRecord* record = Tips()) record->tips.push_back(key);
+    Platform::Log::Info("提示: " + Loc(key));
+}
+
+const std::vector<std::string>& ShownTips() {
+    static const std::vector<std::string> none;
+    TipRecord* record = Tips();
+    return record ? record->tips : none;
+}
+
+bool IsTutorialDone() {
+    GuideManager* guide = GameEntry::Guide();
+    return !guide || guide->IsGuideClear(GuideID::新手引导);
+}
+
+bool ShowUIFlag() {
+    GameManager* gm = GameEntry::GM();
+    return !gm || gm->ShowUI;
+}
+
+void PlayAtFullVolume(const std::string& clip) {
+    AudioManager* audio = GameEntry::Audio();
+    if (audio && audio->SoundVolume() == 1.0f) audio->PlaySound(clip);
+}
+
+} // namespace Quillon::PanelKit

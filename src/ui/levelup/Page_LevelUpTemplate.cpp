@@ -1,0 +1,266 @@
+// The upgrade panel's template: a bottom sheet with a header, two tabs, the equipment tab
+// (properties, rank section, item list) and the staff tab (card, level-up, skill rows).
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "ui/MyButton.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/levelup/Page_LevelUp.h"
+#include "ui/levelup/Page_LevelUp_Staff.h"
+
+namespace Quillon {
+
+using namespace PanelKit;
+using Platform::GameObject;
+using Platform::TextAnchor;
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+// One child per rank: child (rank - 1) shows that rank's badge.
+GameObject* RankPictures(GameObject* parent, const std::string& name, glm::vec2 pos, float size) {
+    GameObject* group = Node(parent, name, kCentre, {size, size}, pos);
+    for (int rank = 1; rank <= 5; ++rank)
+        Picture(group, "Rank" + std::to_string(rank), "UIAtlas", "Rank_" + std::to_string(rank), kCentre,
+                {size, size});
+    return group;
+}
+
+MyButton* Tab(GameObject* parent, const std::string& name, const std::string& caption, float x,
+              GameObject*& highlight) {
+    MyButton* tab = PanelKit::Button(parent, name, "Tab_Off", kCentre, {470, 104}, {x, 512});
+    Platform::Image* on = Picture(tab->gameObject(), "Highlight", "UIAtlas", "Tab_On", kCentre, {470, 104});
+    highlight = on->gameObject();
+    Label(tab->gameObject(), "Text", caption, 44, kCentre, {440, 90}, {0, 4}, kWhite,
+          TextAnchor::MiddleCenter, true)
+        ->outlineColor = {0, 0, 0, 0.3f};
+    return tab;
+}
+
+Platform::Text* Property(GameObject* parent, const std::string& key, float x, Platform::Image*& icon,
+                         const std::string& textName) {
+    Platform::Image* chip = Picture(parent, key + "Chip", "UIAtlas", "RoundRect_White", kCentre, {320, 120},
+                                    {x, 505}, {0.99f, 0.93f, 0.80f, 1});
+    icon = Picture(chip->gameObject(), "Image_" + key, "IconAtlas", "", {0.0f, 0.5f}, {76, 76}, {54, 0});
+    Label(chip->gameObject(), "Caption", Loc(key), 26, {0.0f, 0.5f}, {210, 40}, {205, 26}, kInkSoft,
+          TextAnchor::MiddleLeft);
+    return Label(chip->gameObject(), textName, "", 38, {0.0f, 0.5f}, {210, 50}, {205, -18}, kInk,
+                 TextAnchor::MiddleLeft, true);
+}
+
+void BuildCanUp(Page_LevelUp* page, GameObject* box) {
+    GameObject* canUp = Fill(box, "Transform_RankCanUp");
+    page->Transform_RankCanUp = canUp;
+    page->Transform_RankCanUpNow = RankPictures(canUp, "Transform_RankCanUpNow", {-400, 40}, 120);
+    Picture(canUp, "Arrow", "UIAtlas", "Build_Arrow", kCentre, {60, 60}, {-300, 40});
+    page->Transform_RankCanUpNext = RankPictures(canUp, "Transform_RankCanUpNext", {-200, 40}, 120);
+    page->Text_CanUpImproveShort = Label(canUp, "Text_CanUpImproveShort", "", 30, kCentre, {360, 60},
+                                         {-300, -85}, kInkSoft, TextAnchor::MiddleCenter);
+    Platform::Image* longDes =
+        Picture(canUp, "Image_LongDes", "UIAtlas", "Bubble", kCentre, {500, 110}, {210, 70}, {1, 1, 1, 1});
+    page->Image_LongDes = longDes->gameObject();
+    page->Text_CanUpImproveLong = Label(page->Image_LongDes, "Text_CanUpImproveLong", "", 32, kCentre,
+                                        {460, 96}, {0, 4}, kInk, TextAnchor::MiddleCenter);
+    MyButton* rank = PanelKit::Button(canUp, "Btn_RankCanUp", "Bt_jz_green", kCentre, {420, 120}, {210, -70});
+    page->Btn_RankCanUp = rank->gameObject();
+    Label(page->Btn_RankCanUp, "Caption", Loc("升阶"), 32, kCentre, {380, 44}, {0, 28}, kWhite,
+          TextAnchor::MiddleCenter, true);
+    page->Text_CanUpCostMoney =
+        PanelKit::Price(page->Btn_RankCanUp, "Text_CanUpCostMoney", false, kCentre, {-80, -20});
+    rank->AddListener([page] { page->BuildUpgrade(); });
+
+    GameObject* wait = Fill(canUp, "Transform_CanUpWaitTime");
+    page->Transform_CanUpWaitTime = wait;
+    Platform::Image* barBg = Picture(wait, "Bar", "UIAtlas", "Bar_Bg", kCentre, {500, 56}, {210, 70});
+    Platform::Image* fill = Picture(barBg->gameObject(), "Image_CanUpProgressFill", "UIAtlas",
+                                    "Bar_Fill_Blue", kCentre, {500, 56});
+    fill->type = Platform::ImageType::Filled;
+    page->Image_CanUpProgressFill = fill;
+    Picture(barBg->gameObject(), "Clock", "UIAtlas", "Clock", {0.0f, 0.5f}, {70, 70}, {0, 0});
+    page->Text_CanUpCostTime = Label(barBg->gameObject(), "Text_CanUpCostTime", "", 34, kCentre, {400, 56},
+                                     {20, 2}, kWhite, TextAnchor::MiddleCenter, true);
+    page->Text_CanUpCostTime->outlineColor = {0, 0, 0, 0.5f};
+    page->Text_CanUpCostTime->outlineWidth = 2.0f;
+    MyButton* finish =
+        PanelKit::Button(wait, "Btn_RankCanUpWaitTime", "Btn_Purple", kCentre, {420, 120}, {210, -70});
+    page->Btn_RankCanUpWaitTime = finish->gameObject();
+    Label(page->Btn_RankCanUpWaitTime, "Caption", Loc("立即完成"), 32, kCentre, {380, 44}, {0, 28}, kWhite,
+          TextAnchor::MiddleCenter, true);
+    page->Text_CanUpCostDiamon =
+        PanelKit::Price(page->Btn_RankCanUpWaitTime, "Text_CanUpCostDiamon", true, kCentre, {-60, -20});
+    finish->AddListener([page] { page->Btn_FinishNow(); });
+    wait->SetActive(false);
+}
+
+void BuildCantUp(Page_LevelUp* page, GameObject* box) {
+    GameObject* cantUp = Fill(box, "Transform_RankCantUp");
+    page->Transform_RankCantUp = cantUp;
+    page->Transform_RankCantUpNow = RankPictures(cantUp, "Transform_RankCantUpNow", {-400, 40}, 120);
+    Picture(cantUp, "Arrow", "UIAtlas", "Build_Arrow", kCentre, {60, 60}, {-300, 40});
+    page->Transform_RankCantUpNext = RankPictures(cantUp, "Transform_RankCantUpNext", {-200, 40}, 120);
+    Picture(cantUp, "Lock", "UIAtlas", "Lock", kCentre, {60, 60}, {-160, 0});
+    page->Text_RankCondition = Label(cantUp, "Text_RankCondition", "", 36, kCentre, {500, 110}, {210, 70},
+                                     {0.78f, 0.25f, 0.18f, 1}, TextAnchor::MiddleCenter, true);
+    MyButton* go =
+        PanelKit::Button(cantUp, "ButtonUnlock", "Btn_Blue", kCentre, {420, 120}, {210, -70}, Loc("前往"));
+    go->AddListener([page] { page->ButtonUnlock(); });
+    cantUp->SetActive(false);
+}
+
+void BuildNoUp(Page_LevelUp* page, GameObject* box) {
+    GameObject* noUp = Fill(box, "Transform_RankNoUp");
+    page->Transform_RankNoUp = noUp;
+    page->Transform_RankNoUpNow = RankPictures(noUp, "Transform_RankNoUpNow", {-410, 40}, 130);
+    for (int i = 0; i < 3; ++i) {
+        Platform::Image* star = Picture(noUp, "Star" + std::to_string(i), "UIAtlas", "Star", kCentre,
+                                        {50, 50}, {-470.0f + 60.0f * static_cast<float>(i), -85});
+        page->StarList.push_back(star->gameObject());
+    }
+    Platform::Image* barBg = Picture(noUp, "NoUpjindutiao", "UIAtlas", "Bar_Bg", kCentre,
+                                     {Page_LevelUp::kMilestoneBarWidth, 44}, {90, 10});
+    barBg->gameObject()->AddComponent<Platform::Mask>();
+    Platform::Image* front =
+        Picture(barBg->gameObject(), "NoUpjindutiaoFront", "UIAtlas", "Bar_Fill_Gold", kCentre,
+                {Page_LevelUp::kMilestoneBarWidth, 44}, {-Page_LevelUp::kMilestoneBarWidth, 0});
+    page->NoUpjindutiaoFront = front->gameObject();
+    for (int i = 0; i < 3; ++i) {
+        const float x = 90.0f - 400.0f + 800.0f * static_cast<float>(i + 1) / 3.0f - (i == 2 ? 40.0f : 0.0f);
+        GameObject* marker = Node(noUp, "Reward" + std::to_string(i), kCentre, {100, 100}, {x, 10});
+        Picture(marker, "Closed", "UIAtlas", "Chest", kCentre, {100, 100});
+        Picture(marker, "Open", "UIAtlas", "Chest_Open", kCentre, {100, 100})->gameObject()->SetActive(false);
+        page->Transform_RewardList.push_back(marker);
+        GameObject* reward = Node(noUp, "RewardText" + std::to_string(i), kCentre, {200, 60}, {x, -75});
+        Picture(reward, "Icon", "UIAtlas", i == 2 ? "Icon_Diamond" : "Icon_Money", {0.0f, 0.5f}, {46, 46},
+                {30, 0});
+        page->RewardList.push_back(Label(reward, "Text", "0", 32, {0.0f, 0.5f}, {140, 50}, {125, 0}, kInk,
+                                         TextAnchor::MiddleLeft, true));
+    }
+    Label(noUp, "Hint", Loc("设备"), 28, kCentre, {300, 40}, {-200, 70}, kInkSoft, TextAnchor::MiddleLeft);
+    noUp->SetActive(false);
+}
+
+void BuildEquip(Page_LevelUp* page, GameObject* body) {
+    GameObject* equip = Fill(body, "Equip");
+    page->Equip = equip;
+    page->Text_PropertyTime =
+        Property(equip, "服务时间", -340, page->Image_PropertyTimeType, "Text_PropertyTime");
+    page->Text_PropertyCustomer =
+        Property(equip, "服务人数", 0, page->Image_PropertyCustomerType, "Text_PropertyCustomer");
+    page->Text_PropertyIncomeSpeed =
+        Property(equip, "每分钟收益", 340, page->Image_PropertyIncomeSpeed, "Text_PropertyIncomeSpeed");
+    Platform::Image* box =
+        Picture(equip, "RankBox", "UIAtlas", "Panel_Inner", kCentre, {1000, 280}, {0, 290}, {1, 1, 1, 1});
+    BuildCanUp(page, box->gameObject());
+    BuildCantUp(page, box->gameObject());
+    BuildNoUp(page, box->gameObject());
+
+    GameObject* view = Node(equip, "Scroll", kCentre, {1000, 700}, {0, -215});
+    view->AddComponent<Platform::Mask>()->showMaskGraphic = false;
+    view->AddComponent<Platform::Image>()->color = {1, 1, 1, 0.01f};
+    auto* scroll = view->AddComponent<Platform::ScrollRect>();
+    GameObject* content = Node(view, "Content", {0.5f, 1.0f}, {1000, 700});
+    Platform::RectOf(content)->pivot = {0.5f, 1.0f};
+    Platform::RectOf(content)->SetAnchoredPosition({0, 0});
+    auto* layout = content->AddComponent<Platform::VerticalLayoutGroup>();
+    layout->spacing = 14;
+    layout->padding = {10, 10, 6, 20};
+    layout->childAlignment = TextAnchor::UpperCenter;
+    layout->fitContentHeight = true;
+    scroll->content = Platform::RectOf(content);
+    scroll->horizontal = false;
+    page->Content = content;
+}
+
+void BuildStaff(Page_LevelUp* page, GameObject* body) {
+    GameObject* staff = Fill(body, "Staff");
+    page->Staff = staff;
+    Picture(staff, "PortraitBg", "UIAtlas", "Circle_White", kCentre, {330, 330}, {-320, 380},
+            {0.99f, 0.90f, 0.72f, 1});
+    page->Image_StaffImage =
+        Picture(staff, "Image_StaffImage", "BIconAtlas", "", kCentre, {300, 300}, {-320, 380});
+    page->Text_StaffName = Label(staff, "Text_StaffName", "", 52, kCentre, {560, 70}, {150, 490}, kInk,
+                                 TextAnchor::MiddleLeft, true);
+    Platform::Image* lv = Picture(staff, "LevelBg", "UIAtlas", "RoundRect_White", kCentre, {170, 60},
+                                  {-45, 420}, {0.95f, 0.55f, 0.20f, 1});
+    page->Text_StaffLevel = Label(lv->gameObject(), "Text_StaffLevel", "LV.0", 36, kCentre, {160, 56}, {0, 2},
+                                  kWhite, TextAnchor::MiddleCenter, true);
+    page->Text_StaffDes = Label(staff, "Text_StaffDes", "", 32, kCentre, {560, 130}, {150, 320}, kInkSoft,
+                                TextAnchor::UpperLeft);
+    page->Text_StaffDes->bestFit = false;
+    MyButton* up =
+        PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, {460, 120}, {150, 185});
+    page->Btn_StaffLevelUp = up->gameObject();
+    Label(page->Btn_StaffLevelUp, "Caption", Loc("升级"), 32, kCentre, {400, 44}, {0, 28}, kWhite,
+          TextAnchor::MiddleCenter, true);
+    page->Text_StaffCostMoney =
+        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {-60, -20});
+    up->AddListener([page] { page->StaffUpgrade(); });
+    MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},
+                                     {150, 185}, Loc("已满级"));
+    max->interactable = false;
+    page->Btn_StaffLevelMax = max->gameObject();
+    page->Btn_StaffLevelMax->SetActive(false);
+    const StaffSkillType types[4] = {StaffSkillType::IncreasedRevenue, StaffSkillType::AccelerateSpeed,
+                                     StaffSkillType::ReduceTime, StaffSkillType::IncreaseCapacity};
+    for (int i = 0; i < 4; ++i)
+        page->StaffList.push_back(Page_LevelUp_Staff::Create(staff, i + 1, types[i], i + 1,
+                                                             10.0f - 140.0f * static_cast<float>(i)));
+    staff->SetActive(false);
+}
+
+} // namespace
+
+GameObject* Page_LevelUp::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
+    GameObject* root = Platform::NewUiObject(scene, Name, parent);
+    Platform::RectOf(root)->Stretch();
+    auto* page = root->AddComponent<Page_LevelUp>();
+    page->Group = root->AddComponent<Platform::CanvasGroup>();
+    Backdrop(root)->GetComponent<Platform::Image>()->color = {0, 0, 0, 0.35f};
+
+    GameObject* down = Node(root, "down", {0.5f, 0.0f}, {1080, 1440}, {0, 720});
+    page->down = Platform::RectOf(down);
+    auto* sheet = down->AddComponent<Platform::Image>();
+    sheet->SetSprite("UIAtlas", "Panel_Bg");
+    Picture(down, "Header", "UIAtlas", "Panel_Header", kCentre, {1080, 170}, {0, 640});
+    Picture(down, "IconBg", "UIAtlas", "Circle_White", kCentre, {150, 150}, {-440, 640},
+            {1, 0.95f, 0.85f, 1});
+    page->Image_BuildIcon =
+        Picture(down, "Image_BuildIcon", "IconAtlas", "", kCentre, {130, 130}, {-440, 640});
+    page->Text_BuildName = Label(down, "Text_BuildName", "", 58, kCentre, {560, 76}, {-60, 662}, kWhite,
+                                 TextAnchor::MiddleLeft, true);
+    page->Text_BuildName->outlineColor = {0, 0, 0, 0.35f};
+    page->Text_BuildName->outlineWidth = 2.0f;
+    page->Text_Line_RankNow = Label(down, "Text_Line_RankNow", "", 34, kCentre, {560, 44}, {-60, 600},
+                                    {1, 0.96f, 0.85f, 1}, TextAnchor::MiddleLeft, true);
+    CloseButton(down, "Btn_Close", {-80, -70})->AddListener([page] { page->close(); });
+
+    GameObject* body = Node(down, "Body", kCentre, {1040, 1160}, {0, -120});
+    for (int i = 0; i < 2; ++i) {
+        Platform::Image* bg =
+            Picture(body, "ChangeBG" + std::to_string(i), "UIAtlas", "Panel_Inner", kCentre, {1040, 1160},
+                    {0, 0}, i == 0 ? glm::vec4{1, 0.98f, 0.93f, 1} : glm::vec4{0.94f, 0.97f, 1.0f, 1});
+        page->ChangeBG.push_back(bg->gameObject());
+    }
+    MyButton* equipTab = Tab(down, "Toggle_Equip", Loc("设备"), -255, page->Toggle_UpgradeBackground);
+    equipTab->AddListener([page] { page->exEquipOrStall(false); });
+    MyButton* staffTab = Tab(down, "Toggle_Staff", Loc("员工"), 255, page->Toggle_WorkerBackground);
+    staffTab->AddListener([page] { page->exEquipOrStall(true); });
+    page->Toggle_Staff = staffTab->gameObject();
+
+    GameObject* inner = Node(body, "Inner", kCentre, {1040, 1160});
+    BuildEquip(page, inner);
+    BuildStaff(page, inner);
+
+    page->Mask = Fill(root, "Mask");
+    page->Mask->AddComponent<Platform::Image>()->color = {0, 0, 0, 0.5f};
+    page->Mask->SetActive(false);
+    page->Guide = Picture(root, "Guide", "UIAtlas", "Hand_Point", kCentre, {140, 140})->gameObject();
+    page->Guide->SetActive(false);
+    return root;
+}
+
+} // namespace Quillon
