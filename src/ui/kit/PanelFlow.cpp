@@ -56,6 +56,7 @@ std::vector<std::string> Words(const std::string& text) {
 // A request's detail: "<building> [<task> [<target>]] [<camera token>]" for a building's panel;
 // "<research>" or "<building>" for the queue-full dialog.
 void OpenRequested(const std::string& page, const std::string& detail) {
+    Platform::Log::Info("打开界面 " + page + (detail.empty() ? "" : " (" + detail + ")"));
     const std::vector<std::string> words = Words(detail);
     if (words.empty()) {
         Platform::Log::Error("界面请求没有内容: " + page);
