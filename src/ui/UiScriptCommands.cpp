@@ -1,13 +1,19 @@
 #include "ui/UiScriptCommands.h"
 
+#include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/ScriptRunner.h"
+#include "data/BuildingData.h"
+#include "data/DataManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
+#include "ui/kit/PanelFlow.h"
+#include "world/BuildingBase.h"
+#include "world/MapManager.h"
 
 namespace Quillon {
 
@@ -25,6 +31,36 @@ void RegisterUiCommands(ScriptRunner& runner) {
                                if (!target) return "no UI object " + path + " under GameEntry";
                                return Platform::UiTestDriver::ClickNow(*world, target);
                            });
+    // open-panel ID: the camera flies to the building and its panel opens on arrival, as after a
+    // tap, wherever the building is on the map.
+    runner.RegisterCommand(
+        "open-panel", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+            if (args.size() != 1) return "open-panel needs a building ID";
+            MapManager* map = GameEntry::Map();
+            BuildingBase* building = map ? map->GetBuilding(args[0]) : nullptr;
+            if (!building) return "no building " + args[0];
+            const bool unlocked = building->Data && building->Data->IsUnlocked();
+            PanelFlow::FlyAndOpen(args[0], unlocked ? CameraMoveType::LevelUp : CameraMoveType::Unlock,
+                                  MapManager::PanelFor(*building));
+            return std::nullopt;
+        });
+    // add-money N, add-diamonds N: development shortcuts for demos and screenshots.
+    for (const char* name : {"add-money", "add-diamonds"}) {
+        const bool diamonds = std::string(name) == "add-diamonds";
+        runner.RegisterCommand(
+            name, [diamonds](const std::vector<std::string>& args) -> std::optional<std::string> {
+                const std::optional<double> amount = args.size() == 1 ? ScriptNumber(args[0]) : std::nullopt;
+                if (!amount || *amount < 0) return "needs an amount of zero or more";
+                DataManager* data = GameEntry::Data();
+                if (!data) return "there is no wallet";
+                if (diamonds)
+                    data->AddDiamond(*amount);
+                else
+                    data->SetMoney(data->Money() + *amount);
+                if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
+                return std::nullopt;
+            });
+    }
     // hold SECONDS PATH: the finger stays down on the element for that long (game time).
     runner.RegisterCommand(
         "hold", [world](const std::vector<std::string>& args) -> std::optional<std::string> {

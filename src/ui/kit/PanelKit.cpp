@@ -86,10 +86,11 @@ MyButton* CloseButton(GameObject* parent, const std::string& name, glm::vec2 pos
 
 Platform::Text* Price(GameObject* parent, const std::string& name, bool diamonds, glm::vec2 anchor,
                       glm::vec2 pos, float fontSize) {
+    // The icon and the number sit side by side around the group's centre.
     GameObject* group = Node(parent, name + "Group", anchor, {300, 70}, pos);
-    Picture(group, "Icon", "UIAtlas", diamonds ? "Icon_Diamond" : "Icon_Money", {0.0f, 0.5f}, {60, 60},
-            {40, 0});
-    Platform::Text* text = Label(group, name, "0", fontSize, {0.0f, 0.5f}, {220, 70}, {190, 2}, kWhite,
+    Picture(group, "Icon", "UIAtlas", diamonds ? "Icon_Diamond" : "Icon_Money", {0.5f, 0.5f}, {60, 60},
+            {-70, 0});
+    Platform::Text* text = Label(group, name, "0", fontSize, {0.5f, 0.5f}, {190, 70}, {60, 2}, kWhite,
                                  Platform::TextAnchor::MiddleLeft, true);
     text->outlineColor = {0.0f, 0.0f, 0.0f, 0.35f};
     text->outlineWidth = 2.0f;

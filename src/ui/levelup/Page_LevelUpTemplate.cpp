@@ -35,7 +35,7 @@ MyButton* Tab(GameObject* parent, const std::string& name, const std::string& ca
     MyButton* tab = PanelKit::Button(parent, name, "Tab_Off", kCentre, {470, 104}, {x, 512});
     Platform::Image* on = Picture(tab->gameObject(), "Highlight", "UIAtlas", "Tab_On", kCentre, {470, 104});
     highlight = on->gameObject();
-    Label(tab->gameObject(), "Text", caption, 44, kCentre, {440, 90}, {0, 4}, kWhite,
+    Label(tab->gameObject(), "Text", caption, 44, kCentre, {440, 90}, {0, 4}, kInk,
           TextAnchor::MiddleCenter, true)
         ->outlineColor = {0, 0, 0, 0.3f};
     return tab;
@@ -70,7 +70,7 @@ void BuildCanUp(Page_LevelUp* page, GameObject* box) {
     Label(page->Btn_RankCanUp, "Caption", Loc("升阶"), 32, kCentre, {380, 44}, {0, 28}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_CanUpCostMoney =
-        PanelKit::Price(page->Btn_RankCanUp, "Text_CanUpCostMoney", false, kCentre, {-80, -20});
+        PanelKit::Price(page->Btn_RankCanUp, "Text_CanUpCostMoney", false, kCentre, {0, -20});
     rank->AddListener([page] { page->BuildUpgrade(); });
 
     GameObject* wait = Fill(canUp, "Transform_CanUpWaitTime");
@@ -91,7 +91,7 @@ void BuildCanUp(Page_LevelUp* page, GameObject* box) {
     Label(page->Btn_RankCanUpWaitTime, "Caption", Loc("立即完成"), 32, kCentre, {380, 44}, {0, 28}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_CanUpCostDiamon =
-        PanelKit::Price(page->Btn_RankCanUpWaitTime, "Text_CanUpCostDiamon", true, kCentre, {-60, -20});
+        PanelKit::Price(page->Btn_RankCanUpWaitTime, "Text_CanUpCostDiamon", true, kCentre, {0, -20});
     finish->AddListener([page] { page->Btn_FinishNow(); });
     wait->SetActive(false);
 }
@@ -121,14 +121,14 @@ void BuildNoUp(Page_LevelUp* page, GameObject* box) {
         page->StarList.push_back(star->gameObject());
     }
     Platform::Image* barBg = Picture(noUp, "NoUpjindutiao", "UIAtlas", "Bar_Bg", kCentre,
-                                     {Page_LevelUp::kMilestoneBarWidth, 44}, {90, 10});
+                                     {Page_LevelUp::kMilestoneBarWidth, 44}, {60, 10});
     barBg->gameObject()->AddComponent<Platform::Mask>();
     Platform::Image* front =
         Picture(barBg->gameObject(), "NoUpjindutiaoFront", "UIAtlas", "Bar_Fill_Gold", kCentre,
                 {Page_LevelUp::kMilestoneBarWidth, 44}, {-Page_LevelUp::kMilestoneBarWidth, 0});
     page->NoUpjindutiaoFront = front->gameObject();
     for (int i = 0; i < 3; ++i) {
-        const float x = 90.0f - 400.0f + 800.0f * static_cast<float>(i + 1) / 3.0f - (i == 2 ? 40.0f : 0.0f);
+        const float x = 60.0f - 400.0f + 800.0f * static_cast<float>(i + 1) / 3.0f - (i == 2 ? 40.0f : 0.0f);
         GameObject* marker = Node(noUp, "Reward" + std::to_string(i), kCentre, {100, 100}, {x, 10});
         Picture(marker, "Closed", "UIAtlas", "Chest", kCentre, {100, 100});
         Picture(marker, "Open", "UIAtlas", "Chest_Open", kCentre, {100, 100})->gameObject()->SetActive(false);
@@ -139,7 +139,8 @@ void BuildNoUp(Page_LevelUp* page, GameObject* box) {
         page->RewardList.push_back(Label(reward, "Text", "0", 32, {0.0f, 0.5f}, {140, 50}, {125, 0}, kInk,
                                          TextAnchor::MiddleLeft, true));
     }
-    Label(noUp, "Hint", Loc("设备"), 28, kCentre, {300, 40}, {-200, 70}, kInkSoft, TextAnchor::MiddleLeft);
+    Label(noUp, "Hint", Loc("阶段奖励"), 30, kCentre, {400, 44}, {-140, 82}, kInkSoft, TextAnchor::MiddleLeft,
+          true);
     noUp->SetActive(false);
 }
 
@@ -197,7 +198,7 @@ void BuildStaff(Page_LevelUp* page, GameObject* body) {
     Label(page->Btn_StaffLevelUp, "Caption", Loc("升级"), 32, kCentre, {400, 44}, {0, 28}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_StaffCostMoney =
-        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {-60, -20});
+        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
     up->AddListener([page] { page->StaffUpgrade(); });
     MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},
                                      {150, 185}, Loc("已满级"));

@@ -177,13 +177,13 @@ Platform::GameObject* Page_LevelUp_Item::BuildTemplate(Platform::Scene& scene, P
     row->Text_ItemJindutiao->outlineWidth = 2.0f;
 
     MyButton* buy =
-        PanelKit::Button(root, "Button_LevelUp", "Btn_Yellow", {1.0f, 0.5f}, {250, 130}, {-150, 0});
+        PanelKit::Button(root, "Button_LevelUp", "Btn_Orange", {1.0f, 0.5f}, {250, 130}, {-150, 0});
     row->Button_LevelUp = buy->gameObject();
     row->Button_LevelUp->AddComponent<Page_LevelUpBtn>();
     Label(row->Button_LevelUp, "Caption", Loc("升级"), 30, {0.5f, 0.5f}, {230, 40}, {0, 30}, kWhite,
           Platform::TextAnchor::MiddleCenter, true);
     row->Text_ItemCostMoney =
-        PanelKit::Price(row->Button_LevelUp, "Text_ItemCostMoney", false, {0.5f, 0.5f}, {-60, -22}, 38);
+        PanelKit::Price(row->Button_LevelUp, "Text_ItemCostMoney", false, {0.5f, 0.5f}, {10, -22}, 36);
     Platform::Image* done = Picture(root, "Obj_ItemIsUp", "UIAtlas", "RoundRect_White", {1.0f, 0.5f},
                                     {250, 110}, {-150, 0}, {0.55f, 0.78f, 0.40f, 1});
     row->Obj_ItemIsUp = done->gameObject();

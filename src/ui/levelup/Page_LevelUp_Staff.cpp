@@ -108,15 +108,14 @@ Page_LevelUp_Staff* Page_LevelUp_Staff::Create(Platform::GameObject* parent, int
                                     Platform::TextAnchor::MiddleLeft, true);
     self->Text_StaffLockPercent = Label(row, "Text_StaffLockPercent", "", 36, {1.0f, 0.5f}, {220, 70},
                                         {-130, 0}, kInkSoft, Platform::TextAnchor::MiddleCenter, true);
+    // Locked: the row is veiled, its icon greyed, a padlock beside the tier it opens at.
     Platform::Image* lock = Picture(row, "Transform_Lock", "UIAtlas", "White", {0.5f, 0.5f}, {960, 120},
-                                    {0, 0}, {0.35f, 0.30f, 0.28f, 0.72f});
+                                    {0, 0}, {0.30f, 0.26f, 0.24f, 0.38f});
     self->Transform_Lock = lock->gameObject();
     self->Image_StaffLockIcon = Picture(self->Transform_Lock, "Image_StaffLockIcon", "IconAtlas", "",
                                         {0.0f, 0.5f}, {90, 90}, {75, 0});
     self->Image_StaffLockIcon->material = "gray_mat";
-    Picture(self->Transform_Lock, "Lock", "UIAtlas", "Lock", {0.5f, 0.5f}, {80, 80}, {-60, 0});
-    Label(self->Transform_Lock, "Text_Tier", Loc("Tier") + " " + std::to_string(lockLevel), 40, {0.5f, 0.5f},
-          {300, 70}, {110, 0}, kWhite, Platform::TextAnchor::MiddleLeft, true);
+    Picture(self->Transform_Lock, "Lock", "UIAtlas", "Lock", {1.0f, 0.5f}, {70, 70}, {-250, 0});
     return self;
 }
 

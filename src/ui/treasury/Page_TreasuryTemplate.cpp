@@ -21,7 +21,7 @@ MyButton* Tab(GameObject* parent, const std::string& name, const std::string& ca
               GameObject*& on) {
     MyButton* tab = PanelKit::Button(parent, name, "Tab_Off", kCentre, {470, 104}, {x, 392});
     on = Picture(tab->gameObject(), "Highlight", "UIAtlas", "Tab_On", kCentre, {470, 104})->gameObject();
-    Label(tab->gameObject(), "Text", caption, 44, kCentre, {440, 90}, {0, 4}, kWhite,
+    Label(tab->gameObject(), "Text", caption, 44, kCentre, {440, 90}, {0, 4}, kInk,
           TextAnchor::MiddleCenter, true);
     return tab;
 }
@@ -42,7 +42,10 @@ void BuildEquip(Page_Treasury* page, GameObject* body) {
     GameObject* caps = Node(equip, "Capacity", kCentre, {1000, 220}, {0, 330});
     page->Text_NowCap = Capacity(caps, "当前容量", "Text_NowCap", -250);
     page->LevelShow = Node(caps, "LevelShow", kCentre, {1000, 220});
-    Picture(page->LevelShow, "Arrow", "UIAtlas", "Build_Arrow", kCentre, {70, 70}, {0, 0});
+    // The arrow points down in the atlas; turned a quarter it points from now to next.
+    Platform::RectOf(
+        Picture(page->LevelShow, "Arrow", "UIAtlas", "Build_Arrow", kCentre, {70, 70})->gameObject())
+        ->SetRotationZ(90.0f);
     page->Text_NextCapacityNum = Capacity(page->LevelShow, "下一级容量", "Text_NextCapacityNum", 250);
     page->LevelMaxShow = Node(caps, "LevelMaxShow", kCentre, {400, 200}, {250, 0});
     Picture(page->LevelMaxShow, "Bg", "UIAtlas", "RoundRect_White", kCentre, {400, 200}, {0, 0},
@@ -73,7 +76,7 @@ void BuildEquip(Page_Treasury* page, GameObject* body) {
     Label(page->Btn_RankCanUp, "Caption", Loc("升级"), 36, kCentre, {480, 50}, {0, 32}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_CanUpCostMoney =
-        PanelKit::Price(page->Btn_RankCanUp, "Text_CanUpCostMoney", false, kCentre, {-80, -24});
+        PanelKit::Price(page->Btn_RankCanUp, "Text_CanUpCostMoney", false, kCentre, {0, -24});
     up->AddListener([page] { page->BuildUpgrade(); });
 
     GameObject* wait = Node(canUp, "Transform_CanUpWaitTime", kCentre, {1000, 300}, {0, -60});
@@ -93,7 +96,7 @@ void BuildEquip(Page_Treasury* page, GameObject* body) {
     Label(page->Btn_RankCanUpWaitTime, "Caption", Loc("立即完成"), 36, kCentre, {480, 50}, {0, 32}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_CanUpCostDiamon =
-        PanelKit::Price(page->Btn_RankCanUpWaitTime, "Text_CanUpCostDiamon", true, kCentre, {-60, -24});
+        PanelKit::Price(page->Btn_RankCanUpWaitTime, "Text_CanUpCostDiamon", true, kCentre, {0, -24});
     finish->AddListener([page] { page->Btn_FinishNow(); });
     wait->SetActive(false);
 
@@ -133,7 +136,7 @@ void BuildStaff(Page_Treasury* page, GameObject* body) {
     Label(page->Btn_StaffLevelUp, "Caption", Loc("升级"), 32, kCentre, {400, 44}, {0, 28}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_StaffCostMoney =
-        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {-60, -20});
+        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
     up->AddListener([page] { page->StaffUpgrade(); });
     MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},
                                      {150, 160}, Loc("已满级"));

@@ -73,7 +73,7 @@ GameObject* Page_UnLockBuilding::BuildTemplate(Platform::Scene& scene, GameObjec
     Label(page->Button_BuildingUnLock, "Caption", Loc("解锁"), 40, kCentre, {540, 56}, {0, 36}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_MoneyAmount =
-        PanelKit::Price(page->Button_BuildingUnLock, "Text_MoneyAmount", false, kCentre, {-90, -28}, 48);
+        PanelKit::Price(page->Button_BuildingUnLock, "Text_MoneyAmount", false, kCentre, {0, -28}, 48);
     build->AddListener([page] { page->BuildingLevelup(); });
 
     GameObject* countdown = Node(main, "CountDown", kCentre, {820, 300}, {0, -400});
@@ -84,7 +84,7 @@ GameObject* Page_UnLockBuilding::BuildTemplate(Platform::Scene& scene, GameObjec
     Label(page->Button_BuildingSkip, "Caption", Loc("立即完成"), 40, kCentre, {540, 56}, {0, 34}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_SkipDiamondAmount =
-        PanelKit::Price(page->Button_BuildingSkip, "Text_SkipDiamondAmount", true, kCentre, {-60, -26}, 46);
+        PanelKit::Price(page->Button_BuildingSkip, "Text_SkipDiamondAmount", true, kCentre, {0, -26}, 46);
     skip->AddListener([page] { page->BuildingSkip(); });
     countdown->SetActive(false);
 
@@ -138,7 +138,7 @@ GameObject* Page_UnLockBuilding_QueueIsFull::BuildTemplate(Platform::Scene& scen
     Label(page->Button_BuildingSkip, "Caption", Loc("立即完成"), 34, kCentre, {340, 50}, {0, 30}, kWhite,
           TextAnchor::MiddleCenter, true);
     page->Text_SkipDiamondAmount =
-        PanelKit::Price(page->Button_BuildingSkip, "Text_SkipDiamondAmount", true, kCentre, {-50, -24}, 40);
+        PanelKit::Price(page->Button_BuildingSkip, "Text_SkipDiamondAmount", true, kCentre, {0, -24}, 40);
     skip->AddListener([page] { page->BuildingSkip(); });
     PanelKit::Button(main, "Button_AddBuilder", "Btn_Orange", kCentre, {380, 140}, {200, -330},
                      Loc("以后再说"), 38)
