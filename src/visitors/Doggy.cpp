@@ -16,6 +16,7 @@
 #include "tutorial/GuideManager.h"
 #include "visitors/Animator.h"
 #include "visitors/DoggyManager.h"
+#include "visitors/DoggyModel.h"
 #include "visitors/VisitorTasks.h"
 #include "world/BuildingBase.h"
 #include "world/Equipments.h"
@@ -58,6 +59,7 @@ void Doggy::OnCreate(const std::string& poolName) {
     RandomNum = coats > 0 ? game().random().Range(0, coats) : 0;
     if (!TutorialComplete()) RandomNum = 5;
     if (RandomNum >= 0 && RandomNum < coats) DoggySkinList[RandomNum]->SetActive(true);
+    if (DoggyObj) DoggyModel::ApplyCoat(DoggyObj->FindChild("Rig"), RandomNum);
     IsInSide = false;
     if (Platform::GameObject* vfx = gameObject()->FindChild("VFX")) VFX = &vfx->transform();
     if (_anim) {

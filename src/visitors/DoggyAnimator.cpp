@@ -100,14 +100,7 @@ void PosePark(const std::string& state, const AnimClip& clip, float t, float f, 
 
 void DoggyAnimator::Awake() {
     if (!clips) clips = LoadAnimClips("Doggy");
-    skins_ = gameObject()->FindChild("Skins");
-}
-
-Platform::GameObject* DoggyAnimator::ShownCoat() const {
-    if (!skins_) return nullptr;
-    for (Platform::GameObject* coat : skins_->children())
-        if (coat->activeSelf()) return coat;
-    return nullptr;
+    rig_ = gameObject()->FindChild("Rig");
 }
 
 void DoggyAnimator::ApplyPose(const std::string& state, const AnimClip* clip, float t) {
@@ -142,7 +135,7 @@ void DoggyAnimator::ApplyPose(const std::string& state, const AnimClip* clip, fl
     Platform::Transform& model = transform();
     model.localPosition = p.model;
     model.SetLocalEulerAngles(p.modelEuler);
-    Platform::GameObject* coat = ShownCoat();
+    Platform::GameObject* coat = rig_;
     if (!coat) return;
     for (size_t i = 0; i < DoggyModel::kParts.size() && i < coat->children().size(); ++i) {
         Platform::Transform& part = coat->children()[i]->transform();

@@ -19,8 +19,7 @@ protected:
     void ApplyPose(const std::string& state, const AnimClip* clip, float seconds) override;
 
 private:
-    Platform::GameObject* ShownCoat() const;
-    Platform::GameObject* skins_ = nullptr;
+    Platform::GameObject* rig_ = nullptr;
 };
 
 } // namespace Quillon

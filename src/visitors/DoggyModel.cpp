@@ -156,6 +156,13 @@ glm::vec3 PartPivot(size_t part) {
     return kPivots[part];
 }
 
+void ApplyCoat(Platform::GameObject* rig, int coat) {
+    if (!rig || coat < 0 || coat >= CoatCount()) return;
+    for (size_t p = 0; p < kParts.size() && p < rig->children().size(); ++p)
+        if (auto* renderer = rig->children()[p]->GetComponent<Platform::MeshRenderer>())
+            renderer->SetMesh(PartMesh(coat, p));
+}
+
 int CoatCount() {
     return static_cast<int>(kCoats.size());
 }
@@ -167,14 +174,15 @@ const char* CoatName(int coat) {
 Parts Build(Platform::Scene& scene, Platform::GameObject* root) {
     Parts parts;
     parts.doggyObj = scene.CreateGameObject("DoggyObj", root);
+    parts.rig = scene.CreateGameObject("Rig", parts.doggyObj);
+    for (size_t p = 0; p < kParts.size(); ++p) {
+        Platform::GameObject* part = scene.CreateGameObject(kParts[p], parts.rig);
+        part->transform().localPosition = kPivots[p];
+        part->AddComponent<Platform::MeshRenderer>()->SetMesh(PartMesh(0, p));
+    }
     parts.skins = scene.CreateGameObject("Skins", parts.doggyObj);
     for (int c = 0; c < CoatCount(); ++c) {
         Platform::GameObject* coat = scene.CreateGameObject(std::string("Coat_") + CoatName(c), parts.skins);
-        for (size_t p = 0; p < kParts.size(); ++p) {
-            Platform::GameObject* part = scene.CreateGameObject(kParts[p], coat);
-            part->transform().localPosition = kPivots[p];
-            part->AddComponent<Platform::MeshRenderer>()->SetMesh(PartMesh(c, p));
-        }
         coat->SetActive(false);
         parts.coats.push_back(coat);
     }
