@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/Physics.h"
+#include "platform/ui/EventSystem.h"
 #include "progression/PanelRequests.h"
 #include "world/BuildingBase.h"
 #include "world/MapLayout.h"
@@ -178,7 +179,9 @@ void MapManager::Update() {
 }
 
 void MapManager::OnPointerDown(glm::vec2 screenPosition) {
-    if (IsPointerOverUI && IsPointerOverUI()) return;
+    // Unset, the world's UI event system tells whether a panel is under the finger.
+    const Platform::EventSystem* ui = game().FindService<Platform::EventSystem>();
+    if (IsPointerOverUI ? IsPointerOverUI() : ui && ui->IsPointerOverUI(0)) return;
     Platform::GameObject* hit = Raycast ? Raycast(screenPosition, kBuildingLayerMask)
                                         : CastFromMainCamera(screenPosition, kBuildingLayerMask);
     BuildingBase* building = hit ? hit->GetComponent<BuildingBase>() : nullptr;
