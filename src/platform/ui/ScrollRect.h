@@ -64,7 +64,6 @@ private:
     glm::vec2 pointerStart_{0.0f};
     glm::vec2 contentStart_{0.0f};
     glm::vec2 previousPosition_{0.0f};
-    glm::vec2 springVelocity_{0.0f};
 };
 
 } // namespace Quillon::Platform
