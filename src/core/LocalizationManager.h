@@ -3,6 +3,7 @@
 #include "core/ManagerSingleton.h"
 #include "core/SystemLanguage.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct LocalizationData {
 struct DeviceInfo {
     SystemLanguage language = SystemLanguage::English;
     bool networkReachable = true;
+    // The store page: every address opened (tests read them), and the opener (the browser when empty).
+    std::vector<std::string> openedPages;
+    std::function<bool(const std::string&)> openPage;
 };
 
 class LocalizationManager : public ManagerSingleton<LocalizationManager> {

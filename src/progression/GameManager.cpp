@@ -15,6 +15,8 @@
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
+#include "ui/hud/HudTemplates.h"
+#include "ui/panels/Page_Advertisement.h"
 #include "visitors/DoggyManager.h"
 
 #include <cmath>
@@ -57,6 +59,10 @@ void GameManager::Launcher() {
         bus->Register(EventID::FinishAllGuide,
                       EventHandler{this, 0, [this](int, const EventParams&) { StartRevenuAction(); }});
 
+    // The HUD and the small panels register their templates and openers; the desktop shows
+    // its advertisements on the in-game ad screen.
+    RegisterHudTemplates();
+    if (Platform::Game* game = Platform::Game::Current()) InstallAdScreen(*game);
     RequestPanel("Page_DataUI", UILevel::Common);
     // The loading screen starts play when its bar is full; without one, a timer of the bar's
     // length does.

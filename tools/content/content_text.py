@@ -279,6 +279,11 @@ UI = {
     "以后再说": ("Not Now", "以后再说"),
     "加载中": ("Loading...", "加载中..."),
     "跳过": ("Skip", "跳过"),
+    # The desktop advertisement screen.
+    "广告剩余": ("Reward in", "领奖时间"),
+    "奖励已获得": ("Reward earned!", "奖励已获得！"),
+    "广告标语": ("Happy pups, busy centre! Build, train and grow.", "快乐狗狗，欢乐中心！快来建造你的训练中心吧！"),
+    "赞助": ("Sponsored", "广告"),
     # Debug panel labels.
     "广告": ("Ads", "广告"),
     "隐藏UI": ("Hide UI", "隐藏UI"),

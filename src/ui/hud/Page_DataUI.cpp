@@ -1,0 +1,459 @@
+#include "ui/hud/Page_DataUI.h"
+
+#include "ads/AdsManager.h"
+#include "core/AudioManager.h"
+#include "core/EventManager.h"
+#include "core/GameEntry.h"
+#include "core/Util.h"
+#include "data/DataManager.h"
+#include "data/Progress.h"
+#include "data/UserData.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/GameManager.h"
+#include "progression/PanelRequests.h"
+#include "progression/StudyManager.h"
+#include "progression/TaskManager.h"
+#include "ui/CameraTouchControl.h"
+#include "ui/MyButton.h"
+#include "ui/UIManager.h"
+#include "ui/hud/PointingHand.h"
+#include "ui/hud/RewardBurst.h"
+#include "world/BuildingBase.h"
+#include "world/MapManager.h"
+
+#include <cmath>
+
+namespace Quillon {
+
+using Platform::GameObject;
+
+namespace {
+constexpr const char* kBoomSound = "TX_Sn_Boom";
+constexpr const char* kDiamondSound = "TX_Sn_diamond";
+constexpr const char* kCoinSound = "TX_Sn_coin";
+constexpr const char* kTaskTipRoutine = "TaskTip";
+constexpr const char* kSpeedUpRoutine = "Wait90SHide";
+
+void SetActive(GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+void SetText(Platform::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+Platform::RectTransform* RectOfObject(GameObject* object) {
+    return object ? object->GetComponent<Platform::RectTransform>() : nullptr;
+}
+void PlaySound(const char* clip) {
+    if (AudioManager* audio = GameEntry::Audio()) audio->PlaySound(clip);
+}
+void OnClick(GameObject* object, std::function<void()> action) {
+    if (!object) return;
+    if (auto* button = object->GetComponent<MyButton>()) button->AddListener(std::move(action));
+}
+} // namespace
+
+// --- lifecycle --------------------------------------------------------------------------------
+
+void Page_DataUI::OnInit(UIDataPtr data) {
+    UIPage::OnInit(std::move(data));
+    BindButtons();
+}
+
+void Page_DataUI::BindButtons() {
+    OnClick(Button_Study, [this] { OnclickStudy(); });
+    OnClick(Button_Task, [this] { OnclickTask(); });
+    OnClick(Button_Setup, [this] { OnclickSetUp(); });
+    OnClick(Button_IcomeDouble, [this] { OnclickDoubleIcome(); });
+    OnClick(Button_Treasury, [this] { OnclickTreasury(); });
+    OnClick(Button_Calendar, [this] { OnclickCalendar(); });
+    OnClick(Button_DailyBonus, [this] { OnclickDailyBonus(); });
+    OnClick(Button_LuckPain, [this] { OnclickLuckySpin(); });
+    if (Image_LeftBg)
+        if (GameObject* add = Image_LeftBg->FindDescendant("Button_AddMoney"))
+            OnClick(add, [this] { OnClickAddMoney(); });
+    if (Image_RightBg)
+        if (GameObject* add = Image_RightBg->FindDescendant("Button_AddDiamond"))
+            OnClick(add, [this] { OnClickAddDiamond(); });
+    if (btn_SpeedUp) btn_SpeedUp->AddListener([] { RequestPanel("Page_SpeedUp", UILevel::PopUp); });
+}
+
+void Page_DataUI::OnOpen(UIDataPtr data) {
+    UIPage::OnOpen(std::move(data));
+    if (GameManager* gm = GameEntry::GM()) {
+        gm->DataUI_MoneyText.Reset(Text_MoneyNumber);
+        gm->DataUI_MoneyProgress.Reset(Image_MoneyProgress);
+    }
+    // The HUD is up for the whole game: the world behind it stays touchable.
+    CameraTouchControl::Of(game()).SetEnabled(true);
+    updateInfo();
+    if (AdsManager* ads = GameEntry::Ads()) ShowDoubleBackground(ads->IsDouble());
+    ApplyShowFlag();
+}
+
+void Page_DataUI::OnClose() {
+    if (btn_SpeedUp) btn_SpeedUp->RemoveAllListeners();
+    if (iconMove_) iconMove_->Kill();
+    if (studyCountdown_) studyCountdown_->Kill();
+    game().routines().StopAll(this);
+    UIPage::OnClose();
+}
+
+void Page_DataUI::ClearUIComponents() {
+    UIPage::ClearUIComponents();
+    Text_MoneyNumber = Text_DiamonNumber = Text_IcomeSpeed = Text_WorkerNumber = Text_StudyNumber = nullptr;
+    Text_IncomeDoubleRemainTime = nullptr;
+    Image_MoneyProgress = Image_MinItemProgress = nullptr;
+    Image_MinItemProgressBg = Image_StudyTip = Image_TaskTip = Transform_SkeletonGraphicTaskTip = nullptr;
+    Button_IcomeDouble = Image_BgLong = Image_BgMiddle = Image_BgShort = nullptr;
+    DVFX1 = DVFX2 = MVFX1 = MVFX2 = nullptr;
+    Image_TaskIconShow = Image_StudyIconShow = Image_LuckySpinIconShow = nullptr;
+    Button_Task = Button_Study = Button_LuckPain = Button_Setup = Button_DailyBonus = Button_Calendar =
+        nullptr;
+    Button_Treasury = Image_LeftBg = Image_RightBg = Transform_SpeedUpProgress = nullptr;
+    btn_SpeedUp = nullptr;
+    canvasGroup = nullptr;
+}
+
+// --- button actions ---------------------------------------------------------------------------
+
+void Page_DataUI::OnclickStudy() {
+    RequestPanel("Page_Study", UILevel::PopUp);
+}
+void Page_DataUI::OnclickTask() {
+    RequestPanel("Page_Task", UILevel::PopUp);
+}
+void Page_DataUI::OnclickSetUp() { RequestPanel("Page_SetUp", UILevel::PopUp); }
+void Page_DataUI::OnclickDoubleIcome() {
+    RequestPanel("Page_DoubleIcome", UILevel::PopUp);
+}
+void Page_DataUI::OnClickAddDiamond() {
+    RequestPanel("Page_ADReward", UILevel::PopUp, "Diamond");
+}
+void Page_DataUI::OnClickAddMoney() {
+    RequestPanel("Page_ADReward", UILevel::PopUp, "Money");
+}
+void Page_DataUI::OnclickTreasury() {
+    RequestPanel("Page_Treasury", UILevel::PopUp, "金库");
+}
+void Page_DataUI::OnclickCalendar() {
+    RequestPanel("Page_Calendar", UILevel::PopUp);
+}
+void Page_DataUI::OnclickDailyBonus() {
+    RequestPanel("Page_DailyBonus", UILevel::PopUp);
+}
+void Page_DataUI::OnclickLuckySpin() {
+    RequestPanel("Page_LuckySpin", UILevel::PopUp);
+}
+
+// --- counters ---------------------------------------------------------------------------------
+
+std::string Page_DataUI::IncomeText() {
+    DataManager* data = GameEntry::Data();
+    if (!data) return "0/m";
+    return UtilExtension::double2String(data->AllBuildIncomeSpeed() * data->FinanceBuffNum()) + "/m";
+}
+
+void Page_DataUI::updateInfo() {
+    DataManager* data = GameEntry::Data();
+    if (!data) return;
+    SetText(Text_MoneyNumber, UtilExtension::double2String(data->Money()));
+    SetText(Text_DiamonNumber, UtilExtension::double2String(data->Diamond()));
+
+    const MapManager* map = MapManager::Existing();
+    const int builders = data->WorkerNum();
+    const int busyBuilders = map ? static_cast<int>(map->BuildingList().size()) : 0;
+    SetText(Text_WorkerNumber, std::to_string(builders - busyBuilders) + "/" + std::to_string(builders));
+    const StudyManager* study = StudyManager::Existing();
+    const int researchers = data->ResearcherNum();
+    const int busyResearchers = study ? static_cast<int>(study->StudyingItemList().size()) : 0;
+    SetText(Text_StudyNumber,
+            std::to_string(researchers - busyResearchers) + "/" + std::to_string(researchers));
+
+    SetText(Text_IcomeSpeed, IncomeText());
+    // An unbuilt vault has no capacity: the bar stays as it is rather than divide by zero.
+    if (map && Image_MoneyProgress) {
+        MapManager* mutableMap = MapManager::Existing();
+        BuildingBase* vault = mutableMap->GetBuilding(BuildingID::金库);
+        if (vault && vault->Data && vault->Data->Level() >= 1 && data->CurCapacity() > 0.0)
+            Image_MoneyProgress->SetFillAmount(static_cast<float>(data->Money() / data->CurCapacity()));
+    }
+    RefreshStudyTip();
+    RefreshTaskTip();
+}
+
+void Page_DataUI::RefreshStudyTip() {
+    if (!Image_StudyTip) return;
+    const StudyManager* study = StudyManager::Existing();
+    const DataManager* data = GameEntry::Data();
+    bool show = false;
+    if (study && data)
+        show = (study->CanStudy() || study->CanStudyFinishNow()) &&
+               data->ResearcherNum() > static_cast<int>(study->StudyingItemList().size());
+    Image_StudyTip->SetActive(show);
+}
+
+void Page_DataUI::RefreshTaskTip() {
+    if (!Image_TaskTip) return;
+    Image_TaskTip->SetActive(false);
+    if (const TaskManager* tasks = TaskManager::Existing(); tasks && tasks->HasReady2CompleteTask())
+        Image_TaskTip->SetActive(true);
+}
+
+void Page_DataUI::UpdateAllButtonBoolShowTip() {
+    RefreshStudyTip();
+    RefreshTaskTip();
+}
+
+void Page_DataUI::Update() {
+    StudyManager* study = StudyManager::Existing();
+    StudyItemData* first = study ? study->GetMinTimerWorkdingStudy() : nullptr;
+    const bool counting = studyCountdown_ && studyCountdown_->IsActive();
+    if (!counting) {
+        SetActive(Image_MinItemProgressBg, first != nullptr);
+        if (first && Image_MinItemProgress && first->BuildTime > 0)
+            Image_MinItemProgress->SetFillAmount(
+                static_cast<float>(first->BuildTime - first->RemainingTime()) /
+                static_cast<float>(first->BuildTime));
+    }
+    if (study && !study->StudyingItemList().empty()) RefreshStudyTip();
+    if (AdsManager* ads = GameEntry::Ads(); ads && ads->IsDouble())
+        SetText(Text_IncomeDoubleRemainTime, Util::Instance()->Second2Times(ads->DoubleRemainingTime()));
+    SetText(Text_IcomeSpeed, IncomeText());
+    PulseTips();
+}
+
+// The hint badges breathe so that they catch the eye.
+void Page_DataUI::PulseTips() {
+    pulseClock_ += game().time().unscaledDeltaTime;
+    const float s = 1.0f + 0.12f * static_cast<float>(std::sin(pulseClock_ * 6.0));
+    for (GameObject* tip : {Image_StudyTip, Image_TaskTip})
+        if (tip && tip->activeSelf()) tip->transform().localScale = {s, s, 1.0f};
+}
+
+// --- events -----------------------------------------------------------------------------------
+
+void Page_DataUI::DoEvent(EventID eventID, const EventParams& params) {
+    switch (eventID) {
+    case EventID::RefreshDataUI:
+        updateInfo();
+        break;
+    case EventID::HideOrShow:
+        ApplyShowFlag();
+        break;
+    case EventID::StarDoubleIncome:
+        ShowDoubleBackground(ArgToInt(params, 0) != 0);
+        break;
+    case EventID::AddDiaOrMonVfx:
+        LandReward(ArgToInt(params, 0), ArgToDouble(params, 1));
+        break;
+    case EventID::FinishAllGuide:
+        Platform::Log::Info("新手引导完成, 开始生成访客与收益");
+        if (GameManager* gm = GameEntry::GM()) gm->StartRevenuAction();
+        break;
+    default:
+        break;
+    }
+}
+
+void Page_DataUI::ApplyShowFlag() {
+    GameManager* gm = GameEntry::GM();
+    if (canvasGroup) canvasGroup->alpha = !gm || gm->ShowTopUI ? 1.0f : 0.0f;
+}
+
+void Page_DataUI::ShowDoubleBackground(bool on) {
+    if (on) {
+        SetActive(Image_BgLong, true);
+        SetActive(Image_BgShort, false);
+    } else {
+        SetActive(Image_BgLong, false);
+        SetActive(Image_BgMiddle, false);
+        SetActive(Image_BgShort, true);
+    }
+}
+
+void Page_DataUI::LandReward(int kind, double amount) {
+    if (kind < 1) return;
+    const bool diamonds = kind == 1;
+    if (RewardBurst* burst = diamonds ? DVFX1 : MVFX1) burst->Play();
+    PlaySound(kBoomSound);
+    const Platform::ObjectRef<RewardBurst> arrival(diamonds ? DVFX2 : MVFX2);
+    // The credit does not depend on the HUD still being there: the reward was granted.
+    UtilExtension::Delay2Do(this, static_cast<float>(kLandDelay), [arrival, diamonds, amount] {
+        if (RewardBurst* land = arrival.Get()) land->Play();
+        DataManager* data = GameEntry::Data();
+        if (diamonds) {
+            PlaySound(kDiamondSound);
+            if (data) data->AddDiamond(amount);
+        } else {
+            PlaySound(kCoinSound);
+            if (data) data->AddMoney(amount);
+        }
+    });
+}
+
+// --- buttons the tutorial and the unlock dialog drive -----------------------------------------
+
+GameObject* Page_DataUI::ButtonForIcon(const std::string& name) const {
+    if (name == "Task") return Button_Task;
+    if (name == "Study") return Button_Study;
+    if (name == "LuckySpin") return Button_LuckPain;
+    return nullptr;
+}
+
+void Page_DataUI::IconShow(const std::string& IconName, float time, std::function<void()> action) {
+    GameObject* icon = IconName == "Task"        ? Image_TaskIconShow
+                       : IconName == "Study"     ? Image_StudyIconShow
+                       : IconName == "LuckySpin" ? Image_LuckySpinIconShow
+                                                 : nullptr;
+    GameObject* button = ButtonForIcon(IconName);
+    if (!icon || !button) return;
+    icon->SetActive(true);
+    Platform::RectTransform* iconRect = RectOfObject(icon);
+    Platform::RectTransform* parentRect = RectOfObject(icon->parent());
+    const Platform::ObjectRef<GameObject> iconRef(icon), buttonRef(button);
+    auto fly = [this, iconRect, parentRect, iconRef, buttonRef, time, action] {
+        if (!iconRef.Get() || !buttonRef.Get()) return;
+        if (iconMove_) iconMove_->Kill();
+        // The button's centre in the icon's parent space (both sit on centre anchors there).
+        const glm::vec2 target =
+            parentRect ? parentRect->ScreenToLocal(RectOfObject(buttonRef.Get())->ScreenCentre())
+                       : RectOfObject(buttonRef.Get())->anchoredPosition();
+        const glm::vec2 start = iconRect->anchoredPosition();
+        auto move = Platform::TweenManager::Of(game()).Value(
+            0.0, 1.0, time, [iconRect, iconRef, start, target](double k) {
+                if (iconRef.Get())
+                    iconRect->SetAnchoredPosition(start + (target - start) * static_cast<float>(k));
+            });
+        move->SetDelay(0.5).SetEase(Platform::Ease::Linear);
+        move->OnComplete([iconRef, buttonRef, action] {
+            if (GameObject* i = iconRef.Get()) i->SetActive(false);
+            if (GameObject* b = buttonRef.Get()) b->SetActive(true);
+            if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide);
+            if (action) action();
+        });
+        iconMove_ = move;
+    };
+    Util::Instance()->DoScale(&icon->transform(), fly);
+}
+
+void Page_DataUI::ShowSecondTaskTip(float num) {
+    Progress::SetBool(UserData::BoolShowTaskTips, true);
+    game().routines().Stop(this, kTaskTipRoutine);
+    int step = 0;
+    game().routines().Start(this, kTaskTipRoutine, kSecondTaskTipDelay,
+                            [this, step, num]() mutable -> std::optional<double> {
+                                if (step++ == 0) {
+                                    ShowTaskTip(true);
+                                    return static_cast<double>(num);
+                                }
+                                ShowTaskTip(false);
+                                return std::nullopt;
+                            });
+}
+
+void Page_DataUI::ShowLeftDownButton(bool Ison) {
+    for (GameObject* b : {Button_LuckPain, Button_IcomeDouble, Button_Treasury, Button_Setup})
+        SetActive(b, Ison);
+}
+
+void Page_DataUI::ShowTaskTip(bool IsShow) {
+    if (!Transform_SkeletonGraphicTaskTip) return;
+    if (IsShow && Button_Task) {
+        // The fingertip on the task button, in the hand's parent space.
+        Platform::RectTransform* parentRect = RectOfObject(Transform_SkeletonGraphicTaskTip->parent());
+        const glm::vec2 target = parentRect
+                                     ? parentRect->ScreenToLocal(RectOfObject(Button_Task)->ScreenCentre())
+                                     : RectOfObject(Button_Task)->anchoredPosition();
+        if (auto* hand = Transform_SkeletonGraphicTaskTip->GetComponent<PointingHand>())
+            hand->PointAt(target + glm::vec2(10.0f, -10.0f));
+    }
+    Transform_SkeletonGraphicTaskTip->SetActive(IsShow);
+}
+
+void Page_DataUI::ShowAdsButton(Platform::Transform* transform, bool BoolIsOn) {
+    if (!transform) return;
+    GameObject* object = transform->gameObject();
+    Platform::RectTransform* rect = RectOfObject(object);
+    if (!rect) return;
+    GameObject* parent = object->parent();
+    const Platform::ObjectRef<GameObject> parentRef(parent);
+    if (BoolIsOn && parent) {
+        parent->SetActive(true);
+        parent->SetAsLastSibling();
+    }
+    const glm::vec2 from = rect->anchoredPosition();
+    const glm::vec2 to = BoolIsOn ? glm::vec2(0.0f) : glm::vec2(kSideButtonOut, 0.0f);
+    const Platform::ObjectRef<GameObject> self(object);
+    auto slide = Platform::TweenManager::Of(game()).Value(0.0, 1.0, 0.25, [rect, self, from, to](double k) {
+        if (self.Get()) rect->SetAnchoredPosition(from + (to - from) * static_cast<float>(k));
+    });
+    slide->SetEase(Platform::Ease::InOutQuad).SetTarget(object);
+    if (!BoolIsOn)
+        game().routines().Delay(this, 0.25, [parentRef] {
+            if (GameObject* p = parentRef.Get()) p->SetActive(false);
+        });
+}
+
+void Page_DataUI::GuideCloseAllUi() {
+    for (GameObject* b : {Button_Task, Image_LeftBg, Image_RightBg, Button_Setup, Button_Calendar})
+        SetActive(b, false);
+}
+
+void Page_DataUI::StudyButtonCloseUi() {
+    SetActive(Button_Study, false);
+    SetActive(Button_DailyBonus, false);
+}
+
+void Page_DataUI::LuckySpinCloseUi() {
+    SetActive(Button_LuckPain, false);
+}
+
+void Page_DataUI::ShowSpeedUpProgress(bool IsOn) {
+    SetActive(Transform_SpeedUpProgress, IsOn);
+}
+
+void Page_DataUI::Wait90SHide() {
+    game().routines().Stop(this, kSpeedUpRoutine);
+    game().routines().Start(this, kSpeedUpRoutine, kSpeedUpHideSeconds, [this]() -> std::optional<double> {
+        if (btn_SpeedUp) ShowAdsButton(&btn_SpeedUp->gameObject()->transform(), false);
+        return std::nullopt;
+    });
+}
+
+void Page_DataUI::ShowTaskTipCortine() {
+    game().routines().Delay(this, kTaskTipCortineSeconds, [this] { ShowTaskTip(true); });
+}
+
+void Page_DataUI::WaitStudy(int maxCd, int curCd) {
+    StudyManager* study = StudyManager::Existing();
+    if (!Image_MinItemProgress) return;
+    if (!study || !study->GetMinTimerWorkdingStudy() || maxCd <= 0) {
+        Image_MinItemProgress->SetFillAmount(0.0f);
+        SetActive(Image_MinItemProgressBg, false);
+        return;
+    }
+    if (studyCountdown_) studyCountdown_->Kill();
+    const float start = static_cast<float>(maxCd - curCd) / static_cast<float>(maxCd);
+    Image_MinItemProgress->SetFillAmount(start);
+    SetActive(Image_MinItemProgressBg, true);
+    const Platform::ObjectRef<Platform::Image> bar(Image_MinItemProgress);
+    const Platform::ObjectRef<GameObject> bg(Image_MinItemProgressBg);
+    auto tween = Platform::TweenManager::Of(game()).Value(start, 1.0, curCd, [bar](double fill) {
+        if (Platform::Image* b = bar.Get()) b->SetFillAmount(static_cast<float>(fill));
+    });
+    tween->SetEase(Platform::Ease::Linear);
+    tween->OnComplete([bar, bg] {
+        if (Platform::Image* b = bar.Get()) b->SetFillAmount(0.0f);
+        if (GameObject* g = bg.Get()) g->SetActive(false);
+    });
+    studyCountdown_ = tween;
+}
+
+} // namespace Quillon

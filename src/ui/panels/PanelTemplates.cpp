@@ -1,0 +1,270 @@
+// The layouts of the small panels: loading, settings, rating, the click masks and the desktop
+// advertisement screen.
+#include "core/GameEntry.h"
+#include "core/LocalizationText.h"
+#include "platform/assets/Templates.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "progression/PanelRequests.h"
+#include "ui/MyButton.h"
+#include "ui/UIManager.h"
+#include "ui/hud/Page_DataUI.h"
+#include "ui/hud/HudTemplates.h"
+#include "ui/hud/HudWidgets.h"
+#include "ui/panels/Page_Advertisement.h"
+#include "ui/panels/Page_Haoping.h"
+#include "ui/panels/Page_Loading.h"
+#include "ui/panels/Page_MaskPanel.h"
+#include "ui/panels/Page_SetUp.h"
+
+namespace Quillon {
+
+void RegisterHudTemplate();
+
+using Platform::GameObject;
+using Platform::ImageType;
+using Platform::Scene;
+using Platform::TextAnchor;
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kLeftMid{0.0f, 0.5f};
+constexpr glm::vec2 kRightMid{1.0f, 0.5f};
+
+// A dialog: the world dimmed behind (it also catches stray taps), the card with its title
+// ribbon, and the close cross at its corner. Returns the card.
+GameObject* MakeDialog(Scene& scene, GameObject* root, const glm::vec2& size, const std::string& titleKey,
+                       MyButton** close) {
+    AddPlain(MakeStretched(scene, "Image_Dim", root), HudColors::Dim);
+    GameObject* main = MakeElement(scene, "Main", root, {kCentre, size});
+    main->GetComponent<Platform::RectTransform>()->pivot = kCentre;
+    main->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
+    AddSprite(main, "Panel_Bg", ImageType::Sliced);
+    GameObject* header =
+        MakeElement(scene, "Image_Header", main, {kTop, {size.x - 80.0f, 130.0f}, {0.0f, 50.0f}});
+    AddSprite(header, "Panel_Header", ImageType::Sliced)->raycastTarget = false;
+    AddLocalLabel(MakeStretched(scene, "Text_Title", header), titleKey, 58.0f);
+    if (close) {
+        GameObject* x =
+            MakeElement(scene, "Button_Close", main, {{1.0f, 1.0f}, {110.0f, 110.0f}, {30.0f, 40.0f}});
+        AddSprite(x, "Close_X");
+        *close = AddButton(x);
+    }
+    return main;
+}
+
+// A wide coloured button with a localised caption (and an optional icon at its left).
+MyButton* MakeWideButton(Scene& scene, GameObject* parent, const std::string& name, const UiPlace& place,
+                         const std::string& sprite, const std::string& key, const std::string& icon = {}) {
+    GameObject* object = MakeElement(scene, name, parent, place);
+    AddSprite(object, sprite, ImageType::Sliced);
+    if (!icon.empty()) {
+        GameObject* i = MakeElement(scene, "Icon", object, {kLeftMid, {86.0f, 86.0f}, {24.0f, 4.0f}});
+        AddSprite(i, icon)->raycastTarget = false;
+    }
+    GameObject* label = MakeStretched(scene, "Text", object);
+    if (!icon.empty()) label->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({40.0f, 4.0f});
+    AddLocalLabel(label, key, 46.0f);
+    return AddButton(object);
+}
+
+GameObject* BuildLoading(Scene& scene, GameObject* parent) {
+    GameObject* root = MakeStretched(scene, Page_Loading::Name, parent);
+    auto* page = root->AddComponent<Page_Loading>();
+    // A warm sky, the sun's rays, the logo, and the bar.
+    auto* sky = AddPlain(MakeStretched(scene, "Image_Bg", root), {0.99f, 0.86f, 0.55f, 1.0f});
+    (void)sky;
+    GameObject* lower = MakeElement(scene, "Image_Ground", root, {{0.5f, 0.0f}, {1080.0f, 760.0f}});
+    AddPlain(lower, {0.56f, 0.80f, 0.42f, 1.0f});
+    GameObject* rays = MakeElement(scene, "Image_Rays", root, {kCentre, {1500.0f, 1500.0f}, {0.0f, 260.0f}});
+    rays->GetComponent<Platform::RectTransform>()->pivot = kCentre;
+    rays->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, 260.0f});
+    AddSprite(rays, "Rays", ImageType::Simple, {1.0f, 1.0f, 1.0f, 0.6f})->raycastTarget = false;
+    GameObject* logo = MakeElement(scene, "Image_Logo", root, {kCentre, {520.0f, 260.0f}, {0.0f, 260.0f}});
+    logo->GetComponent<Platform::RectTransform>()->pivot = kCentre;
+    logo->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, 260.0f});
+    page->Image_Logo = AddSprite(logo, "Logo");
+    page->Image_Logo->raycastTarget = false;
+    logo->transform().localScale = {1.6f, 1.6f, 1.0f};
+
+    GameObject* bar =
+        MakeElement(scene, "Image_ProgressBg", root, {kBottom, {760.0f, 64.0f}, {0.0f, 330.0f}});
+    AddSprite(bar, "Bar_Bg", ImageType::Sliced);
+    page->Image_ProgressFn = AddFillBar(MakeStretched(scene, "Image_ProgressFn", bar), "Bar_Fill_Gold", 0.0f);
+    page->Text_LoadingNum = AddLabel(MakeStretched(scene, "Text_LoadingNum", bar), "0%", 40.0f);
+    GameObject* caption =
+        MakeElement(scene, "Text_Loading", root, {kBottom, {760.0f, 70.0f}, {0.0f, 410.0f}});
+    AddLocalLabel(caption, "加载中", 48.0f);
+    return root;
+}
+
+// One row of the settings: icon, name, and a switch whose two looks the panel swaps.
+MyButton* MakeSwitchRow(Scene& scene, GameObject* main, const std::string& name, float y,
+                        const std::string& icon, const std::string& key, GameObject** off, GameObject** on) {
+    GameObject* row = MakeElement(scene, name, main, {kTop, {700.0f, 130.0f}, {0.0f, y}});
+    AddSprite(row, "Row_Bg", ImageType::Sliced)->raycastTarget = false;
+    AddSprite(MakeElement(scene, "Icon", row, {kLeftMid, {100.0f, 100.0f}, {20.0f, 0.0f}}), icon)
+        ->raycastTarget = false;
+    AddLocalLabel(MakeElement(scene, "Text", row, {kLeftMid, {330.0f, 90.0f}, {140.0f, 0.0f}}), key, 46.0f,
+                  TextAnchor::MiddleLeft, HudColors::Ink)
+        ->outlineWidth = 0.0f;
+    GameObject* toggle =
+        MakeElement(scene, "Button_Switch", row, {kRightMid, {180.0f, 90.0f}, {-24.0f, 0.0f}});
+    AddPlain(toggle, {1.0f, 1.0f, 1.0f, 0.0f});
+    GameObject* offLook = MakeStretched(scene, "Off", toggle);
+    AddSprite(offLook, "Toggle_Off")->raycastTarget = false;
+    GameObject* onLook = MakeStretched(scene, "On", toggle);
+    AddSprite(onLook, "Toggle_On")->raycastTarget = false;
+    if (off) *off = offLook;
+    if (on) *on = onLook;
+    return AddButton(toggle);
+}
+
+GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
+    GameObject* root = MakeStretched(scene, Page_SetUp::Name, parent);
+    auto* page = root->AddComponent<Page_SetUp>();
+    MyButton* close = nullptr;
+    GameObject* main = MakeDialog(scene, root, {820.0f, 900.0f}, "设置", &close);
+    page->Main = main;
+    GameObject *musicOff = nullptr, *musicOn = nullptr, *soundOff = nullptr, *soundOn = nullptr;
+    MyButton* music =
+        MakeSwitchRow(scene, main, "Row_Music", -150.0f, "Icon_Music", "音乐", &musicOff, &musicOn);
+    MyButton* sound =
+        MakeSwitchRow(scene, main, "Row_Sound", -300.0f, "Icon_Sound", "音效", &soundOff, &soundOn);
+    // The vibration switch is shown as on; the game has no vibration on the desktop.
+    GameObject *vibOff = nullptr, *vibOn = nullptr;
+    MyButton* vibrate =
+        MakeSwitchRow(scene, main, "Row_Vibrate", -450.0f, "Icon_Vibrate", "震动", &vibOff, &vibOn);
+    vibOff->SetActive(false);
+    vibrate->SetInteractable(false);
+    page->BtnGroupOff = {musicOff, soundOff};
+    page->BtnGroupOn = {musicOn, soundOn};
+    page->Button_ContactUs =
+        MakeWideButton(scene, main, "Button_ContactUs", {kBottom, {560.0f, 140.0f}, {0.0f, 80.0f}},
+                       "Btn_Blue", "联系我们", "Icon_Contact");
+    music->AddListener([page] { page->OnclickButtonMusic(); });
+    sound->AddListener([page] { page->OnclickButtonSound(); });
+    page->Button_ContactUs->AddListener([page] { page->OnclickContactus(); });
+    close->AddListener([page] { page->OnclickClose(); });
+    return root;
+}
+
+GameObject* BuildHaoping(Scene& scene, GameObject* parent) {
+    GameObject* root = MakeStretched(scene, Page_Haoping::Name, parent);
+    auto* page = root->AddComponent<Page_Haoping>();
+    MyButton* close = nullptr;
+    GameObject* main = MakeDialog(scene, root, {840.0f, 780.0f}, "好评标题", &close);
+    page->Main = main;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* star =
+            MakeElement(scene, "Image_Star" + std::to_string(i + 1), main,
+                        {kTop, {120.0f, 120.0f}, {(static_cast<float>(i) - 2.0f) * 130.0f, -130.0f}});
+        AddSprite(star, "Star")->raycastTarget = false;
+    }
+    GameObject* text = MakeElement(scene, "Text_Des", main, {kTop, {700.0f, 200.0f}, {0.0f, -280.0f}});
+    auto* des = AddLocalLabel(text, "好评描述", 44.0f, TextAnchor::MiddleCenter, HudColors::Ink);
+    des->wrap = true;
+    des->outlineWidth = 0.0f;
+    des->shadowColor.a = 0.0f;
+    MyButton* yes = MakeWideButton(scene, main, "Button_Yes", {kBottom, {330.0f, 130.0f}, {180.0f, 70.0f}},
+                                   "Bt_jz_green", "去评价");
+    MyButton* no = MakeWideButton(scene, main, "Button_No", {kBottom, {330.0f, 130.0f}, {-180.0f, 70.0f}},
+                                  "Btn_Orange", "以后再说");
+    yes->AddListener([page] { page->OnClickYes(); });
+    no->AddListener([page] { page->CloseUI(); });
+    close->AddListener([page] { page->CloseUI(); });
+    return root;
+}
+
+// A full-screen picture that nobody sees but every touch hits.
+GameObject* BuildMask(Scene& scene, GameObject* parent, const char* name) {
+    GameObject* root = MakeStretched(scene, name, parent);
+    AddPlain(root, {0.0f, 0.0f, 0.0f, 0.0f})->raycastTarget = true;
+    return root;
+}
+
+GameObject* BuildAdvertisement(Scene& scene, GameObject* parent) {
+    GameObject* root = MakeStretched(scene, Page_Advertisement::Name, parent);
+    auto* page = root->AddComponent<Page_Advertisement>();
+    AddPlain(MakeStretched(scene, "Image_Dim", root), {0.05f, 0.03f, 0.10f, 0.88f});
+    GameObject* main = MakeElement(scene, "Main", root, {kCentre, {900.0f, 1320.0f}});
+    main->GetComponent<Platform::RectTransform>()->pivot = kCentre;
+    main->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
+    AddPlain(main, {0.42f, 0.75f, 0.98f, 1.0f}, 48.0f);
+    page->Main = main;
+    // The advert: sun rays turning behind the logo, a bobbing star, the tag line.
+    GameObject* rays = MakeElement(scene, "Image_Rays", main, {kCentre, {1100.0f, 1100.0f}});
+    rays->GetComponent<Platform::RectTransform>()->pivot = kCentre;
+    rays->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, 150.0f});
+    AddSprite(rays, "Rays", ImageType::Simple, {1.0f, 1.0f, 0.85f, 0.7f})->raycastTarget = false;
+    page->Image_Rays = rays;
+    GameObject* logo = MakeElement(scene, "Image_Logo", main, {kCentre, {780.0f, 390.0f}});
+    logo->GetComponent<Platform::RectTransform>()->pivot = kCentre;
+    logo->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, 150.0f});
+    AddSprite(logo, "Logo")->raycastTarget = false;
+    GameObject* star = MakeElement(scene, "Image_Star", main, {kCentre, {150.0f, 150.0f}});
+    star->GetComponent<Platform::RectTransform>()->pivot = kCentre;
+    star->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({300.0f, 360.0f});
+    AddSprite(star, "Star")->raycastTarget = false;
+    page->Image_Star = star;
+    GameObject* badge =
+        MakeElement(scene, "Image_AdBadge", main, {{0.0f, 1.0f}, {230.0f, 70.0f}, {30.0f, -30.0f}});
+    AddPlain(badge, {0.0f, 0.0f, 0.0f, 0.45f}, 35.0f)->raycastTarget = false;
+    AddLocalLabel(MakeStretched(scene, "Text", badge), "赞助", 34.0f);
+    GameObject* line = MakeElement(scene, "Text_Slogan", main, {kCentre, {780.0f, 200.0f}});
+    line->GetComponent<Platform::RectTransform>()->pivot = kCentre;
+    line->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, -190.0f});
+    AddLocalLabel(line, "广告标语", 52.0f)->wrap = true;
+
+    GameObject* bar =
+        MakeElement(scene, "Image_ProgressBg", main, {kBottom, {760.0f, 40.0f}, {0.0f, 270.0f}});
+    AddSprite(bar, "Bar_Bg", ImageType::Sliced)->raycastTarget = false;
+    page->Image_Progress = AddFillBar(MakeStretched(scene, "Image_Progress", bar), "Bar_Fill_Gold", 0.0f);
+    GameObject* countdown =
+        MakeElement(scene, "Text_Countdown", main, {kBottom, {760.0f, 70.0f}, {0.0f, 320.0f}});
+    page->Text_Countdown = AddLabel(countdown, "", 44.0f);
+    page->Button_Collect = MakeWideButton(scene, main, "Button_Collect",
+                                          {kBottom, {420.0f, 140.0f}, {0.0f, 80.0f}}, "Bt_jz_green", "领取");
+    GameObject* x =
+        MakeElement(scene, "Button_Close", main, {{1.0f, 1.0f}, {100.0f, 100.0f}, {-24.0f, -24.0f}});
+    AddSprite(x, "Close_X");
+    page->Button_Close = AddButton(x);
+    page->Button_Close->AddListener([page] { page->OnclickClose(); });
+    page->Button_Collect->AddListener([page] { page->OnclickCollect(); });
+    return root;
+}
+
+template <class T> void OpenByName(UILevel level) {
+    if (UIManager* ui = GameEntry::UI()) ui->OpenUI<T>(level);
+}
+
+} // namespace
+
+void RegisterHudTemplates() {
+    RegisterHudTemplate();
+    Platform::Templates::Register(Page_Loading::Name, BuildLoading);
+    Platform::Templates::Register(Page_SetUp::Name, BuildSetUp);
+    Platform::Templates::Register(Page_Haoping::Name, BuildHaoping);
+    Platform::Templates::Register(Page_MaskPanel::Name, [](Scene& scene, GameObject* parent) {
+        GameObject* root = BuildMask(scene, parent, Page_MaskPanel::Name);
+        root->AddComponent<Page_MaskPanel>();
+        return root;
+    });
+    Platform::Templates::Register(kPageMaskTemplate, [](Scene& scene, GameObject* parent) {
+        return BuildMask(scene, parent, kPageMaskTemplate);
+    });
+    Platform::Templates::Register(Page_Advertisement::Name, BuildAdvertisement);
+
+    // The panels of these names open with no data; requests by name reach them here.
+    RegisterPanelOpener(Page_DataUI::Name, [](UILevel level, const std::string&) { OpenByName<Page_DataUI>(level); });
+    RegisterPanelOpener(Page_Loading::Name, [](UILevel level, const std::string&) { OpenByName<Page_Loading>(level); });
+    RegisterPanelOpener(Page_SetUp::Name, [](UILevel level, const std::string&) { OpenByName<Page_SetUp>(level); });
+    RegisterPanelOpener(Page_Haoping::Name, [](UILevel level, const std::string&) { OpenByName<Page_Haoping>(level); });
+    RegisterPanelOpener(Page_MaskPanel::Name,
+                        [](UILevel level, const std::string&) { OpenByName<Page_MaskPanel>(level); });
+}
+
+} // namespace Quillon
