@@ -129,7 +129,9 @@ void Page_DataUI::OnclickStudy() {
 void Page_DataUI::OnclickTask() {
     RequestPanel("Page_Task", UILevel::PopUp);
 }
-void Page_DataUI::OnclickSetUp() { RequestPanel("Page_SetUp", UILevel::PopUp); }
+void Page_DataUI::OnclickSetUp() {
+    RequestPanel("Page_SetUp", UILevel::PopUp);
+}
 void Page_DataUI::OnclickDoubleIcome() {
     RequestPanel("Page_DoubleIcome", UILevel::PopUp);
 }

@@ -8,9 +8,9 @@
 #include "progression/PanelRequests.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
-#include "ui/hud/Page_DataUI.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/hud/HudWidgets.h"
+#include "ui/hud/Page_DataUI.h"
 #include "ui/panels/Page_Advertisement.h"
 #include "ui/panels/Page_Haoping.h"
 #include "ui/panels/Page_Loading.h"
@@ -258,13 +258,17 @@ void RegisterHudTemplates() {
     });
     Platform::Templates::Register(Page_Advertisement::Name, BuildAdvertisement);
 
-    // The panels of these names open with no data; requests by name reach them here.
-    RegisterPanelOpener(Page_DataUI::Name, [](UILevel level, const std::string&) { OpenByName<Page_DataUI>(level); });
-    RegisterPanelOpener(Page_Loading::Name, [](UILevel level, const std::string&) { OpenByName<Page_Loading>(level); });
-    RegisterPanelOpener(Page_SetUp::Name, [](UILevel level, const std::string&) { OpenByName<Page_SetUp>(level); });
-    RegisterPanelOpener(Page_Haoping::Name, [](UILevel level, const std::string&) { OpenByName<Page_Haoping>(level); });
-    RegisterPanelOpener(Page_MaskPanel::Name,
-                        [](UILevel level, const std::string&) { OpenByName<Page_MaskPanel>(level); });
+    // The panels of these names open with no data; requests by name reach them here (an opener
+    // registered before, a test's stand-in for one, keeps its place).
+    auto opener = [](const char* page, PanelOpener open) {
+        if (!HasPanelOpener(page)) RegisterPanelOpener(page, std::move(open));
+    };
+    opener(Page_DataUI::Name, [](UILevel level, const std::string&) { OpenByName<Page_DataUI>(level); });
+    opener(Page_Loading::Name, [](UILevel level, const std::string&) { OpenByName<Page_Loading>(level); });
+    opener(Page_SetUp::Name, [](UILevel level, const std::string&) { OpenByName<Page_SetUp>(level); });
+    opener(Page_Haoping::Name, [](UILevel level, const std::string&) { OpenByName<Page_Haoping>(level); });
+    opener(Page_MaskPanel::Name,
+           [](UILevel level, const std::string&) { OpenByName<Page_MaskPanel>(level); });
 }
 
 } // namespace Quillon
