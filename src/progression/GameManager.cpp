@@ -26,7 +26,6 @@ namespace Quillon {
 namespace {
 constexpr const char* kLastSeenRoutine = "GetLastTime";
 constexpr const char* kRevenueRoutine = "StartRevenue";
-constexpr const char* kLoadingRoutine = "Loading";
 constexpr int kDailyCycleDays = 7;
 
 bool TutorialComplete() {
