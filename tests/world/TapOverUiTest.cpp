@@ -14,6 +14,7 @@ using Quillon::Testing::WorldFixture;
 
 TEST(TapOverUi, APanelOverTheBuildingTakesThePressWithoutAHook) {
     WorldFixture w;
+    w.Run(3.5); // past the loading screen, which takes every touch while it is up
     int casts = 0;
     w.map().Raycast = [&](glm::vec2, int) -> Platform::GameObject* {
         ++casts;

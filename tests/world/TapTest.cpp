@@ -13,6 +13,7 @@ using Quillon::Testing::WorldFixture;
 namespace {
 struct TapWorld : WorldFixture {
     TapWorld() {
+        Run(3.5); // past the loading screen, which takes every touch while it is up
         map().Raycast = [this](glm::vec2, int mask) -> Platform::GameObject* {
             masks.push_back(mask);
             return under ? under->gameObject() : nullptr;
@@ -108,6 +109,7 @@ TEST(TapTest, WithoutAPanelSystemTheTapIsLogged) {
 
 TEST(TapTest, TheDefaultRayFromTheMainCameraHitsTheBuildingUnderThePointer) {
     WorldFixture w;
+    w.Run(3.5); // past the loading screen, which takes every touch while it is up
     std::vector<std::string> opened;
     w.map().OpenPanel = [&](const std::string& panel, BuildingBase*, const std::string&) {
         opened.push_back(panel);
