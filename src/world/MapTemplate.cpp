@@ -150,7 +150,7 @@ void BuildBuilding(Scene& scene, GameObject* parent, const MapBuildingLayout& b)
         Shown(scene, model, "Lv" + std::to_string(level),
               WorldModels::BuildingRank(b.id, size, WorldModels::RankForLevel(level, maxLevel)));
 
-    GameObject* lock = Shown(scene, o, "Lock", WorldModels::Lock(size));
+    GameObject* lock = Shown(scene, o, "Lock", WorldModels::Lock(b.id, size));
     Child(scene, lock, "BuildTips", {0.0f, kBuildTipsHeight, 0.0f})->AddComponent<BuildTips>();
     Shown(scene, o, "ObjBuilder", WorldModels::Scaffold(size))->SetActive(false);
     GameObject* vfx = Child(scene, o, "VFX");

@@ -262,20 +262,24 @@ Mesh BuildingRank(const std::string& id, vec2 size, int rank) {
     });
 }
 
-Mesh Lock(vec2 s) {
-    return Cached("lock/" + SizeKey(s), [&](MeshBuilder& b) {
+Mesh Lock(const std::string& id, vec2 s) {
+    return Cached("lock/" + id + "/" + SizeKey(s), [&](MeshBuilder& b) {
+        // A roped-off plot in the building's own colour, so that each locked lot reads as what it
+        // will become, with a sign carrying a padlock.
+        const vec4 accent = PaletteFor(id).accent;
         const float hx = s.x * 0.5f, hz = s.y * 0.5f;
-        b.Box({s.x, 0.1f, s.y}, Hex(0xB9B2A6), At(0, 0.05f, 0));
+        b.Box({s.x, 0.1f, s.y}, Hex(0xC9C2B6), At(0, 0.05f, 0));
+        b.Box({s.x - 0.8f, 0.02f, s.y - 0.8f}, accent * 0.25f + Hex(0xC9C2B6) * 0.75f, At(0, 0.11f, 0));
         for (float sx : {-1.0f, 1.0f})
             for (float sz : {-1.0f, 1.0f})
-                b.Cylinder(0.1f, 0.1f, 0.8f, 6, kOrange, At(sx * (hx - 0.2f), 0.4f, sz * (hz - 0.2f)));
+                b.Cylinder(0.1f, 0.1f, 0.8f, 6, accent, At(sx * (hx - 0.2f), 0.4f, sz * (hz - 0.2f)));
         b.Box({s.x - 0.4f, 0.06f, 0.06f}, kWhite, At(0, 0.65f, hz - 0.2f));
         b.Box({s.x - 0.4f, 0.06f, 0.06f}, kWhite, At(0, 0.65f, -hz + 0.2f));
         b.Box({0.06f, 0.06f, s.y - 0.4f}, kWhite, At(-hx + 0.2f, 0.65f, 0));
         b.Box({0.06f, 0.06f, s.y - 0.4f}, kWhite, At(hx - 0.2f, 0.65f, 0));
-        // Sign with a padlock.
         b.Box({0.12f, 1.6f, 0.12f}, kWoodDark, At(0, 0.8f, 0));
-        b.Box({1.4f, 1.0f, 0.1f}, kWhite, At(0, 1.7f, 0.05f));
+        b.Box({1.4f, 1.0f, 0.1f}, accent, At(0, 1.7f, 0.05f));
+        b.Box({1.2f, 0.8f, 0.11f}, kWhite, At(0, 1.7f, 0.06f));
         b.Box({0.6f, 0.5f, 0.14f}, kGold, At(0, 1.6f, 0.08f));
         b.Cylinder(0.22f, 0.22f, 0.12f, 10, kGrey, MeshBuilder::Trs({0, 1.95f, 0.08f}, {90, 0, 0}));
     });

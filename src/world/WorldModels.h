@@ -22,8 +22,8 @@ using Mesh = std::shared_ptr<const Platform::MeshData>;
 Mesh Ground(const MapLayout& layout);
 // The building `id` at rank 1..5, on a footprint of `size` (its own axes, door at +z).
 Mesh BuildingRank(const std::string& id, glm::vec2 size, int rank);
-// The locked look: a roped-off plot with a padlock sign.
-Mesh Lock(glm::vec2 size);
+// The locked look: a roped-off plot in the building's colour with a padlock sign.
+Mesh Lock(const std::string& id, glm::vec2 size);
 // The construction scaffold.
 Mesh Scaffold(glm::vec2 size);
 // Decoration stage 1..5 around a footprint.
