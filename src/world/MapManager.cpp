@@ -179,9 +179,10 @@ void MapManager::Update() {
 }
 
 void MapManager::OnPointerDown(glm::vec2 screenPosition) {
-    // Unset, the world's UI event system tells whether a panel is under the finger.
+    // Unset, the world's UI event system tells whether a panel is under the finger: it is asked
+    // about this very position, since its own pointer state may still be the previous frame's.
     const Platform::EventSystem* ui = game().FindService<Platform::EventSystem>();
-    if (IsPointerOverUI ? IsPointerOverUI() : ui && ui->IsPointerOverUI(0)) return;
+    if (IsPointerOverUI ? IsPointerOverUI() : ui && ui->Raycast(screenPosition) != nullptr) return;
     Platform::GameObject* hit = Raycast ? Raycast(screenPosition, kBuildingLayerMask)
                                         : CastFromMainCamera(screenPosition, kBuildingLayerMask);
     BuildingBase* building = hit ? hit->GetComponent<BuildingBase>() : nullptr;
