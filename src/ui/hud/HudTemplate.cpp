@@ -168,7 +168,8 @@ void BuildSideButtons(Scene& scene, GameObject* root, Page_DataUI* page) {
 // The double-income button: a short face, or a long one with the timer while doubling runs.
 void BuildDoubleIncome(Scene& scene, GameObject* root, Page_DataUI* page) {
     GameObject* button =
-        MakeElement(scene, "Button_IcomeDouble", root, {kBottomLeft, {380.0f, 150.0f}, {34.0f, 86.0f}});
+        MakeElement(scene, "Button_IcomeDouble", root, {kBottomLeft, {160.0f, 150.0f}, {34.0f, 86.0f}});
+    // The button is the short face; the longer ones reach out to its right over the world.
     auto face = [&](const std::string& name, float width) {
         GameObject* bg = MakeElement(scene, name, button, {kLeftMid, {width, 150.0f}, {0.0f, 0.0f}});
         AddSprite(bg, "Btn_Purple", ImageType::Sliced);

@@ -348,10 +348,11 @@ void Page_DataUI::IconShow(const std::string& IconName, float time, std::functio
 void Page_DataUI::ShowSecondTaskTip(float num) {
     Progress::SetBool(UserData::BoolShowTaskTips, true);
     game().routines().Stop(this, kTaskTipRoutine);
-    int step = 0;
+    auto shown = std::make_shared<bool>(false);
     game().routines().Start(this, kTaskTipRoutine, kSecondTaskTipDelay,
-                            [this, step, num]() mutable -> std::optional<double> {
-                                if (step++ == 0) {
+                            [this, shown, num]() -> std::optional<double> {
+                                if (!*shown) {
+                                    *shown = true;
                                     ShowTaskTip(true);
                                     return static_cast<double>(num);
                                 }
