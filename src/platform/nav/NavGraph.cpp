@@ -19,6 +19,7 @@ constexpr float kCellHeight = 0.05f;
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxStraight = 256;
 constexpr unsigned short kWalkFlag = 1;
+constexpr float kNearEnough = 0.5f;
 
 // Frees Recast's intermediate structures whichever way the build ends.
 struct RecastScratch {
@@ -240,6 +241,9 @@ std::optional<NavPath> NavGraph::FindPath(const glm::vec3& start, const glm::vec
         float closest[3];
         if (dtStatusSucceed(query_->closestPointOnPoly(polys[polyCount - 1], &to.x, closest, nullptr)))
             target = {closest[0], closest[1], closest[2]};
+        // A sliver of walk area cut off by the erosion is no real barrier: ending within an
+        // agent's stride of the destination counts as getting there.
+        if (std::hypot(target.x - to.x, target.z - to.z) <= kNearEnough) path.complete = true;
     }
     float straight[kMaxStraight * 3];
     int straightCount = 0;
