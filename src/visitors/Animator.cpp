@@ -61,8 +61,10 @@ std::shared_ptr<const AnimClipTable> LoadAnimClips(const std::string& modelName)
 void Animator::Play(const std::string& state) {
     if (!enabled()) return;
     state_ = state;
+    clip_ = Clip(state_);
     time_ = 0.0f;
-    ApplyPose(state_, Clip(state_), 0.0f);
+    OnPlay(state_);
+    ApplyPose(state_, clip_, 0.0f);
 }
 
 const AnimClip* Animator::Clip(const std::string& name) const {
@@ -82,7 +84,7 @@ void Animator::Update() {
 
 void Animator::Advance(float dt) {
     if (state_.empty()) return;
-    const AnimClip* clip = Clip(state_);
+    const AnimClip* clip = clip_;
     const float before = time_;
     time_ += dt * speed;
     if (clip && onEvent && clip->length > 0.0f) {

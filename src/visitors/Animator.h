@@ -47,11 +47,14 @@ public:
     void Advance(float dt);
 
 protected:
+    // Called when a state starts, before its first pose (subclasses cache what they need).
+    virtual void OnPlay(const std::string& /*state*/) {}
     // Poses the model for `state` at `seconds` into it (clip = its clip, or nullptr).
     virtual void ApplyPose(const std::string& state, const AnimClip* clip, float seconds) = 0;
 
 private:
     std::string state_;
+    const AnimClip* clip_ = nullptr;
     float time_ = 0.0f;
 };
 

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace Quillon {
 
 namespace {
 
 constexpr float kTau = glm::two_pi<float>();
+using S = DoggyAnimator::State;
 
 // The pose being assembled for one frame: offsets and Euler angles (degrees) per part.
 struct Pose {
@@ -41,14 +43,14 @@ float Hump(float f) {
     return std::sin(std::clamp(f, 0.0f, 1.0f) * glm::pi<float>());
 }
 
-void PosePark(const std::string& state, const AnimClip& clip, float t, float f, Pose& p) {
+void PosePark(DoggyAnimator::State state, const AnimClip& clip, float t, float f, Pose& p) {
     p.model.z = clip.advance * f;
-    if (state == "Pole") { // weave left and right between the poles
+    if (state == S::Pole) { // weave left and right between the poles
         const float weave = std::sin(f * 3.0f * kTau);
         p.model.x = 0.35f * weave;
         p.modelEuler.y = 35.0f * std::cos(f * 3.0f * kTau);
         p.Gait(t / 0.35f, 30.0f);
-    } else if (state == "Handle") { // three hurdles, legs tucked over each
+    } else if (state == S::Handle) { // three hurdles, legs tucked over each
         const float hop = std::fmod(f * 3.0f, 1.0f);
         const bool airborne = hop > 0.35f && hop < 0.85f;
         const float jump = airborne ? Hump((hop - 0.35f) / 0.5f) : 0.0f;
@@ -58,31 +60,31 @@ void PosePark(const std::string& state, const AnimClip& clip, float t, float f, 
             p.Tuck(jump);
         else
             p.Gait(t / 0.3f, 32.0f);
-    } else if (state == "A") { // up the ramp and down the far side
+    } else if (state == S::A) { // up the ramp and down the far side
         const float up = f < 0.5f ? f / 0.5f : (1.0f - f) / 0.5f;
         p.model.y = 1.1f * up;
         p.modelEuler.x = f < 0.45f ? -28.0f : f > 0.55f ? 28.0f : 0.0f;
         p.Gait(t / 0.45f, 25.0f);
-    } else if (state == "Bridge") { // a careful walk along the raised plank
+    } else if (state == S::Bridge) { // a careful walk along the raised plank
         const float ramp = std::min({f / 0.15f, (1.0f - f) / 0.15f, 1.0f});
         p.model.y = 0.45f * ramp;
         p.modelEuler.x = f < 0.15f ? -18.0f : f > 0.85f ? 18.0f : 0.0f;
         p.modelEuler.z = 4.0f * std::sin(t * 2.0f * kTau);
         p.Gait(t / 0.6f, 18.0f);
-    } else if (state == "Swimblock" || state == "Swim") { // low in the water, paddling
+    } else if (state == S::Swimblock || state == S::Swim) { // low in the water, paddling
         const float dive = std::min({f / 0.1f, (1.0f - f) / 0.1f, 1.0f});
         p.model.y = -0.28f * dive;
         p.euler[1].x = -15.0f * dive; // head up out of the water
         p.Gait(t / 0.25f, 40.0f * dive);
-        if (state == "Swimblock") p.model.x = 0.15f * std::sin(f * 2.0f * kTau);
-    } else if (state == "Tube") { // crouched through the tunnel
+        if (state == S::Swimblock) p.model.x = 0.15f * std::sin(f * 2.0f * kTau);
+    } else if (state == S::Tube) { // crouched through the tunnel
         const float crouch = std::min({f / 0.15f, (1.0f - f) / 0.15f, 1.0f});
         p.bodyScaleY = 1.0f - 0.3f * crouch;
         p.offset[1].y = -0.12f * crouch;
         p.euler[1].x = 20.0f * crouch;
         p.Gait(t / 0.3f, 22.0f);
     } else { // the frisbee leaps, higher with the launcher's level
-        const float height = state == "Frisbee3_Doggy" ? 1.6f : state == "Frisbee2_Doggy" ? 1.2f : 0.8f;
+        const float height = state == S::Frisbee3 ? 1.6f : state == S::Frisbee2 ? 1.2f : 0.8f;
         const float run = 0.35f;
         if (f < run) {
             p.Gait(t / 0.28f, 34.0f);
@@ -103,27 +105,48 @@ void DoggyAnimator::Awake() {
     rig_ = gameObject()->FindChild("Rig");
 }
 
-void DoggyAnimator::ApplyPose(const std::string& state, const AnimClip* clip, float t) {
+void DoggyAnimator::OnPlay(const std::string& name) {
+    static const std::map<std::string, State, std::less<>> kStates = {{"Walk", State::Walk},
+                                                                      {"Idle", State::Idle},
+                                                                      {"Sleep", State::Sleep},
+                                                                      {"Eat", State::Eat},
+                                                                      {"SuccessPos", State::SuccessPos},
+                                                                      {"Pole", State::Pole},
+                                                                      {"Handle", State::Handle},
+                                                                      {"A", State::A},
+                                                                      {"Bridge", State::Bridge},
+                                                                      {"Swimblock", State::Swimblock},
+                                                                      {"Swim", State::Swim},
+                                                                      {"Tube", State::Tube},
+                                                                      {"Frisbee1_Doggy", State::Frisbee1},
+                                                                      {"Frisbee2_Doggy", State::Frisbee2},
+                                                                      {"Frisbee3_Doggy", State::Frisbee3}};
+    auto it = kStates.find(name);
+    state_ = it == kStates.end() ? State::Other : it->second;
+}
+
+void DoggyAnimator::ApplyPose(const std::string&, const AnimClip* clip, float t) {
+    const State state = state_;
     Pose p;
     const float f = clip && clip->length > 0.0f ? std::clamp(t / clip->length, 0.0f, 1.0f) : 0.0f;
-    if (state == "Walk") {
+    if (state == S::Walk) {
         p.Gait(t / (clip && clip->length > 0 ? clip->length : 0.8f), 28.0f);
         p.Wag(t, 2.0f, 15.0f);
-    } else if (state == "Idle") {
+    } else if (state == S::Idle) {
         p.Wag(t, 1.5f, 25.0f);
         p.euler[1].y = 12.0f * std::sin(t * 0.4f * kTau);
-    } else if (state == "Sleep") { // lying on its side, breathing
+    } else if (state == S::Sleep) { // lying on its side, breathing
         p.modelEuler.z = 80.0f;
         p.model.y = 0.12f;
         p.model.x = -0.2f;
         p.bodyScaleY = 1.0f + 0.04f * std::sin(t * 0.5f * kTau);
         p.euler[1].x = 10.0f;
         p.euler[2].x = 50.0f;
-    } else if (state == "Eat") { // head down in the bowl, nibbling
+    } else if (state == S::Eat) { // head down in the bowl, nibbling
         p.euler[1].x = 42.0f + 6.0f * std::sin(t * 3.0f * kTau);
         p.offset[1] = {0, -0.06f, 0.03f};
         p.Wag(t, 2.5f, 20.0f);
-    } else if (state == "SuccessPos") { // two happy bounces
+    } else if (state == S::SuccessPos) { // two happy bounces
         p.model.y = 0.22f * std::fabs(std::sin(f * 2.0f * glm::pi<float>()));
         p.euler[1].x = -15.0f;
         p.Wag(t, 4.0f, 35.0f);

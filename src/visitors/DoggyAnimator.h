@@ -15,11 +15,32 @@ class DoggyAnimator : public Animator {
 public:
     void Awake() override;
 
+    enum class State {
+        Other,
+        Walk,
+        Idle,
+        Sleep,
+        Eat,
+        SuccessPos,
+        Pole,
+        Handle,
+        A,
+        Bridge,
+        Swimblock,
+        Swim,
+        Tube,
+        Frisbee1,
+        Frisbee2,
+        Frisbee3
+    };
+
 protected:
+    void OnPlay(const std::string& state) override;
     void ApplyPose(const std::string& state, const AnimClip* clip, float seconds) override;
 
 private:
     Platform::GameObject* rig_ = nullptr;
+    State state_ = State::Other;
 };
 
 } // namespace Quillon
