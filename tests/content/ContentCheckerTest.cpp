@@ -99,7 +99,10 @@ void WriteText(const fs::path& path, const std::string& text) {
 // The row a case addresses: an index, or the first row whose field has the given value.
 size_t FindRow(const Json& table, const Json& row) {
     if (row.is_number()) return row.get<size_t>();
-    const auto& [field, value] = *row.items().begin();
+    // Copies, not references: the pair an items() iterator yields lives only as long as it.
+    const auto first = row.items().begin();
+    const std::string field = first.key();
+    const Json value = first.value();
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].value(field, Json()) == value) return i;
     ADD_FAILURE() << "no row with " << field << " = " << value.dump();
