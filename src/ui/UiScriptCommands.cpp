@@ -1,5 +1,7 @@
 #include "ui/UiScriptCommands.h"
 
+#include "ads/AdsType.h"
+#include "ads/SDKManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/ScriptRunner.h"
@@ -7,6 +9,7 @@
 #include "data/DataManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -87,6 +90,21 @@ void RegisterUiCommands(ScriptRunner& runner) {
             });
             return std::nullopt;
         });
+    // show-ad PLACEMENT: asks the SDK bridge for a rewarded advertisement (on the desktop, the
+    // in-game ad screen when advertisements are on) and logs its result.
+    runner.RegisterCommand("show-ad", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (args.size() != 1)
+            return "show-ad needs a placement (ji_nocash, ji_nodiamond, ji_offline, ji_income)";
+        const auto placement = EnumFromName<AdsType>(args[0]);
+        if (!placement) return "no placement " + args[0];
+        SDKManager* sdk = GameEntry::SDK();
+        if (!sdk) return "no SDK bridge";
+        const std::string name = args[0];
+        sdk->ShowRewardAds(*placement, [name](bool watched) {
+            Platform::Log::Info("广告 " + name + (watched ? " 已看完" : " 未看完"));
+        });
+        return std::nullopt;
+    });
 }
 
 } // namespace Quillon
