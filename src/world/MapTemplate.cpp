@@ -33,7 +33,7 @@ using Platform::Scene;
 constexpr int kStationModels = 5;
 constexpr float kColliderHeight = 2.5f;
 constexpr float kCountdownHeight = 3.6f;
-constexpr float kBuildTipsHeight = 2.8f;
+constexpr float kBuildTipsHeight = 3.3f;
 
 using BuildingMaker = std::function<BuildingBase*(GameObject*)>;
 using StationMaker = std::function<EquipmentBase*(GameObject*)>;

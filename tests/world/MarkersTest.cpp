@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/WorldAnchor.h"
 #include "progression/PanelRequests.h"
@@ -292,4 +293,21 @@ TEST(MarkersTest, ToastOffersTheRewardThroughTheRegisteredPanel) {
     GameEntry::Tips()->ShowTips("钻石不足");
     UnregisterPanelOpener(TipsManager::kAdRewardPanel);
     EXPECT_EQ(opened, std::vector<std::string>{"0"});
+}
+
+TEST(MarkersTest, TheDiamondButtonTakesAPressThroughThePointerPath) {
+    WorldFixture w;
+    InstallFlatProjection(w.game());
+    BuildingBase& feed = w.Building(BuildingID::喂食区);
+    ASSERT_TRUE(feed.DoBuild(false));
+    w.data().SetDiamond(0.0);
+    w.Run(0.05);
+    Platform::GameObject* button = CountdownOf(feed).FinishButton()->gameObject();
+    const auto problem = Platform::UiTestDriver::Click(w.game(), button);
+    ASSERT_FALSE(problem) << *problem;
+    EXPECT_TRUE(GameEntry::Tips()->isShow);
+    EXPECT_EQ(feed.Data->Level(), 0);
+    // The press stayed on the marker: the building under it was not tapped.
+    EXPECT_EQ(PanelRequests()->Count("Page_UnLockBuilding"), 0);
+    EXPECT_EQ(w.map().CurSelectBuilding, nullptr);
 }

@@ -19,8 +19,8 @@ namespace Quillon {
 using Platform::GameObject;
 
 namespace {
-constexpr float kAddSize = 120.0f;
-constexpr float kArrowSize = 92.0f;
+constexpr float kAddSize = 150.0f;
+constexpr float kArrowSize = 100.0f;
 } // namespace
 
 void BuildTips::Awake() {
@@ -166,7 +166,7 @@ void BuildTips::StopPulse(float scale, bool hideArrow) {
 void BuildTips::ApplySpin() {
     if (!transArrow) return;
     const float radians = _spin * 3.14159265f / 180.0f;
-    transArrow->localScale = {std::cos(radians), 1.0f, 1.0f};
+    transArrow->localScale = {std::cos(radians), -1.0f, 1.0f}; // the sprite points up; the hint points down
 }
 
 void BuildTips::OnEnable() {

@@ -22,9 +22,9 @@ using Platform::GameObject;
 
 namespace {
 constexpr glm::vec2 kBarSize{132.0f, 26.0f};
-constexpr float kBarY = 20.0f;
+constexpr float kBarY = 14.0f;
 constexpr float kBubbleSize = 112.0f;
-constexpr float kBubbleY = 92.0f;
+constexpr float kBubbleY = 124.0f;
 constexpr glm::vec4 kPayGold{1.0f, 0.86f, 0.28f, 1.0f};
 } // namespace
 
@@ -57,7 +57,7 @@ void HeadTips::Build() {
     bar->SetActive(false);
 
     // The pay text fades as it rises.
-    GameObject* pay = Markers::NewChild(marker, "Pay", {260.0f, 70.0f}, {0.0f, 40.0f});
+    GameObject* pay = Markers::NewChild(marker, "Pay", {260.0f, 70.0f}, {0.0f, 44.0f});
     _payGroup = pay->AddComponent<Platform::CanvasGroup>();
     _payGroup->blocksRaycasts = false;
     GameObject* text = Markers::NewChild(pay, "Msg", {260.0f, 64.0f}, {0.0f, kPayStartY});

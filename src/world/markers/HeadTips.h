@@ -23,7 +23,7 @@ namespace Quillon {
 
 class HeadTips : public Component_Ex {
 public:
-    static constexpr float kDefaultHeight = 1.3f; // metres over the owner's origin
+    static constexpr float kDefaultHeight = 1.0f; // metres over the owner's origin
     static constexpr float kPayStartY = -15.0f;   // the pay text rises from here…
     static constexpr float kPayEndY = 45.0f;      // …to here, in canvas units
     static constexpr double kPaySeconds = 1.0;
