@@ -298,6 +298,7 @@ TEST(MarkersTest, ToastOffersTheRewardThroughTheRegisteredPanel) {
 TEST(MarkersTest, TheDiamondButtonTakesAPressThroughThePointerPath) {
     WorldFixture w;
     InstallFlatProjection(w.game());
+    w.Run(3.5); // past the loading screen, which takes every touch while it is up
     BuildingBase& feed = w.Building(BuildingID::喂食区);
     ASSERT_TRUE(feed.DoBuild(false));
     w.data().SetDiamond(0.0);
