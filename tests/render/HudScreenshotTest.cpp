@@ -118,6 +118,35 @@ void CheckCountersDrawn(SystemLanguage language, const std::string& shot) {
     EXPECT_EQ(Changed(drawn, blank, {0, 0, 4, 4}), 0) << "nothing else moved";
 }
 
+// The tapping hand on the task button and a coin burst in flight, drawn over the HUD.
+TEST(HudScreenshot, TheHintHandAndARewardBurstAreDrawn) {
+    Platform::RendererOptions options = SampleOptions();
+    options.ui.fonts.corpus = ReadFile(ContentDir() / "JsonData" / "Localization.json") + "0123456789KMB/m%";
+    options.ui.atlasDirectory = (AssetsDir() / "atlases").string();
+    auto r = OpenRenderer(options);
+    ASSERT_TRUE(r);
+    r->World().SetClearColour({0.45f, 0.62f, 0.40f, 1.0f});
+    auto world = StartWorld(SystemLanguage::English);
+    Platform::Game& game = world->game();
+    for (int i = 0; i < 4 * 30; ++i)
+        game.Frame(1.0 / 30.0);
+    Page_DataUI* hud = GameEntry::UI()->GetUI<Page_DataUI>();
+    ASSERT_NE(hud, nullptr);
+    const Platform::PixelImage before = Draw(*r, game);
+    hud->ShowTaskTip(true);
+    GameEntry::Event()->Send(EventID::AddDiaOrMonVfx, {2, 100.0});
+    for (int i = 0; i < 6; ++i)
+        game.Frame(1.0 / 30.0);
+    const Platform::PixelImage after = Draw(*r, game);
+    ASSERT_TRUE(after.WritePng((OutputDir() / "hud-hand-burst.png").string()));
+    const auto box = [](Platform::GameObject* object) {
+        return object->GetComponent<Platform::RectTransform>()->ScreenRect();
+    };
+    EXPECT_GT(Changed(before, after, box(hud->Transform_SkeletonGraphicTaskTip)), 200) << "the hand";
+    Platform::UiBox centre{after.width * 0.2f, after.height * 0.25f, after.width * 0.6f, after.height * 0.4f};
+    EXPECT_GT(Changed(before, after, centre), 500) << "the coins in the middle of the screen";
+}
+
 TEST(HudScreenshot, CountersAreDrawnInEnglish) {
     CheckCountersDrawn(SystemLanguage::English, "hud-english.png");
 }

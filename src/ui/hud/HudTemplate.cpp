@@ -252,7 +252,9 @@ void BuildOverlay(Scene& scene, GameObject* root, Page_DataUI* page) {
     AddSprite(hand, "Hand_Point")->raycastTarget = false;
     auto* pointing = hand->AddComponent<PointingHand>();
     pointing->ripple = ring;
-    pointing->liftDirection = {0.55f, -0.85f};
+    // The task button sits at the right edge: the hand is turned to reach up from below it.
+    pointing->tilt = -38.0f;
+    pointing->liftDirection = {0.0f, -1.0f};
     hand->SetActive(false);
     page->Transform_SkeletonGraphicTaskTip = hand;
 }

@@ -25,6 +25,7 @@
 #include "ui/UIManager.h"
 #include "ui/hud/PointingHand.h"
 #include "ui/hud/RewardBurst.h"
+#include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
 #include "world/MapManager.h"
 
@@ -256,7 +257,8 @@ void Page_DataUI::DoEvent(EventID eventID, const EventParams& params) {
         LandReward(ArgToInt(params, 0), ArgToDouble(params, 1));
         break;
     case EventID::FinishAllGuide:
-        Platform::Log::Info("新手引导完成, 开始生成访客与收益");
+        // Both start once per run, whoever asks first.
+        if (DoggyManager* doggies = GameEntry::Doggy()) doggies->CreateDoggies();
         if (GameManager* gm = GameEntry::GM()) gm->StartRevenuAction();
         break;
     default:
@@ -375,7 +377,7 @@ void Page_DataUI::ShowTaskTip(bool IsShow) {
                                      ? parentRect->ScreenToLocal(RectOfObject(Button_Task)->ScreenCentre())
                                      : RectOfObject(Button_Task)->anchoredPosition();
         if (auto* hand = Transform_SkeletonGraphicTaskTip->GetComponent<PointingHand>())
-            hand->PointAt(target + glm::vec2(10.0f, -10.0f));
+            hand->PointAt(target + glm::vec2(0.0f, -12.0f));
     }
     Transform_SkeletonGraphicTaskTip->SetActive(IsShow);
 }

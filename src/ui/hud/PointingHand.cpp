@@ -48,7 +48,7 @@ void PointingHand::Pose(double phase) {
     // Squash a little while touching, and tilt back a few degrees while lifted.
     const float squash = 1.0f - 0.08f * (1.0f - lift / kLift);
     gameObject()->transform().localScale = {squash, squash, 1.0f};
-    rect->SetRotationZ(6.0f * lift / kLift);
+    rect->SetRotationZ(tilt + 6.0f * lift / kLift);
 
     if (!ripple) return;
     // The ring grows and fades over the first half of the cycle after each tap.

@@ -24,6 +24,7 @@ public:
     // The direction the hand pulls back in (away from the target), normalised when used.
     glm::vec2 liftDirection{0.7f, -0.7f};
     Platform::Image* ripple = nullptr; // a ring under the fingertip, child of the hand's parent
+    float tilt = 0.0f;                 // degrees (counter-clockwise) the hand is turned by
 
     // Puts the fingertip on a point and restarts the tap cycle.
     void PointAt(const glm::vec2& anchoredPosition);
