@@ -3,6 +3,7 @@
 // and a tree that cannot be loaded.
 #include "../e2e/TestGame.h"
 #include "core/PoolManager.h"
+#include "platform/audio/IAudioService.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Log.h"
@@ -200,6 +201,32 @@ TEST(DoggyVisits, ADogWhoseTreeCannotBeLoadedLeavesTheMap) {
     const uint64_t before = GameEntry::Doggy()->ExitedCount();
     game.Run(8.0);
     EXPECT_GT(GameEntry::Doggy()->ExitedCount(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DogAgent, ABuildingsSoundStartsWithItsFirstGuestAndStopsWithItsLast) {
+    auto* audio =
+        dynamic_cast<Platform::NullAudioService*>(game.game().FindService<Platform::IAudioService>());
+    ASSERT_TRUE(audio);
+    BuildingBase* rest = GameEntry::Map()->GetBuilding(BuildingID::休息处);
+    ASSERT_GE(rest->Equipments.size(), 1u);
+    auto* bed = dynamic_cast<Equipment_床*>(rest->Equipments[0]);
+    ASSERT_TRUE(bed);
+    Doggy* second = GameEntry::Doggy()->CreateOneDoggy();
+    second->_behavior->ClearBehavior();
+    audio->ClearPlayed();
+    bed->IsUsing = true;
+    dog->DoRest(bed, nullptr);
+    second->DoRest(bed, nullptr); // the same bed stands in for a second one: the sound is not restarted
+    int sleeps = 0;
+    for (const std::string& clip : audio->PlayedSounds())
+        sleeps += clip.rfind("TX_Sn_sleep", 0) == 0;
+    EXPECT_EQ(sleeps, 1);
+    Run(rest->Data->Duration() + 0.5);
+    EXPECT_FALSE(bed->IsUsing);
 }
 
 } // namespace

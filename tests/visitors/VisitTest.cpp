@@ -104,6 +104,7 @@ TEST(VisitTest, WithEverythingBuiltNoDogGetsStuckAndThePoolIsReused) {
     const double window = 120.0;
     double now = 0.0;
     std::set<std::string> tasksSeen;
+    std::set<std::string> buildingsServed;
     while (now < 3600.0) {
         game.Run(1.0);
         now += 1.0;
@@ -118,6 +119,8 @@ TEST(VisitTest, WithEverythingBuiltNoDogGetsStuckAndThePoolIsReused) {
             if (now - since >= window) return;
             for (Platform::Task* task : dog->_behavior->Tasks())
                 if (task->IsRunning()) tasksSeen.insert(task->TypeName());
+            if (dog->TargetBuilding && dog->_isDoing + dog->IsReach() > 0)
+                buildingsServed.insert(std::string(EnumName(dog->TargetBuilding->ID)));
         }
         for (auto it = lastChange.begin(); it != lastChange.end();)
             it = it->first->gameObject()->activeSelf() ? std::next(it) : lastChange.erase(it);
@@ -130,6 +133,10 @@ TEST(VisitTest, WithEverythingBuiltNoDogGetsStuckAndThePoolIsReused) {
     for (const char* task : {"DoQueueAction", "DoSpecialEquipmentAction", "DoInSideQueueAction",
                              "DoEquipmentAction", "Go2Equipment", "PlayAnim", "ExitMap"})
         EXPECT_TRUE(tasksSeen.count(task)) << task;
+    // The pole weaving is claimed through its own line (DoInSideQueueAction, seen above) and the
+    // park stations after it are only reached past it.
+    for (const char* id : {"休息处", "喂食区", "体检处", "跨栏", "A型障碍", "独木桥", "游泳", "隧道", "飞盘"})
+        EXPECT_TRUE(buildingsServed.count(id)) << "no dog was served at " << id;
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
 }
 
