@@ -5,6 +5,7 @@
 #include "ads/services/LocalAdProvider.h"
 #include "core/AudioManager.h"
 #include "core/LocalizationManager.h"
+#include "core/PoolManager.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
 #include "platform/ui/Image.h"
@@ -152,6 +153,19 @@ TEST(ClickMask, CoversTheScreenAndTakesEveryTouch) {
     GameEntry::UI()->CloseUI<Page_MaskPanel>();
     w.Frame();
     EXPECT_EQ(w.Press("Button_Task"), "");
+}
+
+TEST(ClickMask, ThePooledMaskIsTakenAndReturnedLikeEveryPooledObject) {
+    HudWorld w;
+    PoolManager* pool = GameEntry::Pool();
+    Platform::GameObject* ui = GameEntry::UI()->GetLevelRoot(UILevel::Common);
+    PoolObj* mask = pool->CreateObj(kPageMaskTemplate, &ui->transform());
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->gameObject()->activeSelf());
+    EXPECT_NE(w.Press("Button_Task"), "") << "the mask takes the touch";
+    mask->RecycleSelf();
+    w.Frame();
+    EXPECT_EQ(pool->CreateObj(kPageMaskTemplate, &ui->transform()), mask) << "the same object comes back";
 }
 
 // The desktop ad screen in front of the local ad provider.

@@ -2,6 +2,7 @@
 // advertisement screen.
 #include "core/GameEntry.h"
 #include "core/LocalizationText.h"
+#include "core/PoolObj.h"
 #include "platform/assets/Templates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -253,8 +254,11 @@ void RegisterHudTemplates() {
         root->AddComponent<Page_MaskPanel>();
         return root;
     });
+    // The pooled mask: the tutorial's steps take it from the pool and put it back.
     Platform::Templates::Register(kPageMaskTemplate, [](Scene& scene, GameObject* parent) {
-        return BuildMask(scene, parent, kPageMaskTemplate);
+        GameObject* root = BuildMask(scene, parent, kPageMaskTemplate);
+        root->AddComponent<PoolObj>()->PoolName = kPageMaskTemplate;
+        return root;
     });
     Platform::Templates::Register(Page_Advertisement::Name, BuildAdvertisement);
 
