@@ -15,4 +15,6 @@ ctest --preset release -j "$jobs"
 echo "== Sanitizer build and unit tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" -L unit
+# The hour-long soak of the visitors runs in the Release pass only: under the sanitizers it alone
+# would take longer than the rest of the suite together.
+ctest --preset asan -j "$jobs" -L unit -E 'NoDogGetsStuck'

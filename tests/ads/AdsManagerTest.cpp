@@ -46,7 +46,7 @@ TEST_F(AdsManagerTest, OneAdBanksHalfAnHourAndFiveAreCappedAtTwoHours) {
 TEST_F(AdsManagerTest, DoublingEndsWhenItsTimeRunsOutAndTellsTheHud) {
     auto* listener = game.game().scene().CreateGameObject("L")->AddComponent<DoubleListener>();
     ads().AddDoubleIncomeByAd();
-    game.Run(1799);
+    game.RunCoarse(1799);
     EXPECT_TRUE(ads().IsDouble());
     listener->states.clear();
     game.Run(1.5);
@@ -70,7 +70,7 @@ TEST(AdsRestartTest, TheTimerRunsOnWhileTheGameIsClosed) {
         game.SeedFinishedTutorial();
         game.OpenAndPlay();
         GameEntry::Ads()->AddDoubleIncomeByAd();
-        game.Run(10 * 60); // 20 minutes left
+        game.RunCoarse(10 * 60); // 20 minutes left
         game.Close();
         game.Away(c.awaySeconds);
         game.Open();

@@ -64,7 +64,12 @@ public:
         else
             now_ = Platform::OleDate::AddSeconds(now_, seconds);
     }
-    void Run(double seconds) { world_->game().RunFor(seconds); }
+    // Long timer runs (minutes of double income, research) step at the engine's largest frame:
+    // timers do not care about frame granularity, and a phone-rate step over a world full of dogs
+    // makes such a test take minutes under the sanitizers.
+    static constexpr double kCoarseStep = 0.1;
+    void Run(double seconds, double step = 1.0 / 60.0) { world_->game().RunFor(seconds, step); }
+    void RunCoarse(double seconds) { Run(seconds, kCoarseStep); }
     void Frame() { world_->game().Frame(1.0 / 60.0); }
     void Focus(bool hasFocus) {
         world_->game().QueueFocus(hasFocus);
