@@ -38,6 +38,8 @@ void RegisterPanelTemplates() {
                                   &Page_UnLockBuilding_QueueIsFull::BuildTemplate);
 }
 
+void OpenOnNextStep(std::function<void()> open);
+
 namespace {
 
 BuildingBase* FindBuilding(const std::string& id) {
@@ -72,8 +74,9 @@ void OpenRequested(const std::string& page, const std::string& detail) {
         OpenQueueIsFull(FindBuilding(words[0]), nullptr);
         return;
     }
-    BuildingBase* building = FindBuilding(words[0]);
-    if (!building) return;
+    BuildingBase* found = FindBuilding(words[0]);
+    if (!found) return;
+    const Platform::ObjectRef<BuildingBase> target(found);
     TaskData* task = nullptr;
     std::string token;
     CameraManager* camera = GameEntry::Camera();
@@ -84,7 +87,9 @@ void OpenRequested(const std::string& page, const std::string& detail) {
             for (TaskData& row : GameEntry::Data()->GetAllTaskData())
                 if (row.ID == words[i]) task = &row;
     }
-    OpenBuildingPanel(page, building, token, task);
+    OpenOnNextStep([page, target, token, task] {
+        if (BuildingBase* building = target.Get()) OpenBuildingPanel(page, building, token, task);
+    });
 }
 
 } // namespace
@@ -98,6 +103,17 @@ void InstallPanelRouting() {
         RegisterPanelOpener(page, [page = std::string(page)](UILevel, const std::string& detail) {
             OpenRequested(page, detail);
         });
+}
+
+void OpenOnNextStep(std::function<void()> open) {
+    // Arrival callbacks run inside the camera's tween step; the panel's own entry animation
+    // starts cleanly once that step is over.
+    Platform::Game* game = Platform::Game::Current();
+    if (!game) {
+        open();
+        return;
+    }
+    game->routines().Delay(nullptr, 0.0, std::move(open), true);
 }
 
 bool OpenBuildingPanel(const std::string& panel, BuildingBase* building, const std::string& token,
@@ -165,7 +181,9 @@ std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const
     auto flight = std::make_shared<Flight>();
     const Platform::ObjectRef<BuildingBase> target(building);
     auto open = [flight, target, panel] {
-        if (BuildingBase* b = target.Get()) OpenBuildingPanel(panel, b, flight->token);
+        OpenOnNextStep([flight, target, panel] {
+            if (BuildingBase* b = target.Get()) OpenBuildingPanel(panel, b, flight->token);
+        });
     };
     flight->token = camera->Move2Building(buildingID, type, [flight, open] {
         if (flight->tokenKnown)

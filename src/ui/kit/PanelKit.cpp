@@ -10,6 +10,7 @@
 #include "progression/GameManager.h"
 #include "tutorial/GuideManager.h"
 #include "ui/MyButton.h"
+#include "world/markers/TipsManager.h"
 
 namespace Quillon::PanelKit {
 
@@ -134,7 +135,10 @@ TipRecord* Tips() {
 
 void ShowTips(const std::string& key) {
     if (TipRecord* record = Tips()) record->tips.push_back(key);
-    Platform::Log::Info("提示: " + Loc(key));
+    if (TipsManager* tips = GameEntry::Tips())
+        tips->ShowTips(key);
+    else
+        Platform::Log::Info("提示: " + Loc(key));
 }
 
 const std::vector<std::string>& ShownTips() {

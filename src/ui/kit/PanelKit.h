@@ -63,7 +63,8 @@ std::string LocWith(const std::string& key, const std::string& part);
 void ShowOnlyChild(Platform::GameObject* group, int index);
 void SetActive(Platform::GameObject* object, bool active);
 
-// The tips line: the message is logged and recorded for the run (tests read it).
+// The tips line: the toast (with its advert offer) shows the message; the key is also
+// recorded for the run (tests read it).
 void ShowTips(const std::string& key);
 const std::vector<std::string>& ShownTips();
 

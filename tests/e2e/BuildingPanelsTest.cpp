@@ -1,0 +1,363 @@
+// The building panels played as a player does: taps in the world, presses and holds on the
+// panels' buttons through the pointer path, the script runner's commands, and the stored
+// progress checked after every step.
+#include "TestGame.h"
+#include "camera/CameraManager.h"
+#include "core/Component_Ex.h"
+#include "core/ScriptRunner.h"
+#include "core/Util.h"
+#include "data/BuildingData.h"
+#include "data/BuildingItemData.h"
+#include "data/Progress.h"
+#include "data/StaffData.h"
+#include "platform/engine/Input.h"
+#include "platform/scene/BoxCollider.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ScriptedPointer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestDriver.h"
+#include "progression/GameManager.h"
+#include "progression/PanelRequests.h"
+#include "progression/StudyManager.h"
+#include "ui/UIManager.h"
+#include "ui/kit/PanelFlow.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/levelup/Page_LevelUp.h"
+#include "ui/levelup/Page_LevelUp_Item.h"
+#include "ui/treasury/Page_Treasury.h"
+#include "ui/unlock/Page_UnLockBuilding.h"
+#include "ui/unlock/Page_UnLockBuilding_QueueIsFull.h"
+#include "world/BuildingBase.h"
+#include "world/MapManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillon;
+using Quillon::Testing::TestGame;
+
+namespace {
+
+constexpr const char* kLayer = "UIRoot/Level_2/";
+
+class VfxListener : public Component_Ex {
+public:
+    void DoEvent(EventID id, const EventParams& param) override {
+        if (id == EventID::AddDiaOrMonVfx) rewards.push_back({ArgToInt(param, 0), ArgToInt(param, 1)});
+    }
+    std::vector<std::pair<int, int>> rewards;
+};
+
+class BuildingPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.SeedFinishedTutorial();
+        game.OpenAndPlay();
+        game.data().SetMoney(5000);
+        game.data().SetDiamond(20);
+        // The revenue loop is paused so that the wallet moves only by what the panels charge.
+        game.game().routines().StopAll(GameEntry::GM());
+        listener = game.game().scene().CreateGameObject("Vfx")->AddComponent<VfxListener>();
+    }
+
+    BuildingBase& Building(const char* id) { return *GameEntry::Map()->GetBuilding(std::string(id)); }
+    BuildingData& Record(const char* id) { return *Building(id).Data; }
+    void Built(const char* id, int level = 1) { game.store().SetInt(std::string("BuildingLv") + id, level); }
+
+    Platform::GameObject* Find(const std::string& path) {
+        Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
+        return Platform::UiTestDriver::Find(root, kLayer + path);
+    }
+    // Presses a panel's button as a finger does; fails the test when it cannot be pressed.
+    void Press(const std::string& path) {
+        Platform::GameObject* target = Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        const auto problem = Platform::UiTestDriver::Click(game.game(), target);
+        ASSERT_FALSE(problem.has_value()) << path << ": " << *problem;
+    }
+    std::string TextOf(const std::string& path) {
+        Platform::GameObject* target = Find(path);
+        auto* text = target ? target->GetComponent<Platform::Text>() : nullptr;
+        return text ? text->text : std::string("<none>");
+    }
+    // A tap on the building where the main camera shows it, after the camera has been brought
+    // over it the way a player pans there.
+    void TapInWorld(const char* id) {
+        BuildingBase& building = Building(id);
+        GameEntry::Camera()->Move2Building(std::string(id), CameraMoveType::JustMove);
+        Frames(4.0);
+        // A little pan, so that the tap's flight has a way to go: a flight of zero length never
+        // arrives.
+        Platform::ScriptedPointer::Of(game.game()).Drag({300, 700}, {380, 640});
+        Frames(2.0);
+        auto* collider = building.gameObject()->GetComponentInChildren<Platform::BoxCollider>(true);
+        ASSERT_NE(collider, nullptr);
+        const glm::vec3 centre =
+            glm::vec3(collider->transform().LocalToWorldMatrix() * glm::vec4(collider->center, 1.0f));
+        const glm::vec3 screen = Platform::Camera::Main()->WorldToScreenPoint(centre);
+        Platform::ScriptedPointer::Of(game.game()).Tap({screen.x, screen.y});
+
+        Frames(6.0); // the tap, the flight and the panel's entry
+    }
+    // The camera flies to the building and its panel opens on arrival.
+    void Open(const char* id) {
+        ScriptRunner* script = RunScript(std::string("open-panel ") + id + "\nwait 4\n");
+        ASSERT_FALSE(script->failed()) << script->error();
+    }
+    ScriptRunner* RunScript(const std::string& text, double maxSeconds = 60) {
+        auto* script = game.game().scene().CreateGameObject("Script")->AddComponent<ScriptRunner>();
+        script->LoadText(text);
+        for (double t = 0; t < maxSeconds && !script->finished(); t += 1.0 / 60)
+            game.Frame();
+        return script;
+    }
+    // Frames as the window loop runs them: the input's per-frame state starts fresh each time,
+    // so a finger that stays down is a held finger, not a new press.
+    void Hold(double seconds) {
+        Platform::Input* input = game.game().FindService<Platform::Input>();
+        for (double t = 0; t < seconds - 1e-6; t += 1.0 / 60) {
+            input->BeginFrame();
+            game.Frame();
+        }
+    }
+    // Frame by frame, as the window loop runs the game.
+    void Frames(double seconds) {
+        for (double t = 0; t < seconds - 1e-6; t += 1.0 / 60)
+            game.Frame();
+    }
+    template <class T> T* Panel() { return GameEntry::UI()->GetUI<T>(); }
+    bool Tipped(const std::string& key) {
+        const auto& tips = PanelKit::ShownTips();
+        return std::find(tips.begin(), tips.end(), key) != tips.end();
+    }
+
+    TestGame game;
+    VfxListener* listener = nullptr;
+};
+
+TEST_F(BuildingPanelsTest, ALockedBuildingIsTappedUnlockedAndFinishedWithDiamonds) {
+    TapInWorld("喂食区");
+    auto* dialog = Panel<Page_UnLockBuilding>();
+    ASSERT_NE(dialog, nullptr) << "the tap opened the unlock dialog";
+    EXPECT_EQ(dialog->Building(), &Building("喂食区"));
+    const std::string token = dialog->Data()->Guid;
+    EXPECT_TRUE(GameEntry::Camera()->Remembers(token)) << "the dialog holds the flight's token";
+    EXPECT_EQ(
+        TextOf(
+            "Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock/Text_MoneyAmountGroup/Text_MoneyAmount"),
+        UtilExtension::int2String(Record("喂食区").CurPrice()));
+
+    const double price = Record("喂食区").CurPrice();
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    EXPECT_TRUE(Record("喂食区").InBuilding());
+    EXPECT_DOUBLE_EQ(game.data().Money(), 5000 - price);
+    EXPECT_TRUE(Progress::GetBool(dialog->StateKey(), false));
+    dialog->BuildingLevelup(); // a second unlock finds the construction started
+    EXPECT_DOUBLE_EQ(game.data().Money(), 5000 - price);
+
+    Frames(0.5);
+    EXPECT_EQ(TextOf("Page_UnLockBuilding/Main/CountDown/Button_BuildingSkip/Text_SkipDiamondAmountGroup/"
+                     "Text_SkipDiamondAmount"),
+              "1")
+        << "30 s left: one started minute";
+    Press("Page_UnLockBuilding/Main/CountDown/Button_BuildingSkip");
+    Frames(1.5);
+    EXPECT_EQ(Record("喂食区").Level(), 1);
+    EXPECT_FALSE(Record("喂食区").InBuilding());
+    EXPECT_DOUBLE_EQ(game.data().Diamond(), 19);
+    EXPECT_EQ(Panel<Page_UnLockBuilding>(), nullptr) << "the dialog closed itself";
+    Frames(6.0);
+    EXPECT_FALSE(GameEntry::Camera()->Remembers(token)) << "the camera flew back along the token";
+    // The first feeding area reveals the HUD's lower-left buttons and asks for a rating.
+    EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 1);
+    bool revealed = false;
+    for (const PanelRequest& r : PanelRequests()->requests)
+        revealed |= r.page == "Page_DataUI" && r.detail == "ShowLeftDownButton true";
+    EXPECT_TRUE(revealed);
+}
+
+TEST_F(BuildingPanelsTest, HoldingTheItemButtonBuysLevelsAtTheRepeatPaceAndPaysTheMilestones) {
+    Built("喂食区");
+    game.data().SetMoney(5900);
+    Open("喂食区");
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->ItemList.empty());
+    Page_LevelUp_Item* row = page->ItemList.front();
+    BuildingItemData& item = *row->BuildingItemData;
+    ASSERT_EQ(item.Level(), 0);
+    const int total = page->TotalProgress;
+
+    // The finger goes down and stays: one level at once, the next after 0.35 s, then every 0.15 s.
+    Platform::Input* input = game.game().FindService<Platform::Input>();
+    const glm::vec2 at = Platform::RectOf(row->Button_LevelUp)->ScreenCentre();
+    const double before = game.data().Money();
+    const int firstPrice = item.CurPrice();
+    input->BeginFrame();
+    input->PressPointer(at);
+    game.Frame();
+    EXPECT_EQ(item.Level(), 1);
+    EXPECT_DOUBLE_EQ(game.data().Money(), before - firstPrice);
+    Hold(0.30);
+    EXPECT_EQ(item.Level(), 1);
+    Hold(0.10);
+    EXPECT_EQ(item.Level(), 2);
+    Hold(0.15);
+    EXPECT_EQ(item.Level(), 3);
+    Hold(1.0);
+    EXPECT_EQ(item.Level(), item.MaxLevel()) << "the repeat stops at the maximum";
+    input->BeginFrame();
+    input->ReleasePointer(at);
+    game.Frame();
+    EXPECT_TRUE(row->Obj_ItemIsUp->activeSelf());
+    EXPECT_FALSE(row->Button_LevelUp->activeSelf());
+    EXPECT_EQ(page->CurProgress, static_cast<float>(item.MaxLevel()));
+    // A third of the rank's item levels pays money once.
+    if (item.MaxLevel() >= total / 3) {
+        ASSERT_FALSE(listener->rewards.empty());
+        EXPECT_EQ(listener->rewards.front().first, 2);
+        EXPECT_EQ(listener->rewards.front().second, Record("喂食区").Reward[1]);
+    }
+    // Reopening recomputes the bar from the stored levels and pays nothing more.
+    const size_t paid = listener->rewards.size();
+    page->close();
+    Frames(1.0);
+    Open("喂食区");
+    ASSERT_NE(Panel<Page_LevelUp>(), nullptr);
+    EXPECT_EQ(Panel<Page_LevelUp>()->CurProgress, static_cast<float>(item.MaxLevel()));
+    EXPECT_EQ(listener->rewards.size(), paid);
+}
+
+TEST_F(BuildingPanelsTest, TheItemsCompleteTheRankWhichRanksUpAndFinishesWithDiamonds) {
+    Built("喂食区");
+    for (const std::string& id : Record("休息处").CurItems()) {
+        BuildingItemData* item = game.data().GetBuildingItemData(id);
+        item->BuildingID = "休息处";
+        item->SetLevel(item->MaxLevel());
+    }
+    game.data().SetMoney(5000);
+    Open("休息处");
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pageState, PageState::CanUp);
+    const double price = Record("休息处").CurPrice();
+    Press("Page_LevelUp/down/Body/Inner/Equip/RankBox/Transform_RankCanUp/Btn_RankCanUp");
+    EXPECT_TRUE(Record("休息处").InBuilding());
+    EXPECT_DOUBLE_EQ(game.data().Money(), 5000 - price);
+    EXPECT_TRUE(page->Transform_CanUpWaitTime->activeSelf());
+    Frames(0.5);
+    const int cost = Util::Instance()->Second2Diamond(Record("休息处").RemainingTime());
+    EXPECT_EQ(page->Text_CanUpCostDiamon->text, std::to_string(cost));
+    Press("Page_LevelUp/down/Body/Inner/Equip/RankBox/Transform_RankCanUp/Transform_CanUpWaitTime/"
+          "Btn_RankCanUpWaitTime");
+    EXPECT_EQ(Record("休息处").Level(), 2);
+    EXPECT_DOUBLE_EQ(game.data().Diamond(), 20 - cost);
+    EXPECT_EQ(page->Text_Line_RankNow->text, "rank2");
+}
+
+TEST_F(BuildingPanelsTest, TheVaultIsUpgradedAndItsStaffHired) {
+    Built("喂食区");
+    TapInWorld("金库");
+    auto* page = Panel<Page_Treasury>();
+    ASSERT_NE(page, nullptr) << "the tap on the vault opened its sheet";
+    EXPECT_EQ(page->TreasuryState, TreasuryState::CanUp);
+    const double price = Record("金库").CurPrice();
+    Press("Page_Treasury/down/Body/Equip/DownShow/Transform_RankCanUp/Btn_RankCanUp");
+    EXPECT_TRUE(Record("金库").InBuilding());
+    EXPECT_DOUBLE_EQ(game.data().Money(), 5000 - price);
+    Frames(0.2);
+    const int cost = Util::Instance()->Second2Diamond(Record("金库").RemainingTime());
+    Press("Page_Treasury/down/Body/Equip/DownShow/Transform_RankCanUp/Transform_CanUpWaitTime/"
+          "Btn_RankCanUpWaitTime");
+    EXPECT_EQ(Record("金库").Level(), 2);
+    EXPECT_DOUBLE_EQ(game.data().Diamond(), 20 - cost);
+    EXPECT_EQ(page->Text_NowCap->text, UtilExtension::double2String(Record("金库").Capacity[1]));
+
+    Press("Page_Treasury/down/Toggle_Staff");
+    StaffData* staff = page->_staffData;
+    ASSERT_NE(staff, nullptr);
+    const double diamonds = game.data().Diamond();
+    const int staffPrice = staff->CurPrice();
+    Press("Page_Treasury/down/Body/Staff/Btn_StaffLevelUp");
+    EXPECT_EQ(staff->Level(), 1);
+    EXPECT_DOUBLE_EQ(game.data().Diamond(), diamonds - staffPrice);
+    EXPECT_EQ(page->Text_StaffLevel->text, "LV.1");
+}
+
+TEST_F(BuildingPanelsTest, APriceBeyondTheVaultTakesThePlayerToTheVault) {
+    for (const char* id : {"喂食区", "体检处", "绕桩"})
+        Built(id);
+    game.data().SetMoney(100);
+    PanelFlow::OpenBuildingPanel("Page_UnLockBuilding", &Building("跨栏"), "");
+    Frames(1.5);
+    ASSERT_NE(Panel<Page_UnLockBuilding>(), nullptr);
+    ASSERT_GT(Record("跨栏").CurPrice(), game.data().CurCapacity());
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    EXPECT_TRUE(Tipped("金库不够大"));
+    EXPECT_FALSE(Record("跨栏").InBuilding());
+    EXPECT_DOUBLE_EQ(game.data().Money(), 100);
+    Frames(6.0);
+    EXPECT_EQ(Panel<Page_UnLockBuilding>(), nullptr);
+    auto* vault = Panel<Page_Treasury>();
+    ASSERT_NE(vault, nullptr) << "the vault sheet opened when the camera arrived";
+    EXPECT_TRUE(GameEntry::Camera()->Remembers(vault->Data()->guid));
+
+    // Within the vault's capacity the shortage is only a tip.
+    game.data().SetMoney(10);
+    vault->close();
+    Frames(1.0);
+    Open("体检处");
+    ASSERT_NE(Panel<Page_LevelUp>(), nullptr);
+    Panel<Page_LevelUp>()->ItemList.front()->LevelUp();
+    EXPECT_TRUE(Tipped("金钱不足"));
+    EXPECT_NE(Panel<Page_LevelUp>(), nullptr);
+}
+
+TEST_F(BuildingPanelsTest, TheBusyBuilderShowsTheQueueFullDialogWhichFinishesTheJob) {
+    Built("喂食区");
+    game.data().SetMoney(6000);
+    Open("体检处");
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    ASSERT_TRUE(Record("体检处").InBuilding());
+    Press("Page_UnLockBuilding/Main/Btn_Close");
+    Frames(1.0);
+    const double money = game.data().Money();
+
+    Open("金库");
+    Press("Page_Treasury/down/Body/Equip/DownShow/Transform_RankCanUp/Btn_RankCanUp");
+    EXPECT_FALSE(Record("金库").InBuilding()) << "the builder is busy";
+    EXPECT_DOUBLE_EQ(game.data().Money(), money);
+    Frames(1.5); // the dialog pops in
+    auto* busy = Panel<Page_UnLockBuilding_QueueIsFull>();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(busy->Data()->buildingBase, &Building("体检处"));
+    EXPECT_TRUE(busy->Text_BuildersBusy->gameObject()->activeSelf());
+    EXPECT_FALSE(busy->Text_StudyerBusy->gameObject()->activeSelf());
+    const int cost = busy->diamondAmount;
+    EXPECT_EQ(cost, Util::Instance()->Second2Diamond(Record("体检处").RemainingTime()));
+    Press("Page_UnLockBuilding_QueueIsFull/Main/Button_BuildingSkip");
+    EXPECT_EQ(Record("体检处").Level(), 1);
+    EXPECT_DOUBLE_EQ(game.data().Diamond(), 20 - cost);
+    Frames(1.0);
+    EXPECT_EQ(Panel<Page_UnLockBuilding_QueueIsFull>(), nullptr);
+}
+
+TEST_F(BuildingPanelsTest, BusyResearchersShowTheQueueFullDialogForTheResearch) {
+    game.data().SetMoney(100000);
+    StudyManager* research = GameEntry::Study();
+    std::vector<StudyItemData*> startable;
+    for (StudyItemData& item : game.data().GetAllStudyItemData())
+        if (item.BoolEnoughDependy() && !item.IsStudied()) startable.push_back(&item);
+    ASSERT_GE(startable.size(), 2u);
+    ASSERT_TRUE(research->DoStudy(startable[0]));
+    EXPECT_FALSE(research->DoStudy(startable[1]));
+    Frames(0.5);
+    auto* busy = Panel<Page_UnLockBuilding_QueueIsFull>();
+    ASSERT_NE(busy, nullptr);
+    ASSERT_NE(busy->Data()->StudyItemData, nullptr);
+    EXPECT_EQ(busy->Data()->StudyItemData->ID, startable[0]->ID);
+    EXPECT_TRUE(busy->Text_StudyerBusy->gameObject()->activeSelf());
+}
+
+} // namespace
