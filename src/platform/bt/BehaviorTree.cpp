@@ -117,10 +117,13 @@ void BehaviorTree::Tick() {
 void BehaviorTree::LateUpdate() {
     if (!instance_) return;
     const uint64_t generation = generation_;
-    // Copied: an after-frame update may start or stop tasks.
-    std::vector<Task*> running = instance_->context.running;
-    for (Task* task : running) {
-        if (generation_ != generation || !isActiveAndEnabled()) return;
+    // By index and re-checked each time: an after-frame update may replace or stop the tree,
+    // and then the list belongs to an instance that is gone.
+    const size_t count = instance_->context.running.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (generation_ != generation || !instance_ || !isActiveAndEnabled()) return;
+        if (i >= instance_->context.running.size()) return;
+        Task* task = instance_->context.running[i];
         if (task->IsRunning()) task->OnLateUpdate();
     }
 }
