@@ -16,6 +16,7 @@
 #include "progression/PanelRequests.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
+#include "ui/MyButton.h"
 #include "ui/hud/PointingHand.h"
 #include "ui/hud/RewardBurst.h"
 #include "ui/panels/Page_SetUp.h"
@@ -225,6 +226,36 @@ TEST(Hud, EntryButtonsPressedThroughThePointerOpenTheirPanels) {
     }
     EXPECT_EQ(w.Press("Button_Setup"), "");
     EXPECT_NE(GameEntry::UI()->GetUI<Page_SetUp>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Hud, TheSideOfferSlidesInAndOutWithItsDock) {
+    HudWorld w;
+    Page_DataUI* hud = w.hud();
+    Platform::Transform* offer = &hud->btn_SpeedUp->gameObject()->transform();
+    GameObject* dock = hud->btn_SpeedUp->gameObject()->parent();
+    auto* rect = hud->btn_SpeedUp->gameObject()->GetComponent<Platform::RectTransform>();
+    hud->ShowAdsButton(offer, true);
+    EXPECT_TRUE(dock->activeSelf());
+    w.Run(0.3);
+    EXPECT_EQ(rect->anchoredPosition(), glm::vec2(0.0f));
+    hud->ShowAdsButton(offer, false);
+    w.Run(0.1);
+    EXPECT_TRUE(dock->activeSelf()) << "it slides out before the dock goes";
+    w.Run(0.25);
+    EXPECT_EQ(rect->anchoredPosition(), glm::vec2(Page_DataUI::kSideButtonOut, 0.0f));
+    EXPECT_FALSE(dock->activeSelf());
+}
+
+TEST(Hud, WaitStudyRunsTheBarAsACountdownOnlyWhileResearchRuns) {
+    HudWorld w;
+    Page_DataUI* hud = w.hud();
+    hud->WaitStudy(100, 40); // nothing is being researched
+    EXPECT_FALSE(hud->Image_MinItemProgressBg->activeSelf());
+    EXPECT_EQ(hud->Image_MinItemProgress->fillAmount, 0.0f);
 }
 
 } // namespace
