@@ -72,6 +72,7 @@ void Game::Frame(double unscaledDelta) {
     clock_->Advance(unscaledDelta);
 
     // 1. input and focus
+    RunPhase(FramePhase::InputSources);
     RunPhase(FramePhase::Input);
     std::vector<bool> focus;
     focus.swap(pendingFocus_);

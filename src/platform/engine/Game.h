@@ -21,7 +21,9 @@
 
 namespace Quillon::Platform {
 
-enum class FramePhase { Input, BehaviourTrees, Tweens, Render };
+// InputSources run first in a frame and feed the Input service (scripted pointers, replays);
+// Input hooks then read it (the UI event system), so a fed event is seen in the same frame.
+enum class FramePhase { InputSources, Input, BehaviourTrees, Tweens, Render };
 
 struct GameOptions {
     uint64_t seed = 1;

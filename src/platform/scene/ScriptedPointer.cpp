@@ -16,7 +16,7 @@ ScriptedPointer& ScriptedPointer::Of(Game& game) {
 
 void ScriptedPointer::Awake() {
     ObjectRef<ScriptedPointer> self(this);
-    hook_ = game().AddPhaseHook(FramePhase::Input, [self] {
+    hook_ = game().AddPhaseHook(FramePhase::InputSources, [self] {
         if (ScriptedPointer* p = self.Get()) p->Step();
     });
 }
