@@ -20,6 +20,7 @@
 #include "ui/hud/PointingHand.h"
 #include "ui/hud/RewardBurst.h"
 #include "ui/panels/Page_SetUp.h"
+#include "ui/treasury/Page_Treasury.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,17 @@ TEST(Hud, WaitStudyRunsTheBarAsACountdownOnlyWhileResearchRuns) {
     hud->WaitStudy(100, 40); // nothing is being researched
     EXPECT_FALSE(hud->Image_MinItemProgressBg->activeSelf());
     EXPECT_EQ(hud->Image_MinItemProgress->fillAmount, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Hud, TheVaultButtonFliesToTheVaultAndOpensItsSheet) {
+    HudWorld w;
+    ASSERT_EQ(w.Press("Button_Treasury"), "");
+    w.Run(2.0); // the camera flight
+    EXPECT_NE(GameEntry::UI()->GetUI<Page_Treasury>(), nullptr);
 }
 
 } // namespace

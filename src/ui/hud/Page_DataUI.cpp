@@ -25,6 +25,7 @@
 #include "ui/UIManager.h"
 #include "ui/hud/PointingHand.h"
 #include "ui/hud/RewardBurst.h"
+#include "ui/kit/PanelFlow.h"
 #include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
 #include "world/MapManager.h"
@@ -142,8 +143,9 @@ void Page_DataUI::OnClickAddDiamond() {
 void Page_DataUI::OnClickAddMoney() {
     RequestPanel("Page_ADReward", UILevel::PopUp, "Money");
 }
+// As a tap on the vault: the camera flies to it and the vault sheet opens there.
 void Page_DataUI::OnclickTreasury() {
-    RequestPanel("Page_Treasury", UILevel::PopUp, "金库");
+    PanelFlow::FlyAndOpen("金库", CameraMoveType::LevelUp, "Page_Treasury");
 }
 void Page_DataUI::OnclickCalendar() {
     RequestPanel("Page_Calendar", UILevel::PopUp);
