@@ -10,6 +10,7 @@
 #include "data/BuildingItemData.h"
 #include "data/Progress.h"
 #include "data/StaffData.h"
+#include "data/TaskData.h"
 #include "platform/engine/Input.h"
 #include "platform/scene/BoxCollider.h"
 #include "platform/scene/Camera.h"
@@ -21,7 +22,9 @@
 #include "progression/GameManager.h"
 #include "progression/PanelRequests.h"
 #include "progression/StudyManager.h"
+#include "progression/TaskManager.h"
 #include "ui/UIManager.h"
+#include "ui/hud/Page_DataUI.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/levelup/Page_LevelUp.h"
@@ -171,10 +174,11 @@ TEST_F(BuildingPanelsTest, ALockedBuildingIsTappedUnlockedAndFinishedWithDiamond
     EXPECT_FALSE(GameEntry::Camera()->Remembers(token)) << "the camera flew back along the token";
     // The first feeding area reveals the HUD's lower-left buttons and asks for a rating.
     EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 1);
-    bool revealed = false;
-    for (const PanelRequest& r : PanelRequests()->requests)
-        revealed |= r.page == "Page_DataUI" && r.detail == "ShowLeftDownButton true";
-    EXPECT_TRUE(revealed);
+    Page_DataUI* hud = Panel<Page_DataUI>();
+    ASSERT_NE(hud, nullptr);
+    for (Platform::GameObject* button :
+         {hud->Button_LuckPain, hud->Button_IcomeDouble, hud->Button_Treasury, hud->Button_Setup})
+        EXPECT_TRUE(button && button->activeSelf());
 }
 
 TEST_F(BuildingPanelsTest, HoldingTheItemButtonBuysLevelsAtTheRepeatPaceAndPaysTheMilestones) {
@@ -341,6 +345,18 @@ TEST_F(BuildingPanelsTest, TheBusyBuilderShowsTheQueueFullDialogWhichFinishesThe
     EXPECT_DOUBLE_EQ(game.data().Diamond(), 20 - cost);
     Frames(1.0);
     EXPECT_EQ(Panel<Page_UnLockBuilding_QueueIsFull>(), nullptr);
+}
+
+TEST_F(BuildingPanelsTest, ATasksGoActionOpensThePanelWithTheTaskAndItsFlightsToken) {
+    TaskData* task = game.data().GetTaskData(std::string_view("task_1")); // unlock the feeding area
+    ASSERT_NE(task, nullptr);
+    GameEntry::Task()->OnTaskGoAction(task);
+    Frames(6.0);
+    auto* dialog = Panel<Page_UnLockBuilding>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Building(), &Building("喂食区"));
+    EXPECT_EQ(dialog->Data()->TaskData, task);
+    EXPECT_EQ(dialog->Data()->Guid, GameEntry::Task()->CameraGuid());
 }
 
 TEST_F(BuildingPanelsTest, BusyResearchersShowTheQueueFullDialogForTheResearch) {

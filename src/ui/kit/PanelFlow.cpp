@@ -13,6 +13,7 @@
 #include "progression/PanelRequests.h"
 #include "progression/StudyManager.h"
 #include "ui/UIManager.h"
+#include "ui/hud/Page_DataUI.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
@@ -217,30 +218,16 @@ void OpenTaskPanel() {
     RequestPanel("Page_Task", UILevel::PopUp);
 }
 
-HudHooks* Hud() {
-    Platform::Game* game = Platform::Game::Current();
-    if (!game) return nullptr;
-    if (HudHooks* hooks = game->FindService<HudHooks>()) return hooks;
-    game->SetService<HudHooks>(std::make_shared<HudHooks>());
-    return game->FindService<HudHooks>();
-}
-
 void ShowLeftDownButton(bool show) {
-    HudHooks* hooks = Hud();
-    if (hooks && hooks->ShowLeftDownButton) {
-        hooks->ShowLeftDownButton(show);
+    UIManager* ui = GameEntry::UI();
+    if (Page_DataUI* hud = ui ? ui->GetUI<Page_DataUI>() : nullptr) {
+        hud->ShowLeftDownButton(show);
         return;
     }
-    RequestPanel("Page_DataUI", UILevel::Common,
-                 show ? "ShowLeftDownButton true" : "ShowLeftDownButton false");
+    Platform::Log::Warning(std::string("主界面未打开, 左下按钮未") + (show ? "显示" : "隐藏"));
 }
 
 void OpenHaoping() {
-    HudHooks* hooks = Hud();
-    if (hooks && hooks->OpenHaoping) {
-        hooks->OpenHaoping();
-        return;
-    }
     RequestPanel("Page_Haoping", UILevel::PopUp);
 }
 

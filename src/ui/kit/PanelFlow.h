@@ -16,14 +16,9 @@ class TaskData;
 
 namespace PanelFlow {
 
-// What the HUD and the rating prompt offer to the unlock dialog: the HUD sets these when it
-// comes up. Unset, the request is recorded (and logged) as a panel request.
-struct HudHooks {
-    std::function<void(bool)> ShowLeftDownButton;
-    std::function<void()> OpenHaoping;
-};
-HudHooks* Hud();
+// The HUD's lower-left buttons (lucky spin, double income, vault, settings) shown or hidden.
 void ShowLeftDownButton(bool show);
+// The rating prompt.
 void OpenHaoping();
 
 // Registers the panels' templates and the item-row template (once per process).
