@@ -233,6 +233,43 @@ TEST_F(BuildingPanelsTest, HoldingTheItemButtonBuysLevelsAtTheRepeatPaceAndPaysT
     EXPECT_EQ(listener->rewards.size(), paid);
 }
 
+TEST_F(BuildingPanelsTest, MilestonesPayMoneyAtEachThirdAndDiamondsAtCompletionOnce) {
+    Built("喂食区");
+    Open("喂食区");
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    const int reward = Record("喂食区").Reward[1];
+    struct Case {
+        int total;
+        std::vector<int> kinds; // the reward kind sent after each bought level
+    };
+    for (const Case& c : {Case{3, {2, 2, 1}}, Case{2, {2, 1}}, Case{6, {2, 2, 1}}}) {
+        listener->rewards.clear();
+        page->TotalProgress = c.total;
+        page->CurProgress = 0;
+        for (int i = 0; i < c.total; ++i)
+            page->OnItemLevelUp();
+        std::vector<int> kinds;
+        for (const auto& [kind, amount] : listener->rewards) {
+            kinds.push_back(kind);
+            EXPECT_EQ(amount, reward);
+        }
+        EXPECT_EQ(kinds, c.kinds) << "total " << c.total;
+    }
+}
+
+TEST_F(BuildingPanelsTest, ARankFiveBuildingShowsTheMilestonesAndNoRankUp) {
+    Built("休息处", 5);
+    Open("休息处");
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pageState, PageState::NoUp);
+    EXPECT_TRUE(page->Transform_RankNoUp->activeSelf());
+    EXPECT_FALSE(page->Transform_RankCanUp->activeSelf());
+    EXPECT_FALSE(page->Transform_CanUpWaitTime->activeSelf());
+    EXPECT_EQ(page->Text_Line_RankNow->text, "rank5");
+}
+
 TEST_F(BuildingPanelsTest, TheItemsCompleteTheRankWhichRanksUpAndFinishesWithDiamonds) {
     Built("喂食区");
     for (const std::string& id : Record("休息处").CurItems()) {
