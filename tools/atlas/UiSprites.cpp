@@ -79,25 +79,26 @@ void Toggle(Painter& p, bool on) {
 }
 
 void Logo(Painter& p, const Font& font) {
-    // A wide badge: the mascot on the left, the game's name on a ribbon.
-    const Shape ribbon = RoundRect(70, 70, 246, 124, 26);
+    // A wide badge: the mascot on the left, the game's name on a ribbon beside it. The texts are
+    // sized to fit between the mascot and the sprite's right edge.
+    const Shape ribbon = RoundRect(94, 74, 250, 122, 22);
     p.Shadow(ribbon, 5, 6, 0.3f);
-    p.Sticker(ribbon, Body(kOrange, 70, 124), kLine * 1.2f);
-    const Shape name = font.Text("QUILLON", {164, 97}, 30);
+    p.Sticker(ribbon, Body(kOrange, 74, 122), kLine * 1.2f);
+    const Shape name = font.Text("QUILLON", {177, 99}, 22);
     if (name.Valid()) {
-        p.Fill(name.Grown(5), kInk);
-        p.Fill(name, Paint::Vertical(80, kWhite, 114, kCream));
+        p.Fill(name.Grown(4), kInk);
+        p.Fill(name, Paint::Vertical(86, kWhite, 112, kCream));
     }
-    p.Push({4, 14}, 0.95f);
+    p.Push({2, 16}, 0.85f);
     Symbols::Disc(p, {64, 64}, 58, kSky, kLine);
     Characters::DogHead(p, kLine, true);
     p.Pop();
-    const Shape tag = font.Text("DOG CARE & TRAINING", {164, 50}, 11);
+    const Shape tag = font.Text("DOG CARE & TRAINING", {172, 58}, 8);
     if (tag.Valid()) {
         p.Fill(tag.Grown(3), kInk);
         p.Fill(tag, kGold);
     }
-    p.Push({220, 8}, 0.26f);
+    p.Push({226, 14}, 0.2f);
     Symbols::Paw(p, kLine * 3.0f, kGold);
     p.Pop();
 }
