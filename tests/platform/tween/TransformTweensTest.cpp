@@ -101,3 +101,20 @@ TEST_F(TransformTweens, DestroyingTheParentEndsTheChildsTweens) {
 }
 
 } // namespace
+
+namespace {
+
+// A flight to where the camera already is has no distance to cover: it must still arrive.
+TEST_F(TransformTweens, ASpeedBasedMoveToWhereItAlreadyIsCompletesAtOnce) {
+    for (bool realtime : {false, true}) {
+        int completed = 0;
+        DOMove(box->transform(), box->transform().position(), 5.0f)
+            ->SetSpeedBased()
+            .SetUpdate(realtime)
+            .OnComplete([&] { ++completed; });
+        Frames(game, 2);
+        EXPECT_EQ(completed, 1) << (realtime ? "real time" : "game time");
+    }
+}
+
+} // namespace
