@@ -11,10 +11,10 @@
 #include "platform/nav/NavSystem.h"
 #include "visitors/Animator.h"
 #include "visitors/DoggyManager.h"
-#include "visitors/MoodIcon.h"
 #include "world/BuildingBase.h"
 #include "world/PointManager.h"
 #include "world/PointNode.h"
+#include "world/markers/HeadTips.h"
 
 namespace Quillon {
 
@@ -39,7 +39,7 @@ void AIComponent::FirstCreate() {
     if (!_anim) _anim = self->GetComponentInChildren<Animator>(true);
     _behavior = self->GetComponent<Platform::BehaviorTree>();
     if (!_behavior) _behavior = self->AddComponent<Platform::BehaviorTree>();
-    _tips = self->GetComponentInChildren<MoodIcon>(true);
+    _tips = HeadTips::Attach(self, kHeadHeight);
     if (!DoggyObj) DoggyObj = self->FindChild("DoggyObj");
     EnsureNavGraphs();
 }
@@ -80,10 +80,11 @@ int AIComponent::Duration() const {
     return TargetBuilding && TargetBuilding->Data ? TargetBuilding->Data->Duration() : 0;
 }
 
-Platform::RoutineId AIComponent::DoAction(std::function<void()> callback) {
+Platform::TweenHandle AIComponent::DoAction(std::function<void()> callback) {
     _isDoing = true;
     Platform::ObjectRef<AIComponent> self(this);
-    return game().routines().Delay(this, Duration(), [self, callback] {
+    if (!_tips) _tips = HeadTips::Attach(gameObject(), kHeadHeight);
+    return _tips->ShowProgress(static_cast<float>(Duration()), [self, callback] {
         AIComponent* ai = self.Get();
         if (!ai) return;
         ai->_isDoing = false;
@@ -101,7 +102,8 @@ void AIComponent::ShowPay() {
 }
 
 void AIComponent::ShowPay(double value) {
-    if (DataManager* data = GameEntry::Data()) data->AddMoney(static_cast<int>(value));
+    if (!_tips) _tips = HeadTips::Attach(gameObject(), kHeadHeight);
+    _tips->ShowPay(static_cast<int>(value));
 }
 
 void AIComponent::CheckIsReach() {
@@ -210,7 +212,8 @@ int AIComponent::GetAnimLoopTimes() const {
 }
 
 void AIComponent::ShowEmoji(EmojiType emoji) {
-    if (_tips) _tips->Show(emoji);
+    if (!_tips) _tips = HeadTips::Attach(gameObject(), kHeadHeight);
+    _tips->ShowEmoji(emoji);
 }
 
 void AIComponent::SetMoveSpeed(float speed) {

@@ -6,6 +6,7 @@
 // at the first creation (LoadBehavior; the dog loads its tree there).
 #include "core/PoolObj.h"
 #include "platform/engine/Routines.h"
+#include "platform/tween/TweenBase.h"
 #include "visitors/EmojiType.h"
 #include "world/PathRange.h"
 
@@ -23,11 +24,12 @@ class BehaviorTree;
 class Animator;
 class BuildingBase;
 class PointNode;
-class MoodIcon;
+class HeadTips;
 
 class AIComponent : public PoolObj {
 public:
     static constexpr float kBaseSpeed = 2.5f;
+    static constexpr float kHeadHeight = 1.05f; // the head marker, metres over the root
 
     float MoveSpeed = kBaseSpeed;
     bool IsActionSuccess = false;
@@ -37,7 +39,7 @@ public:
     Platform::BehaviorTree* _behavior = nullptr;
     std::string Walk = "Walk";
     std::string Idle = "Idle";
-    MoodIcon* _tips = nullptr;
+    HeadTips* _tips = nullptr; // the head marker: service bar, pay text, mood bubble
     std::function<void()> _onReach;
     Animator* _anim = nullptr;
     BuildingBase* TargetBuilding = nullptr;
@@ -50,8 +52,10 @@ public:
     void OnCreate(const std::string& poolName) override;
     virtual void LoadBehavior() {}
     virtual void Init(PointNode* enterPos);
-    // A timed service of the target building's Duration; pays on completion when IsActionSuccess.
-    virtual Platform::RoutineId DoAction(std::function<void()> callback);
+    // A timed service of the target building's Duration shown on the head marker's bar; pays on
+    // completion when IsActionSuccess. Returns the bar's tween.
+    virtual Platform::TweenHandle DoAction(std::function<void()> callback);
+    // Credits the target building's Revenue through the head marker's pay display.
     virtual void ShowPay();
     virtual void ShowPay(double value);
     virtual void CheckIsReach();

@@ -21,6 +21,7 @@
 #include "world/BuildingBase.h"
 #include "world/Equipments.h"
 #include "world/PointNode.h"
+#include "world/markers/HeadTips.h"
 
 #include <map>
 
@@ -145,11 +146,14 @@ void Doggy::StopBuildingSound(EquipmentBase* equipment) {
     playing.erase(it);
 }
 
+// The service time is read once, when the service starts; the head marker's bar runs for it and
+// its end finishes the service.
 void Doggy::RunTimed(EquipmentBase* equipment, Action finish) {
     const int duration = equipment && equipment->Data ? equipment->Data->Duration() : 0;
     _isDoing = true;
     Platform::ObjectRef<Doggy> self(this);
-    game().routines().Delay(this, duration, [self, finish] {
+    if (!_tips) _tips = HeadTips::Attach(gameObject(), kHeadHeight);
+    _tips->ShowProgress(static_cast<float>(duration), [self, finish] {
         Doggy* d = self.Get();
         if (!d) return;
         d->_isDoing = false;

@@ -12,7 +12,6 @@
 #include "visitors/DoggyAnimator.h"
 #include "visitors/DoggyModel.h"
 #include "visitors/DoggyShadowController.h"
-#include "visitors/MoodIcon.h"
 #include "world/MapManager.h"
 #include "world/PointManager.h"
 
@@ -32,7 +31,6 @@ Platform::GameObject* BuildDoggy(Platform::Scene& scene, Platform::GameObject* p
     auto* animator = parts.doggyObj->AddComponent<DoggyAnimator>();
     auto* shadow = parts.doggyObj->AddComponent<DoggyShadowController>();
     animator->onEvent = [shadow](const std::string& name) { shadow->OnAnimEvent(name); };
-    MoodIcon::Build(scene, root);
     root->AddComponent<Platform::NavAgent>();
     auto* dog = root->AddComponent<Quillon::Doggy>();
     dog->DoggySkinList = parts.coats;

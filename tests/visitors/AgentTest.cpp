@@ -8,15 +8,16 @@
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Log.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/ui/Image.h"
 #include "tutorial/GuideManager.h"
 #include "visitors/Animator.h"
 #include "visitors/Doggy.h"
 #include "visitors/DoggyManager.h"
-#include "visitors/MoodIcon.h"
 #include "world/BuildingBase.h"
 #include "world/Equipments.h"
 #include "world/MapManager.h"
 #include "world/PointManager.h"
+#include "world/markers/HeadTips.h"
 
 #include <gtest/gtest.h>
 
@@ -131,16 +132,6 @@ TEST_F(DogAgent, TheCheckUpLeavesTheDogOnTheFloorWhereItStarted) {
     EXPECT_NEAR(dog->transform().localPosition.z, 2.0f, 1e-4f);
 }
 
-TEST_F(DogAgent, MoodsShowOverTheHeadAndFade) {
-    auto* mood = dog->gameObject()->GetComponentInChildren<MoodIcon>(true);
-    ASSERT_TRUE(mood);
-    dog->ShowEmoji(EmojiType::shengqi);
-    ASSERT_TRUE(mood->Shown());
-    EXPECT_EQ(*mood->Shown(), EmojiType::shengqi);
-    Run(MoodIcon::kShowSeconds + 0.1);
-    EXPECT_FALSE(mood->Shown());
-}
-
 TEST(DoggyCoats, TutorialDogsWearCoatFiveAndOthersAVarietyOfCoats) {
     {
         TestGame game;
@@ -179,8 +170,8 @@ TEST(DoggyVisits, FullLinesSendDogsAwayAngry) {
     for (int i = 0; i < 120 && angry == 0; ++i) {
         game.Run(0.25);
         for (Doggy* dog : game.game().scene().FindObjectsOfType<Doggy>())
-            if (auto* mood = dog->gameObject()->GetComponentInChildren<MoodIcon>(true))
-                if (mood->Shown() == EmojiType::shengqi) ++angry;
+            if (HeadTips* head = dog->_tips)
+                if (head->EmojiShown() && head->_imgEmoji->sprite == "Img_zy_shengqi") ++angry;
     }
     EXPECT_GT(angry, 0);
     game.Run(120.0);
