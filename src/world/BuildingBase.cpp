@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/Progress.h"
 #include "data/StaffData.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -105,6 +106,8 @@ void BuildingBase::Init() {
     if (Platform::GameObject* vfx = gameObject()->FindChild("VFX")) VFX = &vfx->transform();
     ObjBuilder = gameObject()->FindChild("ObjBuilder");
     if (ObjBuilder) ObjBuilder->SetActive(false);
+    if (Platform::GameObject* audio = gameObject()->FindChild("Audio"))
+        _audioSource = audio->GetComponent<Platform::AudioSource>();
 
     _changeObjs = gameObject()->GetComponentsInChildren<ChangeByLevel>(false);
     CollectEquipments();
@@ -234,6 +237,15 @@ void BuildingBase::LateUpdate() {
     MapManager* map = GameEntry::Map();
     if (map && !map->BuildingList().empty()) return; // another building holds the slot
     BuildAndFinishForFree();
+}
+
+void BuildingBase::PlayBuildingSound(const std::string& clip) {
+    if (!_audioSource || _audioSource->isPlaying()) return;
+    _audioSource->Play(clip);
+}
+
+void BuildingBase::StopBuildingSoundIfIdle() {
+    if (_audioSource && !GetHasUsingEquipment()) _audioSource->Stop();
 }
 
 } // namespace Quillon

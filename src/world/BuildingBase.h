@@ -17,6 +17,9 @@ class EquipmentBase;
 class ChangeByLevel;
 class BuildCountdown;
 class PointNode;
+namespace Platform {
+class AudioSource;
+}
 
 class BuildingBase : public Component_Ex {
 public:
@@ -56,6 +59,16 @@ public:
     Platform::GameObject* LockObject() const { return _objLock; }
     bool UnderConstruction() const;
 
+    // The building's ambient sound source (child "Audio"); the dogs' services play their clips
+    // on it. Empty for a template without one: the building is then silent.
+    Platform::AudioSource* BuildingAudioSource() const { return _audioSource; }
+    // For a service starting here: plays `clip` unless the building's sound already plays, so
+    // one clip carries on, not restarted, while dogs come and go.
+    void PlayBuildingSound(const std::string& clip);
+    // For a service ending here (after its station is freed): stops the sound once no station
+    // of the building is in use.
+    void StopBuildingSoundIfIdle();
+
     // Development shortcut: the A key builds or finishes at once.
     void LateUpdate() override;
 
@@ -72,6 +85,7 @@ private:
     PointNode* _checkPos = nullptr;
     std::vector<Platform::GameObject*> _objEnvs;
     BuildCountdown* _cdItem = nullptr;
+    Platform::AudioSource* _audioSource = nullptr;
 };
 
 } // namespace Quillon

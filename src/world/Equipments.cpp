@@ -2,8 +2,11 @@
 
 #include "core/GameEntry.h"
 #include "data/BuildingData.h"
+#include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "world/PointManager.h"
+#include "world/PropAnimation.h"
 
 namespace Quillon {
 
@@ -59,6 +62,34 @@ void Equipment_飞盘设备::Start() {
     // Levels 3, 4 and 5 or more throw with the same props.
     AlObj4 = AlObj3;
     AlObj5 = AlObj3;
+}
+
+void Equipment_飞盘设备::Init(BuildingBase* building) {
+    EquipmentBase::Init(building);
+    AnimList1 = gameObject()->GetComponentsInChildren<PropAnimation>(true);
+}
+
+void Equipment_飞盘设备::Update() {
+    if (showPropsFor_ > 0.0f) {
+        showPropsFor_ -= static_cast<float>(game().time().deltaTime);
+        if (showPropsFor_ <= 0.0f) HideAllProps();
+    }
+    const Platform::Input* input = game().FindService<Platform::Input>();
+    if (!input || !input->KeyDown("J")) return;
+    for (Platform::GameObject* prop : AlObjAll)
+        if (prop) prop->SetActive(true);
+    for (PropAnimation* anim : AllAnimList)
+        if (anim) anim->Play("Frisbee");
+    showPropsFor_ = PropAnimation::ClipLength("Frisbee");
+}
+
+void Equipment_飞盘设备::PlayShoot() {
+    if (Anim_飞盘) Anim_飞盘->Play("Shoot");
+}
+
+void Equipment_飞盘设备::PlayShootAnims() {
+    for (PropAnimation* anim : AnimList1)
+        if (anim) anim->Play();
 }
 
 void Equipment_飞盘设备::HideAllProps() {

@@ -8,6 +8,8 @@
 
 namespace Quillon {
 
+class PropAnimation;
+
 class Equipment_前台 : public EquipmentBase {
 public:
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
@@ -67,11 +69,25 @@ public:
 
 class Equipment_飞盘设备 : public EquipmentBase {
 public:
+    // The launcher: plays "Shoot" when a throw starts.
+    PropAnimation* Anim_飞盘 = nullptr;
+    // Every animation under the station, inactive ones included (collected by Init); all
+    // play their default clip together on each throw.
+    std::vector<PropAnimation*> AnimList1;
+    std::vector<PropAnimation*> AnimList2, AnimList3, AnimList4, AnimList5;
     // Props shown during a throw at building level 1, 2, 3, 4 and 5 or more.
     std::vector<Platform::GameObject*> AlObj1, AlObj2, AlObj3, AlObj4, AlObj5;
     std::vector<Platform::GameObject*> AlObjAll;
+    // Played with "Frisbee" by the development key J.
+    std::vector<PropAnimation*> AllAnimList;
 
+    void Init(BuildingBase* building) override;
     void Start() override;
+    // Development shortcut: the J key throws every disc of AllAnimList (shown for the flight).
+    void Update() override;
+    // A throw's launch: the launcher's "Shoot", then every animation of AnimList1.
+    void PlayShoot();
+    void PlayShootAnims();
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
     // The props of a building level.
     const std::vector<Platform::GameObject*>& PropsForLevel(int level) const;
@@ -79,6 +95,7 @@ public:
 
 private:
     bool started_ = false;
+    float showPropsFor_ = 0.0f; // seconds the development throw keeps the discs out
 };
 
 // A station for trying things out: the base service, and an empty per-frame hook.

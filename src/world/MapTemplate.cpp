@@ -3,14 +3,13 @@
 #include "core/GameEntry.h"
 #include "data/DataManager.h"
 #include "platform/assets/Templates.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/scene/BoxCollider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ParticleSystem.h"
-#include "world/markers/BuildTips.h"
-#include "world/markers/UICdItem.h"
 #include "world/Buildings.h"
 #include "world/ChangeByLevel.h"
 #include "world/Equipments.h"
@@ -18,7 +17,10 @@
 #include "world/MapManager.h"
 #include "world/MapObj.h"
 #include "world/PointManager.h"
+#include "world/PropAnimation.h"
 #include "world/WorldModels.h"
+#include "world/markers/BuildTips.h"
+#include "world/markers/UICdItem.h"
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
@@ -106,6 +108,29 @@ int MaxLevelOf(const std::string& id) {
     return record && record->MaxLevel > 0 ? record->MaxLevel : 5;
 }
 
+// The launcher's arm and the discs it throws: one disc at building level 1, two at level 2,
+// three from level 3 on. Every disc also flies on the development key.
+void BuildFrisbeeProps(Scene& scene, GameObject* o, Equipment_飞盘设备& station) {
+    GameObject* arm = Shown(scene, o, "Launcher", WorldModels::FrisbeeBarrel(), {0.0f, 0.85f, -0.2f});
+    arm->transform().SetLocalEulerAngles({-30.0f, 0.0f, 0.0f});
+    station.Anim_飞盘 = arm->AddComponent<PropAnimation>();
+    station.Anim_飞盘->defaultClip = "Shoot";
+    station.Anim_飞盘->reach = 1.0f;
+    station.AllAnimList.push_back(station.Anim_飞盘);
+    GameObject* discs = Child(scene, o, "Discs");
+    for (int i = 0; i < 3; ++i) {
+        GameObject* disc = Shown(scene, discs, "Disc" + std::to_string(i + 1), WorldModels::FrisbeeDisc(i),
+                                 {0.3f * (i - 1), 1.0f, 0.2f});
+        auto* flight = disc->AddComponent<PropAnimation>();
+        flight->reach = 3.0f + 0.8f * static_cast<float>(i);
+        station.AllAnimList.push_back(flight);
+        station.AlObjAll.push_back(disc);
+        if (i < 1) station.AlObj1.push_back(disc);
+        if (i < 2) station.AlObj2.push_back(disc);
+        station.AlObj3.push_back(disc);
+    }
+}
+
 void BuildStation(Scene& scene, GameObject* stations, const MapBuildingLayout& b, const MapStationLayout& s) {
     auto maker = StationClasses().find(s.cls);
     if (maker == StationClasses().end()) {
@@ -125,6 +150,7 @@ void BuildStation(Scene& scene, GameObject* stations, const MapBuildingLayout& b
     }
     GameObject* vfx = Child(scene, o, "VFX", {0.0f, 1.2f, 0.0f});
     (void)vfx;
+    if (auto* launcher = dynamic_cast<Equipment_飞盘设备*>(station)) BuildFrisbeeProps(scene, o, *launcher);
 }
 
 void BuildBuilding(Scene& scene, GameObject* parent, const MapBuildingLayout& b) {
@@ -158,6 +184,8 @@ void BuildBuilding(Scene& scene, GameObject* parent, const MapBuildingLayout& b)
         GameObject* effect = Child(scene, vfx, std::to_string(kind), {0.0f, 1.5f, 0.0f});
         effect->AddComponent<Platform::ParticleSystem>()->settings = WorldModels::EffectSettings(kind, size);
     }
+    // Looping: a service's clip carries on while dogs keep the building busy.
+    Child(scene, o, "Audio")->AddComponent<Platform::AudioSource>()->loop = true;
     GameObject* env = Child(scene, o, "Env");
     for (int stage = 1; stage <= 5; ++stage)
         Shown(scene, env, "Lv" + std::to_string(stage), WorldModels::EnvStage(size, stage));

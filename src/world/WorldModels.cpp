@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <map>
 
 namespace Quillon::WorldModels {
@@ -101,6 +102,89 @@ void Walls(MeshBuilder& b, vec2 s, float h, float t, const vec4& c, float doorWi
     const float side = (s.x - doorWidth) * 0.5f;
     b.Box({side, h, t}, c, At(-hx + side * 0.5f, h * 0.5f, hz - t * 0.5f));
     b.Box({side, h, t}, c, At(hx - side * 0.5f, h * 0.5f, hz - t * 0.5f));
+}
+
+void Bench(MeshBuilder& b, float x, float z, float yawDeg, const vec4& seat) {
+    const glm::mat4 base = At(x, 0, z, yawDeg);
+    b.Box({1.2f, 0.08f, 0.4f}, seat, base * At(0, 0.42f, 0));
+    b.Box({1.2f, 0.35f, 0.06f}, seat, base * At(0, 0.65f, -0.18f));
+    for (float sx : {-0.5f, 0.5f})
+        b.Box({0.08f, 0.4f, 0.36f}, kDark, base * At(sx, 0.2f, 0));
+}
+
+void PottedPlant(MeshBuilder& b, float x, float z, float scale) {
+    b.Cylinder(0.22f * scale, 0.17f * scale, 0.35f * scale, 8, kOrange, At(x, 0.34f * scale, z));
+    b.Sphere(0.32f * scale, 3, 7, kLeaf, At(x, 0.75f * scale, z));
+    b.Sphere(0.2f * scale, 3, 6, kLeafDark, At(x + 0.12f * scale, 1.0f * scale, z - 0.05f));
+}
+
+// Furnishings that say what a room is for at a glance; richer ranks add more. Local axes:
+// door at +z, so the back wall is at -z; the stations keep the middle of the room and its sides.
+void Interior(MeshBuilder& b, const std::string& id, const Palette& p, vec2 s, int rank) {
+    const float hx = s.x * 0.5f, hz = s.y * 0.5f;
+    const float back = -hz + 0.55f;
+    if (id == "前厅") {
+        // Waiting benches along the side walls, plants in the back corners, a notice board.
+        for (float sx : {-1.0f, 1.0f}) {
+            Bench(b, sx * (hx - 0.6f), 1.2f, sx * -90.0f, p.accent);
+            PottedPlant(b, sx * (hx - 0.6f), back, 1.0f);
+        }
+        b.Box({1.4f, 0.7f, 0.06f}, kWoodDark, At(-1.8f, 0.85f, -hz + 0.32f));
+        b.Box({1.25f, 0.55f, 0.07f}, Hex(0xFFF6E0), At(-1.8f, 0.85f, -hz + 0.33f));
+        for (int i = 0; i < 3; ++i)
+            b.Box({0.3f, 0.22f, 0.08f}, i == 1 ? kWater : Hex(0xF7C8D8),
+                  At(-2.2f + 0.4f * i, 0.9f, -hz + 0.34f));
+        // A water cooler.
+        b.Box({0.4f, 0.8f, 0.4f}, kWhite, At(1.8f, 0.56f, back));
+        b.Cylinder(0.17f, 0.17f, 0.4f, 8, kWater, At(1.8f, 1.16f, back));
+        if (rank >= 2) b.Box({3.0f, 0.03f, 1.6f}, p.accent * 0.5f + kWhite * 0.5f, At(0, 0.18f, 1.8f));
+        if (rank >= 3)
+            for (float sx : {-1.0f, 1.0f})
+                PottedPlant(b, sx * 1.6f, hz - 0.6f, 0.8f);
+        if (rank >= 4) Bench(b, 0.0f, 0.6f, 0.0f, p.accent);
+    } else if (id == "休息处") {
+        // A wardrobe with folded blankets, night lamps, a soft rug down the middle.
+        b.Box({2.0f, 1.1f, 0.45f}, kWood, At(0, 0.71f, back));
+        for (int i = 0; i < 3; ++i)
+            b.Box({0.5f, 0.16f, 0.35f}, i % 2 ? Hex(0xF2C6DE) : Hex(0xC7BCE8),
+                  At(-0.6f + 0.6f * i, 1.34f, back));
+        b.Box({1.2f, 0.03f, s.y - 2.0f}, Hex(0xF2C6DE), At(0, 0.18f, 0.4f));
+        if (rank >= 2)
+            for (float sx : {-1.0f, 1.0f}) {
+                b.Box({0.35f, 0.4f, 0.35f}, kWoodDark, At(sx * (hx - 0.5f), 0.36f, -0.9f));
+                b.Cone(0.2f, 0.25f, 8, Hex(0xFFF2B0), At(sx * (hx - 0.5f), 0.7f, -0.9f));
+            }
+        if (rank >= 3) PottedPlant(b, hx - 0.5f, back, 0.9f);
+        if (rank >= 4) b.Sphere(0.25f, 3, 6, Hex(0xFFF2B0), At(0, 2.0f, 0)); // a moon lamp
+    } else if (id == "喂食区") {
+        // A food shelf with sacks and tins, a big kibble sack, a water tank.
+        b.Box({2.4f, 1.2f, 0.4f}, kWood, At(0, 0.76f, back));
+        for (float y : {0.75f, 1.25f})
+            for (int i = 0; i < 4; ++i)
+                b.Cylinder(0.11f, 0.11f, 0.22f, 7, i % 2 ? kRed : Hex(0x5B8DEF),
+                           At(-0.8f + 0.53f * i, y + 0.12f, back + 0.05f));
+        b.Box({0.55f, 0.7f, 0.4f}, Hex(0xE8C27A), At(-1.6f, 0.51f, back + 0.1f));
+        b.Box({0.4f, 0.12f, 0.3f}, kOrange, At(-1.6f, 0.6f, back + 0.31f));
+        b.Box({1.2f, 0.03f, s.y - 2.0f}, Hex(0xF6D9A8), At(0, 0.18f, 0.4f));
+        if (rank >= 2) {
+            b.Cylinder(0.25f, 0.25f, 0.7f, 8, kWater, At(1.6f, 0.51f, back + 0.1f));
+            b.Box({0.56f, 0.08f, 0.56f}, kWhite, At(1.6f, 0.9f, back + 0.1f));
+        }
+        if (rank >= 3) PottedPlant(b, hx - 0.5f, -0.9f, 0.9f);
+    } else if (id == "体检处") {
+        // A medicine cabinet with a red cross, a scale and a privacy screen.
+        b.Box({1.6f, 1.3f, 0.4f}, kWhite, At(0, 0.81f, back));
+        b.Box({0.4f, 0.12f, 0.05f}, kRed, At(0, 1.1f, back + 0.22f));
+        b.Box({0.12f, 0.4f, 0.05f}, kRed, At(0, 1.1f, back + 0.22f));
+        b.Box({0.7f, 0.06f, 0.7f}, kGrey, At(-1.2f, 0.2f, back + 0.2f));
+        b.Box({0.08f, 0.7f, 0.08f}, kGrey, At(-1.2f, 0.55f, back - 0.05f));
+        b.Box({0.35f, 0.25f, 0.05f}, kDark, At(-1.2f, 0.95f, back - 0.02f));
+        b.Box({1.2f, 0.03f, s.y - 2.0f}, Hex(0xCFE6E4) * 0.8f + kWhite * 0.2f, At(0, 0.18f, 0.4f));
+        if (rank >= 2)
+            for (int i = 0; i < 3; ++i)
+                b.Box({0.48f, 1.1f, 0.05f}, Hex(0xBFE3DF), At(1.0f + 0.5f * i, 0.71f, -hz + 0.35f));
+        if (rank >= 3) PottedPlant(b, -hx + 0.5f, -0.9f, 0.9f);
+    }
 }
 
 void RoomRank(MeshBuilder& b, const Palette& p, vec2 s, int rank, bool vault) {
@@ -212,6 +296,59 @@ int RankForLevel(int level, int maxLevel) {
     return std::clamp(1 + (level - 1) * 5 / maxLevel, 1, 5);
 }
 
+// Whether a spot of the grounds is kept clear: on or near a path, or on a building's lot.
+float DistanceOutside(const std::vector<vec2>& outline, vec2 p) {
+    vec2 a = outline[0], c = outline[0];
+    for (const vec2& q : outline)
+        a = glm::min(a, q), c = glm::max(c, q);
+    const vec2 d = glm::max(glm::max(a - p, p - c), vec2(0.0f));
+    return glm::length(d);
+}
+
+float ClearanceAt(const MapLayout& layout, vec2 p) {
+    float nearest = 1e9f;
+    for (const auto& areas : layout.walkAreas)
+        for (const auto& outline : areas)
+            if (!outline.empty()) nearest = std::min(nearest, DistanceOutside(outline, p));
+    for (const MapBuildingLayout& building : layout.buildings) {
+        const vec2 half = building.size * 0.5f, centre(building.pos.x, building.pos.z);
+        nearest = std::min(nearest, DistanceOutside({centre - half, centre + half}, p));
+    }
+    return nearest;
+}
+
+// The park around the centre: trees, hedges and flowers wherever the grounds are free, lamp
+// posts and benches along the paths. Placement follows the layout, so nothing stands on a path.
+void Parkland(MeshBuilder& b, const MapLayout& layout) {
+    const vec2 lo = layout.groundMin, hi = layout.groundMax;
+    int n = 0;
+    for (float z = lo.y + 1.2f; z < hi.y - 0.8f; z += 1.7f)
+        for (float x = lo.x + 1.0f; x < hi.x - 0.8f; x += 1.7f, ++n) {
+            const unsigned h = static_cast<unsigned>(n) * 2654435761u;
+            const vec2 p(x + ((h >> 8) % 50) / 100.0f - 0.25f, z + ((h >> 16) % 50) / 100.0f - 0.25f);
+            const float clear = ClearanceAt(layout, p);
+            if (clear < 0.35f) continue;
+            const unsigned pick = (h >> 4) % 10;
+            if (clear < 0.9f) {
+                if (pick == 0)
+                    Lamp(b, p.x, p.y);
+                else if (pick == 1)
+                    Bench(b, p.x, p.y, 0.0f, kWood);
+                else if (pick < 6)
+                    Bush(b, p.x, p.y, 0.3f, pick % 2 ? kLeaf : kLeafDark);
+                continue;
+            }
+            if (pick < 4)
+                Tree(b, p.x, p.y, 0.85f + 0.05f * static_cast<float>(pick));
+            else if (pick < 6)
+                Bush(b, p.x, p.y, 0.4f, kLeafDark);
+            else if (pick < 8)
+                for (int f = 0; f < 3; ++f)
+                    b.Sphere(0.1f, 2, 5, f % 2 ? Hex(0xFFD447) : Hex(0xF27BA5),
+                             At(p.x + 0.25f * f, 0.1f, p.y + 0.15f * (f % 2)));
+        }
+}
+
 Mesh Ground(const MapLayout& layout) {
     return Cached("ground", [&](MeshBuilder& b) {
         const vec2 lo = layout.groundMin, hi = layout.groundMax;
@@ -243,6 +380,7 @@ Mesh Ground(const MapLayout& layout) {
         }
         b.Box({6.2f, 0.8f, 0.4f}, Hex(0xE8795E), At(mid.x, 2.9f, lo.y));
         b.Box({4.6f, 0.5f, 0.42f}, kWhite, At(mid.x, 2.9f, lo.y - 0.02f));
+        Parkland(b, layout);
         // Trees along the fence.
         for (float z = lo.y + 2.0f; z < hi.y - 2.0f; z += 4.0f) {
             Tree(b, lo.x + 0.8f, z, 1.0f + 0.15f * std::sin(z));
@@ -257,8 +395,10 @@ Mesh BuildingRank(const std::string& id, vec2 size, int rank) {
         const Palette p = PaletteFor(id);
         if (IsPark(id))
             FieldRank(b, p, size, rank, id == "游泳");
-        else
+        else {
             RoomRank(b, p, size, rank, id == "金库");
+            Interior(b, id, p, size, rank);
+        }
     });
 }
 
@@ -268,15 +408,27 @@ Mesh Lock(const std::string& id, vec2 s) {
         // will become, with a sign carrying a padlock.
         const vec4 accent = PaletteFor(id).accent;
         const float hx = s.x * 0.5f, hz = s.y * 0.5f;
-        b.Box({s.x, 0.1f, s.y}, Hex(0xC9C2B6), At(0, 0.05f, 0));
-        b.Box({s.x - 0.8f, 0.02f, s.y - 0.8f}, accent * 0.25f + Hex(0xC9C2B6) * 0.75f, At(0, 0.11f, 0));
-        for (float sx : {-1.0f, 1.0f})
+        // Fresh lawn with a mown stripe pattern, a low picket fence, a few wild flowers.
+        b.Box({s.x, 0.1f, s.y}, Hex(0x9ED37A), At(0, 0.05f, 0));
+        for (float x = -hx + 0.6f; x < hx - 0.5f; x += 1.2f)
+            b.Box({0.6f, 0.02f, s.y - 0.6f}, Hex(0xAEDC8A), At(x + 0.3f, 0.11f, 0));
+        for (float x = -hx + 0.2f; x <= hx - 0.2f + 1e-3f; x += 0.7f)
             for (float sz : {-1.0f, 1.0f})
-                b.Cylinder(0.1f, 0.1f, 0.8f, 6, accent, At(sx * (hx - 0.2f), 0.4f, sz * (hz - 0.2f)));
-        b.Box({s.x - 0.4f, 0.06f, 0.06f}, kWhite, At(0, 0.65f, hz - 0.2f));
-        b.Box({s.x - 0.4f, 0.06f, 0.06f}, kWhite, At(0, 0.65f, -hz + 0.2f));
-        b.Box({0.06f, 0.06f, s.y - 0.4f}, kWhite, At(-hx + 0.2f, 0.65f, 0));
-        b.Box({0.06f, 0.06f, s.y - 0.4f}, kWhite, At(hx - 0.2f, 0.65f, 0));
+                if (sz < 0 || std::fabs(x) > 1.0f)
+                    b.Box({0.1f, 0.55f, 0.08f}, kWhite, At(x, 0.3f, sz * (hz - 0.15f)));
+        for (float z = -hz + 0.2f; z <= hz - 0.2f + 1e-3f; z += 0.7f)
+            for (float sx : {-1.0f, 1.0f})
+                b.Box({0.08f, 0.55f, 0.1f}, kWhite, At(sx * (hx - 0.15f), 0.3f, z));
+        for (float sz : {-1.0f, 1.0f}) {
+            b.Box({s.x - 0.3f, 0.06f, 0.05f}, kWhite, At(0, 0.42f, sz * (hz - 0.15f)));
+            b.Box({0.05f, 0.06f, s.y - 0.3f}, kWhite, At(sz * (hx - 0.15f), 0.42f, 0));
+        }
+        for (float sx : {-1.0f, 1.0f})
+            b.Cylinder(0.1f, 0.1f, 0.9f, 6, accent, At(sx * 1.0f, 0.45f, hz - 0.15f));
+        for (int i = 0; i < 6; ++i) {
+            const float fx = std::sin(i * 2.4f) * (hx - 0.8f), fz = std::cos(i * 1.7f) * (hz - 0.8f);
+            b.Sphere(0.09f, 2, 5, i % 2 ? Hex(0xFFD447) : Hex(0xF27BA5), At(fx, 0.16f, fz));
+        }
         b.Box({0.12f, 1.6f, 0.12f}, kWoodDark, At(0, 0.8f, 0));
         b.Box({1.4f, 1.0f, 0.1f}, accent, At(0, 1.7f, 0.05f));
         b.Box({1.2f, 0.8f, 0.11f}, kWhite, At(0, 1.7f, 0.06f));
@@ -373,7 +525,10 @@ namespace {
 void DeskModel(MeshBuilder& b, int m) {
     b.Box({1.6f, 0.8f, 0.6f}, kWood, At(0, 0.4f, 0));
     b.Box({1.7f, 0.08f, 0.7f}, kWhite, At(0, 0.84f, 0));
-    if (m >= 1) b.Box({0.45f, 0.32f, 0.05f}, kDark, At(-0.4f, 1.05f, -0.15f));
+    b.Box({0.45f, 0.32f, 0.05f}, kDark, At(-0.4f, 1.07f, -0.15f));
+    b.Box({0.38f, 0.25f, 0.02f}, m >= 1 ? Hex(0x7FD3F0) : Hex(0x9FB8C8), At(-0.4f, 1.07f, -0.12f));
+    b.Box({0.08f, 0.1f, 0.08f}, kDark, At(-0.4f, 0.92f, -0.15f));
+    b.Box({0.4f, 0.03f, 0.15f}, kGrey, At(-0.4f, 0.9f, 0.1f));
     if (m >= 2) {
         b.Cylinder(0.1f, 0.08f, 0.18f, 6, kOrange, At(0.55f, 0.97f, 0));
         b.Sphere(0.14f, 3, 6, kLeaf, At(0.55f, 1.15f, 0));
@@ -487,6 +642,22 @@ Mesh Station(const std::string& cls, int model) {
             BowlModel(b, model);
         else
             ParkModel(b, cls, model);
+    });
+}
+
+Mesh FrisbeeBarrel() {
+    return Cached("frisbee/barrel", [](MeshBuilder& b) {
+        b.Box({0.22f, 0.22f, 0.55f}, Hex(0xF2C14E), At(0, 0, 0.1f));
+        b.Cylinder(0.13f, 0.13f, 0.08f, 8, Hex(0x3D3A4B), MeshBuilder::Trs({0, 0, 0.4f}, {90, 0, 0}));
+    });
+}
+
+Mesh FrisbeeDisc(int colour) {
+    static const unsigned kColours[] = {0xE25C9B, 0x5B8DEF, 0xF2C14E};
+    const unsigned rgb = kColours[std::clamp(colour, 0, 2)];
+    return Cached("frisbee/disc/" + std::to_string(colour), [&](MeshBuilder& b) {
+        b.Cylinder(0.22f, 0.18f, 0.05f, 12, Hex(rgb));
+        b.Cylinder(0.12f, 0.12f, 0.055f, 8, Hex(0xFFFFFF), At(0, 0.005f, 0));
     });
 }
 

@@ -33,6 +33,10 @@ Platform::ParticleSettings EffectSettings(int kind, glm::vec2 size);
 // A station of class `cls` at staff model 0..4.
 Mesh Station(const std::string& cls, int model);
 
+// The frisbee launcher's throwing arm and one disc (props animated during a throw).
+Mesh FrisbeeBarrel();
+Mesh FrisbeeDisc(int colour);
+
 // The rank shown for a building level: levels map evenly onto ranks 1..5.
 int RankForLevel(int level, int maxLevel);
 

@@ -30,6 +30,9 @@ public:
     virtual SoundHandle PlaySound(const std::string& clip, bool loop) = 0;
     virtual void StopSound(SoundHandle handle) = 0;
     virtual void StopAllSound() = 0;
+    // Whether the sound is still heard: a looping sound until it is stopped, a one-shot sound
+    // until its clip ends or it is stopped.
+    virtual bool SoundPlaying(SoundHandle handle) const = 0;
 };
 
 // Plays nothing; remembers the calls so that tests can check what would have been heard.
@@ -49,19 +52,33 @@ public:
 
     SoundHandle PlaySound(const std::string& clip, bool loop) override;
     void StopSound(SoundHandle handle) override;
-    void StopAllSound() override { loopingSounds_.clear(); }
+    void StopAllSound() override;
+    bool SoundPlaying(SoundHandle handle) const override;
 
     const std::string& Music() const { return music_; }
     const std::vector<std::string>& PlayedSounds() const { return played_; }
-    void ClearPlayed() { played_.clear(); }
+    // The clips of the sounds stopped before they ended, in the order they were stopped.
+    const std::vector<std::string>& StoppedSounds() const { return stopped_; }
+    void ClearPlayed() {
+        played_.clear();
+        stopped_.clear();
+    }
+    // Nothing is heard here, so one-shot sounds "play" until a test lets them end.
+    void FinishOneShotSounds();
 
 private:
     float musicVolume_ = 1.0f;
     float soundVolume_ = 1.0f;
     std::string music_;
     bool musicPaused_ = false;
+    struct ActiveSound {
+        SoundHandle handle;
+        std::string clip;
+        bool loop;
+    };
     std::vector<std::string> played_;
-    std::vector<SoundHandle> loopingSounds_;
+    std::vector<std::string> stopped_;
+    std::vector<ActiveSound> active_;
     SoundHandle next_ = 1;
 };
 

@@ -13,8 +13,12 @@
 namespace Quillon::Platform {
 namespace {
 std::atomic<bool> g_musicFinished{false};
-void OnMusicFinished() { g_musicFinished = true; }
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+void OnMusicFinished() {
+    g_musicFinished = true;
+}
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
 SdlAudioService::SdlAudioService(std::string soundsDir) : soundsDir_(std::move(soundsDir)) {
@@ -44,7 +48,9 @@ SdlAudioService::~SdlAudioService() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string SdlAudioService::PathOf(const std::string& clip) const { return soundsDir_ + "/" + clip + ".wav"; }
+std::string SdlAudioService::PathOf(const std::string& clip) const {
+    return soundsDir_ + "/" + clip + ".wav";
+}
 
 Mix_Chunk* SdlAudioService::Chunk(const std::string& clip) {
     auto it = chunks_.find(clip);
@@ -107,7 +113,9 @@ void SdlAudioService::PauseMusic() {
 void SdlAudioService::ResumeMusic() {
     if (open_) Mix_ResumeMusic();
 }
-bool SdlAudioService::MusicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool SdlAudioService::MusicPlaying() const {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
 SoundHandle SdlAudioService::PlaySound(const std::string& clip, bool loop) {
     const SoundHandle handle = next_++;
@@ -134,6 +142,13 @@ void SdlAudioService::StopSound(SoundHandle handle) {
 void SdlAudioService::StopAllSound() {
     if (open_) Mix_HaltChannel(-1);
     channelHandles_.clear();
+}
+
+bool SdlAudioService::SoundPlaying(SoundHandle handle) const {
+    if (!open_) return false;
+    for (const auto& [channel, owner] : channelHandles_)
+        if (owner == handle) return Mix_Playing(channel) != 0;
+    return false;
 }
 
 void SdlAudioService::Poll() {

@@ -36,6 +36,7 @@ public:
     SoundHandle PlaySound(const std::string& clip, bool loop) override;
     void StopSound(SoundHandle handle) override;
     void StopAllSound() override;
+    bool SoundPlaying(SoundHandle handle) const override;
 
     // Runs the end callback of music that finished; call once a frame.
     void Poll();
