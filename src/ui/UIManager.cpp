@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "ui/kit/PanelFlow.h"
+#include "ui/task/Page_Task.h"
 
 #include "core/GameEntry.h"
 #include "platform/assets/ResLoader.h"
@@ -28,6 +29,7 @@ void UIManager::OnSingletonInit() {
     GetUIRoot();
     PanelFlow::RegisterPanelTemplates();
     PanelFlow::InstallPanelRouting();
+    Page_Task::Install();
 }
 
 void UIManager::OnDestroy() {

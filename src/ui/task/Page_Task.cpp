@@ -1,0 +1,162 @@
+#include "ui/task/Page_Task.h"
+
+#include "camera/CameraManager.h"
+#include "core/EventManager.h"
+#include "core/GameEntry.h"
+#include "core/PoolManager.h"
+#include "core/Util.h"
+#include "data/TaskData.h"
+#include "platform/assets/Templates.h"
+#include "platform/engine/Object.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/PanelRequests.h"
+#include "progression/TaskManager.h"
+#include "ui/UIManager.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/task/Page_TaskItem.h"
+
+namespace Quillon {
+
+using namespace PanelKit;
+
+void Page_Task::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Platform::Templates::Register(Name, &Page_Task::BuildTemplate);
+    Platform::Templates::Register(Page_TaskItem::kTemplateName, &Page_TaskItem::BuildTemplate);
+    // A test's stand-in opener keeps its place.
+    if (!HasPanelOpener(Name))
+        RegisterPanelOpener(Name, [](UILevel level, const std::string&) {
+            if (UIManager* ui = GameEntry::UI()) ui->OpenUI<Page_Task>(level);
+        });
+}
+
+void Page_Task::EnableCameraTouch(bool enable) {
+    if (CameraManager* camera = GameEntry::Camera()) camera->EnableCameraTouch(enable);
+}
+
+void Page_Task::OnInit(UIDataPtr data) {
+    UIPage::OnInit(data);
+    SetActive(Image_BaoXiangQiPao, false);
+    UpdateUI();
+}
+
+void Page_Task::OnOpen(UIDataPtr data) {
+    UIPage::OnOpen(data);
+    EnableCameraTouch(false);
+    if (Main) {
+        Platform::DOKill(*Main);
+        const Platform::ObjectRef<Page_Task> self(this);
+        sequence = Util::Instance()->DoScale(&Main->transform(), [self] {
+            if (Page_Task* page = self.Get()) page->EnableCameraTouch(false);
+        });
+    }
+    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide, {7});
+}
+
+void Page_Task::OnClose() {
+    UIPage::OnClose();
+    RecycleRows();
+    if (sequence) sequence->Kill();
+    if (Main) Platform::DOKill(*Main);
+    EnableCameraTouch(true);
+}
+
+void Page_Task::RecycleRows() {
+    PoolManager* pools = GameEntry::Pool();
+    for (Page_TaskItem* row : page_TaskItemsList)
+        if (pools && row) pools->Recycle(Page_TaskItem::kTemplateName, row);
+    page_TaskItemsList.clear();
+}
+
+void Page_Task::UpdateUI() {
+    RecycleRows();
+    _taskDataslists.clear();
+    if (TaskManager* tasks = GameEntry::Task()) _taskDataslists = tasks->GetStateShowTaskDatas();
+    PoolManager* pools = GameEntry::Pool();
+    if (pools && Content) {
+        const Platform::ObjectRef<Page_Task> self(this);
+        for (TaskData* task : _taskDataslists) {
+            auto* row = pools->CreateObj<Page_TaskItem>(Page_TaskItem::kTemplateName, &Content->transform());
+            if (!row) continue;
+            // A go action sends the player elsewhere: the panel closes behind it.
+            row->Init(task, [self] {
+                if (Page_Task* page = self.Get()) page->Close();
+            });
+            page_TaskItemsList.push_back(row);
+        }
+    }
+    UpdateTop();
+}
+
+// The stage bar, its counter and the chest follow every rebuild, so a claim shows at once.
+void Page_Task::UpdateTop() {
+    _curCompleteTaskNum = 0;
+    for (TaskData* task : _taskDataslists)
+        if (task && task->IsCompleted()) ++_curCompleteTaskNum;
+    const int shown = static_cast<int>(_taskDataslists.size());
+    TaskManager* tasks = GameEntry::Task();
+    const bool ready = tasks && tasks->IsReady2CompleteStateTask() && !tasks->IsCompleteAllTask();
+    // No row left means the stage is wholly claimed: the bar is full.
+    const int x = shown > 0 ? _curCompleteTaskNum * kStageBarWidth / shown - kStageBarWidth
+                            : (ready ? 0 : -kStageBarWidth);
+    if (Image_ProgressFn) Platform::RectOf(Image_ProgressFn)->SetAnchoredPositionX(static_cast<float>(x));
+    if (Text_SmallTip)
+        Text_SmallTip->SetText(std::to_string(_curCompleteTaskNum) + "/" + std::to_string(shown));
+    SetActive(Button_NoReady, !ready);
+    SetActive(ReadyAnimation, ready);
+}
+
+void Page_Task::DoEvent(EventID eventID, const EventParams& params) {
+    switch (eventID) {
+    case EventID::RefreshTaskUI:
+        UpdateUI();
+        break;
+    case EventID::FinishOneGuide:
+        if (!IsTutorialDone() && ArgToString(params, 0) == "8") Close();
+        break;
+    default:
+        break;
+    }
+}
+
+void Page_Task::Close() {
+    UIBase::CloseUI([this] {
+        const Platform::ObjectRef<Page_Task> self(this);
+        auto finish = [self] {
+            if (!self.Get()) return;
+            if (UIManager* ui = GameEntry::UI()) ui->CloseUI<Page_Task>();
+            if (CameraManager* camera = GameEntry::Camera()) camera->EnableCameraTouch(true);
+        };
+        if (!Main) {
+            finish();
+            return;
+        }
+        Util::Instance()->DoHide(&Main->transform(), finish);
+    });
+}
+
+void Page_Task::OnClickBaoxiang() {
+    TaskManager* tasks = GameEntry::Task();
+    if (tasks && tasks->ClaimStageChest()) {
+        SetActive(Image_BaoXiangQiPao, false);
+        if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
+        UpdateUI();
+        return;
+    }
+    if (Image_BaoXiangQiPao) SetActive(Image_BaoXiangQiPao, !Image_BaoXiangQiPao->activeSelf());
+}
+
+void Page_Task::OnclickBaoxiangTip() {
+    SetActive(Image_BaoXiangQiPao, false);
+}
+
+void Page_Task::ShowGuide() {
+    SetActive(Mask, true);
+    SetActive(Guide, true);
+}
+
+} // namespace Quillon
