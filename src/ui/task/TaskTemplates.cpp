@@ -22,7 +22,7 @@ constexpr glm::vec4 kGoldBack{1.0f, 0.93f, 0.72f, 1.0f};
 constexpr glm::vec4 kBlueBack{0.84f, 0.93f, 1.0f, 1.0f};
 
 void BuildChest(Page_Task* page, GameObject* main) {
-    GameObject* top = Node(main, "Top", kCentre, {880, 260}, {0, 420});
+    GameObject* top = Node(main, "Top", kCentre, {880, 260}, {0, 370});
     Picture(top, "TopBg", "UIAtlas", "Panel_Inner", kCentre, {880, 260}, {0, 0}, {1, 0.97f, 0.9f, 1});
     Label(top, "Text_StageTitle", Loc("阶段奖励"), 40, kCentre, {520, 60}, {-130, 80}, kInk,
           TextAnchor::MiddleLeft, true);
@@ -37,9 +37,9 @@ void BuildChest(Page_Task* page, GameObject* main) {
                                 kWhite, TextAnchor::MiddleCenter, true);
     page->Text_SmallTip->outlineColor = {0, 0, 0, 0.5f};
     page->Text_SmallTip->outlineWidth = 2.0f;
-    Label(top, "Text_ChestReward", "+25", 34, kCentre, {300, 50}, {-100, -70}, kInkSoft,
-          TextAnchor::MiddleCenter, true);
-    Picture(top, "ChestRewardIcon", "UIAtlas", "Icon_Diamond", kCentre, {44, 44}, {-170, -70});
+    Label(top, "Text_ChestReward", "+25", 34, kCentre, {120, 50}, {-45, -70}, kInkSoft,
+          TextAnchor::MiddleLeft, true);
+    Picture(top, "ChestRewardIcon", "UIAtlas", "Icon_Diamond", kCentre, {44, 44}, {-135, -70});
 
     MyButton* chest = PanelKit::Button(top, "Button_BaoXiang", "", kCentre, {200, 200}, {330, 10});
     if (auto* image = chest->gameObject()->GetComponent<Platform::Image>()) image->color = {1, 1, 1, 0.01f};
@@ -51,12 +51,13 @@ void BuildChest(Page_Task* page, GameObject* main) {
     Picture(ready, "Chest_Open", "UIAtlas", "Chest_Open", kCentre, {190, 190});
     ready->SetActive(false);
     page->ReadyAnimation = ready;
-
-    // The bubble sits above the chest's row so that it never hides the task list.
+}
+void BuildChestBubble(Page_Task* page, GameObject* main) {
+    // The chest's bubble is built last so that it shows over the rows.
     MyButton* bubble =
-        PanelKit::Button(main, "Image_BaoXiangQiPao", "Bubble", kCentre, {460, 150}, {190, 610});
+        PanelKit::Button(main, "Image_BaoXiangQiPao", "Bubble", kCentre, {540, 170}, {120, 200});
     bubble->AddListener([page] { page->OnclickBaoxiangTip(); });
-    Label(bubble->gameObject(), "Text", Loc("完成全部任务领取宝箱"), 30, kCentre, {400, 110}, {0, 6}, kInk,
+    Label(bubble->gameObject(), "Text", Loc("完成全部任务领取宝箱"), 30, kCentre, {460, 120}, {0, 4}, kInk,
           TextAnchor::MiddleCenter)
         ->wrap = true;
     page->Image_BaoXiangQiPao = bubble->gameObject();
@@ -68,19 +69,19 @@ GameObject* Page_Task::BuildTemplate(Platform::Scene& scene, GameObject* parent)
     Platform::RectOf(root)->Stretch();
     auto* page = root->AddComponent<Page_Task>();
     Backdrop(root);
-    GameObject* main = Node(root, "Main", kCentre, {960, 1300}, {0, 20});
+    GameObject* main = Node(root, "Main", kCentre, {960, 1360}, {0, 10});
     main->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Panel_Bg");
     page->Main = main;
-    Picture(main, "Header", "UIAtlas", "Panel_Header", kCentre, {960, 160}, {0, 570});
-    Picture(main, "TitleIcon", "UIAtlas", "Icon_Task", kCentre, {96, 96}, {-380, 575});
-    Platform::Text* title = Label(main, "Text_Title", Loc("任务"), 58, kCentre, {560, 80}, {0, 575}, kWhite,
+    Picture(main, "Header", "UIAtlas", "Panel_Header", kCentre, {960, 160}, {0, 600});
+    Picture(main, "TitleIcon", "UIAtlas", "Icon_Task", kCentre, {96, 96}, {-380, 605});
+    Platform::Text* title = Label(main, "Text_Title", Loc("任务"), 58, kCentre, {560, 80}, {0, 605}, kWhite,
                                   TextAnchor::MiddleCenter, true);
     title->outlineColor = {0, 0, 0, 0.35f};
     title->outlineWidth = 2.0f;
     CloseButton(main, "Btn_Close", {-60, -60})->AddListener([page] { page->Close(); });
     BuildChest(page, main);
 
-    GameObject* list = Node(main, "List", kCentre, {900, 880}, {0, -180});
+    GameObject* list = Node(main, "List", kCentre, {900, 880}, {0, -220});
     GameObject* content = Node(list, "Content", {0.5f, 1.0f}, {900, 880});
     Platform::RectOf(content)->pivot = {0.5f, 1.0f};
     Platform::RectOf(content)->SetAnchoredPosition({0, 0});
@@ -89,6 +90,7 @@ GameObject* Page_Task::BuildTemplate(Platform::Scene& scene, GameObject* parent)
     layout->padding = {10, 10, 6, 10};
     layout->childAlignment = TextAnchor::UpperCenter;
     page->Content = content;
+    BuildChestBubble(page, main);
 
     page->Mask = Fill(root, "Mask");
     page->Mask->AddComponent<Platform::Image>()->color = {0, 0, 0, 0.5f};
