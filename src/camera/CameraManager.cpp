@@ -35,6 +35,7 @@ void CameraManager::OnSingletonInit() {
     if (!_camera) {
         _camera = self->AddComponent<Platform::Camera>();
         transform().SetPosition(kStartPosition);
+        _camera->orthographicSize = kStartSize;
     }
     _camera->isMain = true;
     if (!TouchInputController) TouchInputController = self->GetComponent<Platform::TouchInputController>();

@@ -39,6 +39,9 @@ public:
     static constexpr float kGuideResetSize = 11.9f;
     // Where the camera starts when the scene has no camera of its own: the follow view of the origin.
     static constexpr glm::vec3 kStartPosition = kFollowOffset;
+    // Its zoom: wide enough on a portrait phone for the entrance, the front hall and the first
+    // row of buildings with a little of the park around them.
+    static constexpr float kStartSize = 20.0f;
 
     std::vector<BuildingPos> BuildingPosList;
     float Size = 15.0f;

@@ -319,13 +319,30 @@ float ClearanceAt(const MapLayout& layout, vec2 p) {
 
 // The park around the centre: trees, hedges and flowers wherever the grounds are free, lamp
 // posts and benches along the paths. Placement follows the layout, so nothing stands on a path.
-void Parkland(MeshBuilder& b, const MapLayout& layout) {
+// How far the park reaches beyond the centre's fence, and the avenue that leads to the gate.
+constexpr float kParkMargin = 12.0f;
+constexpr float kAvenueHalfWidth = 2.2f;
+
+bool OnFenceOrAvenue(const MapLayout& layout, vec2 p) {
     const vec2 lo = layout.groundMin, hi = layout.groundMax;
+    const vec2 mid = (lo + hi) * 0.5f;
+    const bool alongZ = p.y > lo.y - 0.7f && p.y < hi.y + 0.7f;
+    const bool alongX = p.x > lo.x - 0.7f && p.x < hi.x + 0.7f;
+    if (alongZ && (std::fabs(p.x - lo.x) < 0.7f || std::fabs(p.x - hi.x) < 0.7f)) return true;
+    if (alongX && (std::fabs(p.y - lo.y) < 0.7f || std::fabs(p.y - hi.y) < 0.7f)) return true;
+    return p.y < lo.y + 0.5f && std::fabs(p.x - mid.x) < kAvenueHalfWidth + 0.4f;
+}
+
+// The park around the centre: trees, hedges and flowers wherever the grounds are free, lamp
+// posts and benches along the paths. Placement follows the layout, so nothing stands on a path.
+void Parkland(MeshBuilder& b, const MapLayout& layout) {
+    const vec2 lo = layout.groundMin - vec2(kParkMargin), hi = layout.groundMax + vec2(kParkMargin);
     int n = 0;
-    for (float z = lo.y + 1.2f; z < hi.y - 0.8f; z += 1.7f)
-        for (float x = lo.x + 1.0f; x < hi.x - 0.8f; x += 1.7f, ++n) {
+    for (float z = lo.y + 0.8f; z < hi.y - 0.8f; z += 1.7f)
+        for (float x = lo.x + 0.8f; x < hi.x - 0.8f; x += 1.7f, ++n) {
             const unsigned h = static_cast<unsigned>(n) * 2654435761u;
             const vec2 p(x + ((h >> 8) % 50) / 100.0f - 0.25f, z + ((h >> 16) % 50) / 100.0f - 0.25f);
+            if (OnFenceOrAvenue(layout, p)) continue;
             const float clear = ClearanceAt(layout, p);
             if (clear < 0.35f) continue;
             const unsigned pick = (h >> 4) % 10;
@@ -346,6 +363,19 @@ void Parkland(MeshBuilder& b, const MapLayout& layout) {
                 for (int f = 0; f < 3; ++f)
                     b.Sphere(0.1f, 2, 5, f % 2 ? Hex(0xFFD447) : Hex(0xF27BA5),
                              At(p.x + 0.25f * f, 0.1f, p.y + 0.15f * (f % 2)));
+        }
+}
+
+// The avenue to the gate, lined with lamps and benches, on the park's lawn.
+void ParkLawnAndAvenue(MeshBuilder& b, const MapLayout& layout) {
+    const vec2 lo = layout.groundMin, hi = layout.groundMax;
+    const vec2 size = hi - lo + vec2(2.0f * kParkMargin), mid = (hi + lo) * 0.5f;
+    b.Box({size.x, 0.2f, size.y}, kGrassDark * 0.35f + kGrass * 0.65f, At(mid.x, -0.12f, mid.y));
+    b.Box({2.0f * kAvenueHalfWidth, 0.04f, kParkMargin}, kPath, At(mid.x, 0.0f, lo.y - kParkMargin * 0.5f));
+    for (float z = lo.y - 2.0f; z > lo.y - kParkMargin; z -= 3.0f)
+        for (float sx : {-1.0f, 1.0f}) {
+            Lamp(b, mid.x + sx * (kAvenueHalfWidth + 0.3f), z);
+            Bench(b, mid.x + sx * (kAvenueHalfWidth + 0.5f), z - 1.4f, sx * -90.0f, kWood);
         }
 }
 
@@ -380,6 +410,7 @@ Mesh Ground(const MapLayout& layout) {
         }
         b.Box({6.2f, 0.8f, 0.4f}, Hex(0xE8795E), At(mid.x, 2.9f, lo.y));
         b.Box({4.6f, 0.5f, 0.42f}, kWhite, At(mid.x, 2.9f, lo.y - 0.02f));
+        ParkLawnAndAvenue(b, layout);
         Parkland(b, layout);
         // Trees along the fence.
         for (float z = lo.y + 2.0f; z < hi.y - 2.0f; z += 4.0f) {
