@@ -5,6 +5,7 @@
 #include "core/GameEntry.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
+#include "platform/assets/ResLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TransformTweens.h"
@@ -36,8 +37,10 @@ HeadTips* HeadTips::Attach(GameObject* owner, float height) {
     return holder->AddComponent<HeadTips>();
 }
 
+// A marker takes no bus events, so it keeps its loader but skips the subscriptions: with one
+// marker per dog, a thousand dogs' entries would make every other unsubscription scan them.
 void HeadTips::Awake() {
-    Component_Ex::Awake();
+    if (!m_ResLoader) m_ResLoader = Platform::ResLoader::Allocate();
     Build();
 }
 
@@ -93,6 +96,7 @@ Platform::TweenHandle HeadTips::ShowProgress(float time, std::function<void()> c
     Build();
     GameObject* bar = BarHolder();
     bar->SetActive(true);
+    Reveal();
     Platform::DOKill(*_imgProgress);
     _imgProgress->fillAmount = 0.0f;
     Platform::ObjectRef<GameObject> barRef(bar);
@@ -112,6 +116,7 @@ void HeadTips::ShowPay(int value) {
     if (DataManager* data = GameEntry::Data()) data->AddMoney(value);
     GameObject* pay = PayHolder();
     pay->SetActive(true);
+    Reveal();
     if (AudioManager* audio = GameEntry::Audio()) audio->PlaySound(kPaySound);
 
     Platform::DOKill(*_payGroup);
@@ -159,6 +164,7 @@ void HeadTips::ShowEmoji(std::string_view member) {
     GameObject* bubble = Bubble();
     Platform::DOKill(bubble->transform());
     bubble->SetActive(true);
+    Reveal();
     bubble->transform().localScale = glm::vec3(0.0f);
     auto grow = Platform::DOScale(bubble->transform(), 1.0f, kEmojiPopSeconds);
     grow->SetEase(Platform::Ease::OutBack).SetUpdate(true);
@@ -195,8 +201,17 @@ void HeadTips::OnDisable() {
 
 // The widgets live on the screen layer, so they face the camera by construction; what is left
 // after each frame is to follow the owner's activity (a dog parked in its pool takes its marker
-// with it).
+// with it). A marker with nothing on show is switched off too, so that a crowd of idle dogs costs
+// the screen layout nothing; showing anything switches it back on at once.
 void HeadTips::LateUpdate() {
+    Markers::SyncVisible(_marker, gameObject()->activeInHierarchy() && AnythingShown());
+}
+
+bool HeadTips::AnythingShown() const {
+    return ProgressShown() || PayShown() || EmojiShown();
+}
+
+void HeadTips::Reveal() {
     Markers::SyncVisible(_marker, gameObject()->activeInHierarchy());
 }
 

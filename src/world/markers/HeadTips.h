@@ -63,6 +63,9 @@ public:
 
 private:
     void Build();
+    bool AnythingShown() const;
+    // Switches the marker on (when its owner is on) for a widget about to show.
+    void Reveal();
     Platform::GameObject* BarHolder() const;
     Platform::GameObject* PayHolder() const;
     Platform::GameObject* Bubble() const;
