@@ -1,6 +1,5 @@
 #include "visitors/Doggy.h"
 
-#include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/PoolManager.h"
@@ -23,8 +22,6 @@
 #include "world/PointNode.h"
 #include "world/markers/HeadTips.h"
 
-#include <map>
-
 namespace Quillon {
 
 namespace {
@@ -32,19 +29,6 @@ namespace {
 bool TutorialComplete() {
     GuideManager* guide = GameEntry::Guide();
     return guide && guide->IsGuideClear(GuideID::新手引导);
-}
-
-// One looping sound per building: the first dog served while it is silent starts it, the last
-// freed station stops it.
-struct BuildingSounds {
-    std::map<const BuildingBase*, Platform::SoundHandle> playing;
-};
-
-BuildingSounds& Sounds() {
-    Platform::Game* game = Platform::Game::Current();
-    if (auto* s = game->FindService<BuildingSounds>()) return *s;
-    game->SetService<BuildingSounds>(std::make_shared<BuildingSounds>());
-    return *game->FindService<BuildingSounds>();
 }
 
 void SendGuideCode(int code) {
@@ -127,23 +111,14 @@ void Doggy::FreeStation(EquipmentBase* equipment) {
     if (equipment) equipment->IsUsing = false;
 }
 
+// The building's own sound source carries the service's sound: the first dog served while it is
+// silent starts it, later ones leave it playing, and it stops once no station there is in use.
 void Doggy::PlayBuildingSound(EquipmentBase* equipment, const std::string& clip) {
-    BuildingBase* building = equipment ? equipment->BelongBuilding : nullptr;
-    AudioManager* audio = GameEntry::Audio();
-    if (!building || !audio) return;
-    auto& playing = Sounds().playing;
-    if (playing.count(building)) return; // already playing: not restarted
-    playing[building] = audio->PlaySound(clip, true);
+    if (BuildingBase* building = equipment ? equipment->BelongBuilding : nullptr) building->PlayBuildingSound(clip);
 }
 
 void Doggy::StopBuildingSound(EquipmentBase* equipment) {
-    BuildingBase* building = equipment ? equipment->BelongBuilding : nullptr;
-    if (!building || building->GetHasUsingEquipment()) return;
-    auto& playing = Sounds().playing;
-    auto it = playing.find(building);
-    if (it == playing.end()) return;
-    if (AudioManager* audio = GameEntry::Audio()) audio->StopSound(it->second);
-    playing.erase(it);
+    if (BuildingBase* building = equipment ? equipment->BelongBuilding : nullptr) building->StopBuildingSoundIfIdle();
 }
 
 // The service time is read once, when the service starts; the head marker's bar runs for it and

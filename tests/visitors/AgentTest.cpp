@@ -3,6 +3,7 @@
 // and a tree that cannot be loaded.
 #include "../e2e/TestGame.h"
 #include "core/PoolManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/IAudioService.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
@@ -216,8 +217,14 @@ TEST_F(DogAgent, ABuildingsSoundStartsWithItsFirstGuestAndStopsWithItsLast) {
     for (const std::string& clip : audio->PlayedSounds())
         sleeps += clip.rfind("TX_Sn_sleep", 0) == 0;
     EXPECT_EQ(sleeps, 1);
+    // It plays on the building's own source, and stops with the last freed station.
+    Platform::AudioSource* source = rest->BuildingAudioSource();
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->playingClip().rfind("TX_Sn_sleep", 0), 0u);
     Run(rest->Data->Duration() + 0.5);
     EXPECT_FALSE(bed->IsUsing);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 } // namespace
