@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "ui/kit/PanelFlow.h"
+#include "ui/reward/Page_LiXian.h"
 #include "ui/task/Page_Task.h"
 
 #include "core/GameEntry.h"
@@ -30,6 +31,7 @@ void UIManager::OnSingletonInit() {
     PanelFlow::RegisterPanelTemplates();
     PanelFlow::InstallPanelRouting();
     Page_Task::Install();
+    Page_LiXian::Install();
 }
 
 void UIManager::OnDestroy() {

@@ -1,0 +1,92 @@
+#include "ui/reward/Page_LiXian.h"
+
+#include "ads/SDKManager.h"
+#include "core/EventManager.h"
+#include "core/GameEntry.h"
+#include "core/Util.h"
+#include "data/DataManager.h"
+#include "data/Progress.h"
+#include "data/UserData.h"
+#include "platform/assets/Templates.h"
+#include "platform/engine/Object.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Text.h"
+#include "progression/PanelRequests.h"
+#include "ui/UIManager.h"
+#include "ui/kit/PanelKit.h"
+
+#include <algorithm>
+
+namespace Quillon {
+
+using namespace PanelKit;
+
+void Page_LiXian::Install() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Platform::Templates::Register(Name, &Page_LiXian::BuildTemplate);
+    if (!HasPanelOpener(Name))
+        RegisterPanelOpener(Name, [](UILevel level, const std::string&) {
+            if (UIManager* ui = GameEntry::UI()) ui->OpenUI<Page_LiXian>(level);
+        });
+}
+
+double Page_LiXian::OfflineEarnings() {
+    DataManager* data = GameEntry::Data();
+    if (!data) return 0.0;
+    return data->AllBuildIncomeSpeed() * data->GetLixianTime() * kOfflineShare;
+}
+
+void Page_LiXian::OnInit(UIDataPtr data) {
+    UIPage::OnInit(data);
+    money = OfflineEarnings();
+}
+
+void Page_LiXian::OnOpen(UIDataPtr data) {
+    UIPage::OnOpen(data);
+    if (Text_NormalMoney) Text_NormalMoney->SetText(UtilExtension::double2String(money));
+    if (Text_DoubleMoney) Text_DoubleMoney->SetText(UtilExtension::double2String(money * 2));
+    if (Text_Des) Text_Des->SetText(Loc("离线收益描述"));
+    if (Main) {
+        Platform::DOKill(*Main);
+        sequence = Util::Instance()->DoScale(&Main->transform());
+    }
+}
+
+void Page_LiXian::OnClose() {
+    UIPage::OnClose();
+    if (sequence) sequence->Kill();
+    if (Main) Platform::DOKill(*Main);
+}
+
+// The vault caps what can be collected; the HUD credits the amount when its coins land.
+void Page_LiXian::Collect(double amount) {
+    DataManager* data = GameEntry::Data();
+    if (data) amount = std::max(0.0, std::min(amount, data->CurCapacity() - data->Money()));
+    if (EventManager* bus = GameEntry::Event()) {
+        bus->Send(EventID::AddDiaOrMonVfx, {2, amount});
+        bus->Send(EventID::RefreshDataUI);
+    }
+    Progress::SetDouble(UserData::LastTime, Progress::NowOle());
+    if (UIManager* ui = GameEntry::UI()) ui->CloseUI<Page_LiXian>();
+}
+
+void Page_LiXian::OnbuttonClick() {
+    UIBase::CloseUI([this] { Collect(money); });
+}
+
+// The amount travels with the request: the advertisement may end after the dialog is gone.
+void Page_LiXian::OnButtonClickDouble() {
+    SDKManager* sdk = GameEntry::SDK();
+    if (!sdk) return;
+    const double doubled = money * 2;
+    const Platform::ObjectRef<Page_LiXian> self(this);
+    sdk->ShowRewardAds(AdsType::ji_offline, [self, doubled](bool watched) {
+        if (!watched) return;
+        Page_LiXian* page = self.Get();
+        if (page) page->UIBase::CloseUI([page, doubled] { page->Collect(doubled); });
+    });
+}
+
+} // namespace Quillon

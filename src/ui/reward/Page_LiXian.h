@@ -1,0 +1,48 @@
+#pragma once
+// The offline-earnings dialog: what the centre earned while the game was away (fixed when the
+// dialog opens), collected as is or doubled by watching an advertisement.
+#include "platform/tween/Sequence.h"
+#include "ui/UIBase.h"
+
+#include <memory>
+
+namespace Quillon::Platform {
+class GameObject;
+class Scene;
+class Text;
+} // namespace Quillon::Platform
+
+namespace Quillon {
+
+struct Page_LiXianData : UIPanelData {};
+
+class Page_LiXian : public UIPage<Page_LiXianData> {
+public:
+    static constexpr const char* Name = "Page_LiXian";
+    // Share of the full income rate that the centre earns while nobody watches.
+    static constexpr double kOfflineShare = 0.55;
+
+    double money = 0.0;
+    Platform::GameObject* Main = nullptr;
+    Platform::Text *Text_Des = nullptr, *Text_NormalMoney = nullptr, *Text_DoubleMoney = nullptr;
+    std::shared_ptr<Platform::Sequence> sequence;
+
+    void OnInit(UIDataPtr data) override;
+    void OnOpen(UIDataPtr data) override;
+    void OnClose() override;
+
+    // Collect the plain amount.
+    void OnbuttonClick();
+    // Watch an advertisement for twice the amount.
+    void OnButtonClickDouble();
+
+    // The offline earnings at this moment.
+    static double OfflineEarnings();
+    static Platform::GameObject* BuildTemplate(Platform::Scene& scene, Platform::GameObject* parent);
+    static void Install();
+
+private:
+    void Collect(double amount);
+};
+
+} // namespace Quillon

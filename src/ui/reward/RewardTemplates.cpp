@@ -1,0 +1,61 @@
+// The templates of the reward dialogs: a centred card over the dimmed world.
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/MyButton.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/reward/Page_LiXian.h"
+
+namespace Quillon {
+
+using namespace PanelKit;
+using Platform::GameObject;
+using Platform::TextAnchor;
+
+namespace {
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+GameObject* Card(GameObject* root, glm::vec2 size, const std::string& titleKey) {
+    GameObject* main = Node(root, "Main", kCentre, size, {0, 40});
+    main->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Panel_Bg");
+    Picture(main, "Header", "UIAtlas", "Panel_Header", kCentre, {size.x, 160}, {0, size.y / 2 - 80});
+    Platform::Text* title = Label(main, "Text_Title", Loc(titleKey), 56, kCentre, {size.x - 200, 80},
+                                  {0, size.y / 2 - 75}, kWhite, TextAnchor::MiddleCenter, true);
+    title->outlineColor = {0, 0, 0, 0.35f};
+    title->outlineWidth = 2.0f;
+    return main;
+}
+} // namespace
+
+GameObject* Page_LiXian::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
+    GameObject* root = Platform::NewUiObject(scene, Name, parent);
+    Platform::RectOf(root)->Stretch();
+    auto* page = root->AddComponent<Page_LiXian>();
+    Backdrop(root);
+    GameObject* main = Card(root, {900, 1040}, "离线收益");
+    page->Main = main;
+
+    Picture(main, "Glow", "UIAtlas", "Glow", kCentre, {420, 420}, {0, 200}, {1, 0.92f, 0.6f, 0.9f});
+    Picture(main, "Icon", "UIAtlas", "Icon_MoneyStack", kCentre, {260, 260}, {0, 200});
+    page->Text_Des =
+        Label(main, "Text_Des", "", 36, kCentre, {760, 110}, {0, 0}, kInkSoft, TextAnchor::MiddleCenter);
+    page->Text_Des->wrap = true;
+    Platform::Image* chip = Picture(main, "AmountChip", "UIAtlas", "RoundRect_White", kCentre, {520, 110},
+                                    {0, -120}, {1, 0.93f, 0.72f, 1});
+    page->Text_NormalMoney =
+        PanelKit::Price(chip->gameObject(), "Text_NormalMoney", false, kCentre, {0, 0}, 60);
+
+    MyButton* collect = PanelKit::Button(main, "Button_Collect", "Bt_jz_green", kCentre, {360, 150},
+                                         {-200, -330}, Loc("领取"), 44);
+    collect->AddListener([page] { page->OnbuttonClick(); });
+    MyButton* twice = PanelKit::Button(main, "Button_Double", "Btn_Orange", kCentre, {360, 150}, {200, -330});
+    Picture(twice->gameObject(), "AdIcon", "UIAtlas", "Icon_Ad", kCentre, {64, 64}, {-130, 26});
+    Label(twice->gameObject(), "Caption", Loc("双倍领取"), 38, kCentre, {260, 56}, {30, 28}, kWhite,
+          TextAnchor::MiddleCenter, true);
+    page->Text_DoubleMoney =
+        PanelKit::Price(twice->gameObject(), "Text_DoubleMoney", false, kCentre, {0, -30}, 38);
+    twice->AddListener([page] { page->OnButtonClickDouble(); });
+    return root;
+}
+
+} // namespace Quillon
