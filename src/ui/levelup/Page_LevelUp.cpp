@@ -297,45 +297,22 @@ void Page_LevelUp::BuildUpgrade() {
 void Page_LevelUp::StartCountdown(int maxCd, int curCd) {
     BuildingBase* building = Building();
     if (!building || !building->Data || !building->Data->InBuilding() || building->Data->Level() >= 5) return;
-    StopCountdown();
-    curCd = std::max(curCd, 0);
-    const float start = maxCd > 0 ? static_cast<float>(maxCd - curCd) / static_cast<float>(maxCd) : 1.0f;
-    if (Image_CanUpProgressFill) Image_CanUpProgressFill->SetFillAmount(start);
     Progress::SetBool(building->gameObject()->name + "BuildingState", true);
-    // The shown figures come from the stored start date; the tween only paces the refresh.
-    _tweener = Platform::DOFloat(
-        this, [](Page_LevelUp&) { return 0.0f; }, [](Page_LevelUp&, float) {}, 0.0f, curCd);
-    _tweener->SetEase(Platform::Ease::Linear);
     const Platform::ObjectRef<Page_LevelUp> self(this);
-    _tweener->OnUpdate([self] {
+    _countdown.Start(*this, Image_CanUpProgressFill, maxCd, curCd, [self] {
         if (Page_LevelUp* page = self.Get()) page->RefreshCountdown();
     });
-    if (Image_CanUpProgressFill) {
-        _fillTweener = Platform::DOFloat(
-            Image_CanUpProgressFill, [](Platform::Image& i) { return i.fillAmount; },
-            [](Platform::Image& i, float v) { i.SetFillAmount(v); }, 1.0f, curCd);
-        _fillTweener->SetEase(Platform::Ease::Linear);
-    }
-    RefreshCountdown();
 }
 
 void Page_LevelUp::RefreshCountdown() {
     BuildingBase* building = Building();
     DataManager* data = GameEntry::Data();
     if (!building || !building->Data || !data) return;
-    const int remaining = std::max(building->Data->RemainingTime(), 0);
-    const int cost = Util::Instance()->Second2Diamond(remaining);
-    if (Text_CanUpCostDiamon) Text_CanUpCostDiamon->SetText(std::to_string(cost));
-    if (Text_CanUpCostTime) Text_CanUpCostTime->SetText(Util::Instance()->Second2Times(remaining));
-    SetButtonGray(Btn_RankCanUpWaitTime, data->Diamond() < cost);
+    RankCountdown::ShowFigures(building->Data->RemainingTime(), Text_CanUpCostDiamon, Text_CanUpCostTime,
+                               Btn_RankCanUpWaitTime);
 }
 
-void Page_LevelUp::StopCountdown() {
-    if (_tweener) _tweener->Kill();
-    if (_fillTweener) _fillTweener->Kill();
-    _tweener.reset();
-    _fillTweener.reset();
-}
+void Page_LevelUp::StopCountdown() { _countdown.Stop(); }
 
 void Page_LevelUp::Btn_FinishNow() {
     BuildingBase* building = Building();

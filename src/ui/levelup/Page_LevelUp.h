@@ -3,6 +3,7 @@
 // (a countdown that diamonds can finish), its properties, one hold-to-buy row per upgrade item
 // of the rank with the milestone bar that pays at one and two thirds and at completion, and a
 // staff tab that levels the building's staff member with diamonds.
+#include "ui/kit/RankCountdown.h"
 #include "data/Dependy.h"
 #include "platform/tween/TweenBase.h"
 #include "ui/UIBase.h"
@@ -47,8 +48,7 @@ public:
     StaffData* _staffData = nullptr;
     int TotalProgress = 0;
     float CurProgress = 0.0f;
-    std::shared_ptr<Platform::Tween> _tweener;
-    std::shared_ptr<Platform::Tween> _fillTweener;
+    RankCountdown _countdown;
     std::string cameraMoveGuid;
     std::vector<Page_LevelUp_Item*> ItemList;
     std::vector<Page_LevelUp_Staff*> StaffList;

@@ -139,46 +139,24 @@ void Page_Treasury::UpdateUiShow() {
 void Page_Treasury::WaitBuilding(int maxCd, int curCd) {
     BuildingBase* vault = Building();
     if (!vault || !vault->Data || !vault->Data->InBuilding() || vault->Data->IsMaxLevel()) return;
-    StopCountdown();
-    curCd = std::max(curCd, 0);
     SetActive(Image_BgCanUp, false);
-    if (Image_CanUpProgressFill)
-        Image_CanUpProgressFill->SetFillAmount(maxCd > 0 ? static_cast<float>(maxCd - curCd) / maxCd : 1.0f);
     Progress::SetBool(vault->gameObject()->name + "BuildingState", true);
     const Platform::ObjectRef<Page_Treasury> self(this);
-    _tweener = Platform::DOFloat(
-        this, [](Page_Treasury&) { return 0.0f; }, [](Page_Treasury&, float) {}, 0.0f, curCd);
-    _tweener->SetEase(Platform::Ease::Linear);
-    _tweener->OnUpdate([self] {
+    _countdown.Start(*this, Image_CanUpProgressFill, maxCd, curCd, [self] {
         if (Page_Treasury* page = self.Get()) page->RefreshCountdown();
     });
-    if (Image_CanUpProgressFill) {
-        _fillTweener = Platform::DOFloat(
-            Image_CanUpProgressFill, [](Platform::Image& i) { return i.fillAmount; },
-            [](Platform::Image& i, float v) { i.SetFillAmount(v); }, 1.0f, curCd);
-        _fillTweener->SetEase(Platform::Ease::Linear);
-    }
-    RefreshCountdown();
 }
 
 void Page_Treasury::RefreshCountdown() {
     BuildingBase* vault = Building();
     DataManager* data = GameEntry::Data();
     if (!vault || !vault->Data || !data) return;
-    const int remaining = std::max(vault->Data->RemainingTime(), 0);
-    const int cost = Util::Instance()->Second2Diamond(remaining);
     SetActive(Btn_RankCanUp, false);
-    if (Text_CanUpCostDiamon) Text_CanUpCostDiamon->SetText(std::to_string(cost));
-    if (Text_CanUpCostTime) Text_CanUpCostTime->SetText(Util::Instance()->Second2Times(remaining));
-    SetButtonGray(Btn_RankCanUpWaitTime, data->Diamond() < cost);
+    RankCountdown::ShowFigures(vault->Data->RemainingTime(), Text_CanUpCostDiamon, Text_CanUpCostTime,
+                               Btn_RankCanUpWaitTime);
 }
 
-void Page_Treasury::StopCountdown() {
-    if (_tweener) _tweener->Kill();
-    if (_fillTweener) _fillTweener->Kill();
-    _tweener.reset();
-    _fillTweener.reset();
-}
+void Page_Treasury::StopCountdown() { _countdown.Stop(); }
 
 void Page_Treasury::BuildUpgrade() {
     BuildingBase* vault = Building();

@@ -2,6 +2,7 @@
 // The vault's bottom sheet: the money capacity now and after the next level, the upgrade (a
 // timed construction that diamonds can finish), what is missing when the next level is locked
 // and the way there, and a staff tab for the vault's staff member.
+#include "ui/kit/RankCountdown.h"
 #include "data/Dependy.h"
 #include "platform/tween/TweenBase.h"
 #include "ui/UIBase.h"
@@ -38,8 +39,7 @@ class Page_Treasury : public UIPage<Page_TreasuryData> {
 public:
     static constexpr const char* Name = "Page_Treasury";
 
-    std::shared_ptr<Platform::Tween> _tweener;
-    std::shared_ptr<Platform::Tween> _fillTweener;
+    RankCountdown _countdown;
     StaffData* _staffData = nullptr;
     DependyData curDependy;
     Quillon::TreasuryState TreasuryState = Quillon::TreasuryState::CanUp;
