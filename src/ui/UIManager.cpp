@@ -3,6 +3,7 @@
 #include "ui/kit/PanelFlow.h"
 #include "ui/reward/Page_LiXian.h"
 #include "ui/task/Page_Task.h"
+#include "ui/study/StudyPanels.h"
 
 #include "core/GameEntry.h"
 #include "platform/assets/ResLoader.h"
@@ -32,6 +33,7 @@ void UIManager::OnSingletonInit() {
     PanelFlow::InstallPanelRouting();
     Page_Task::Install();
     Page_LiXian::Install();
+    StudyPanels::Install();
 }
 
 void UIManager::OnDestroy() {
