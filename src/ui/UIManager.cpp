@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "ui/kit/PanelFlow.h"
+#include "ui/reward/Page_ADReward.h"
 #include "ui/reward/Page_LiXian.h"
 #include "ui/task/Page_Task.h"
 #include "ui/study/StudyPanels.h"
@@ -34,6 +35,7 @@ void UIManager::OnSingletonInit() {
     Page_Task::Install();
     Page_LiXian::Install();
     StudyPanels::Install();
+    Page_ADReward::Install();
 }
 
 void UIManager::OnDestroy() {

@@ -22,10 +22,13 @@ namespace Quillon {
 using namespace PanelKit;
 
 void Page_LiXian::Install() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    Platform::Templates::Register(Name, &Page_LiXian::BuildTemplate);
+    // Templates once per process; the opener again whenever it is missing (a test may have
+    // put a stand-in in its place and removed it since).
+    static bool templates = false;
+    if (!templates) {
+        Platform::Templates::Register(Name, &Page_LiXian::BuildTemplate);
+        templates = true;
+    }
     if (!HasPanelOpener(Name))
         RegisterPanelOpener(Name, [](UILevel level, const std::string&) {
             if (UIManager* ui = GameEntry::UI()) ui->OpenUI<Page_LiXian>(level);

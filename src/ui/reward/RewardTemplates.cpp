@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/MyButton.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/reward/Page_ADReward.h"
 #include "ui/reward/Page_LiXian.h"
 
 namespace Quillon {
@@ -55,6 +56,32 @@ GameObject* Page_LiXian::BuildTemplate(Platform::Scene& scene, GameObject* paren
     page->Text_DoubleMoney =
         PanelKit::Price(twice->gameObject(), "Text_DoubleMoney", false, kCentre, {0, -30}, 38);
     twice->AddListener([page] { page->OnButtonClickDouble(); });
+    return root;
+}
+
+GameObject* Page_ADReward::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
+    GameObject* root = Platform::NewUiObject(scene, Name, parent);
+    Platform::RectOf(root)->Stretch();
+    auto* page = root->AddComponent<Page_ADReward>();
+    Backdrop(root);
+    GameObject* main = Card(root, {860, 940}, "免费获得");
+    page->Main = main;
+    CloseButton(main, "Btn_Close", {-60, -60})->AddListener([page] { page->CloseUI(); });
+    Picture(main, "Glow", "UIAtlas", "Glow", kCentre, {400, 400}, {0, 170}, {1, 0.92f, 0.6f, 0.9f});
+    page->MoneyGroup = {
+        Picture(main, "MoneyIcon", "UIAtlas", "Icon_MoneyStack", kCentre, {240, 240}, {0, 170})
+            ->gameObject()};
+    page->DiamondGroup = {
+        Picture(main, "DiamondIcon", "UIAtlas", "Icon_Diamond", kCentre, {220, 220}, {0, 170})->gameObject()};
+    page->Text_RewardName = Label(main, "Text_RewardName", "", 44, kCentre, {700, 70}, {0, -20}, kInk,
+                                  TextAnchor::MiddleCenter, true);
+    page->Text_RewardNum = Label(main, "Text_RewardNum", "", 64, kCentre, {600, 90}, {0, -110},
+                                 {0.85f, 0.55f, 0.1f, 1}, TextAnchor::MiddleCenter, true);
+    MyButton* watch = PanelKit::Button(main, "Button_Watch", "Bt_jz_green", kCentre, {440, 150}, {0, -300});
+    Picture(watch->gameObject(), "AdIcon", "UIAtlas", "Icon_Ad", kCentre, {70, 70}, {-140, 4});
+    Label(watch->gameObject(), "Caption", Loc("观看广告"), 42, kCentre, {300, 60}, {40, 4}, kWhite,
+          TextAnchor::MiddleCenter, true);
+    watch->AddListener([page] { page->GetReward(); });
     return root;
 }
 

@@ -1,0 +1,111 @@
+#include "ui/reward/Page_ADReward.h"
+
+#include "ads/SDKManager.h"
+#include "core/EventManager.h"
+#include "core/GameEntry.h"
+#include "core/Util.h"
+#include "data/DataManager.h"
+#include "platform/assets/Templates.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Text.h"
+#include "progression/PanelRequests.h"
+#include "ui/UIManager.h"
+#include "ui/kit/PanelKit.h"
+
+#include <cmath>
+
+namespace Quillon {
+
+using namespace PanelKit;
+
+RewardType Page_ADReward::ParseType(const std::string& detail) {
+    return detail == "1" || detail == "Money" ? RewardType::Money : RewardType::Diamond;
+}
+
+void Page_ADReward::Install() {
+    // Templates once per process; the opener again whenever it is missing (a test may have
+    // put a stand-in in its place and removed it since).
+    static bool templates = false;
+    if (!templates) {
+        Platform::Templates::Register(Name, &Page_ADReward::BuildTemplate);
+        templates = true;
+    }
+    if (!HasPanelOpener(Name))
+        RegisterPanelOpener(Name, [](UILevel level, const std::string& detail) {
+            auto data = std::make_shared<Page_ADRewardData>();
+            data->Type = ParseType(detail);
+            if (UIManager* ui = GameEntry::UI()) ui->OpenUI<Page_ADReward>(level, data);
+        });
+}
+
+void Page_ADReward::OnInit(UIDataPtr data) {
+    UIPage::OnInit(data);
+    const bool money = mData()->Type == RewardType::Money;
+    for (Platform::GameObject* object : MoneyGroup)
+        SetActive(object, money);
+    for (Platform::GameObject* object : DiamondGroup)
+        SetActive(object, !money);
+    if (money) {
+        DataManager* wallet = GameEntry::Data();
+        Platform::Game* game = Platform::Game::Current();
+        const int minutes = game ? game->random().Range(7, 11) : 7;
+        RewardValue = std::nearbyint((wallet ? wallet->AllBuildIncomeSpeed() : 0.0) * minutes);
+    } else {
+        RewardValue = kDiamondOffer;
+    }
+    if (Text_RewardName) Text_RewardName->SetText(Loc(money ? "金钱奖励" : "钻石奖励"));
+    if (Text_RewardNum) Text_RewardNum->SetText(UtilExtension::double2String(RewardValue));
+}
+
+void Page_ADReward::OnOpen(UIDataPtr data) {
+    UIPage::OnOpen(data);
+    if (Main) {
+        Platform::DOKill(*Main);
+        sequence = Util::Instance()->DoScale(&Main->transform());
+    }
+}
+
+void Page_ADReward::OnClose() {
+    UIPage::OnClose();
+    if (sequence) sequence->Kill();
+    if (Main) Platform::DOKill(*Main);
+}
+
+// The request carries the amount: the dialog closes at once and the answer may come later.
+void Page_ADReward::GetReward() {
+    const bool money = mData()->Type == RewardType::Money;
+    const double amount = RewardValue;
+    if (SDKManager* sdk = GameEntry::SDK())
+        sdk->ShowRewardAds(money ? AdsType::ji_nocash : AdsType::ji_nodiamond, [money, amount](bool watched) {
+            if (!watched) return;
+            EventManager* bus = GameEntry::Event();
+            if (money) {
+                // Paid in full even past the vault; the token amount only plays the coins.
+                if (DataManager* wallet = GameEntry::Data()) wallet->SetMoney(wallet->Money() + amount);
+                if (bus) bus->Send(EventID::AddDiaOrMonVfx, {2, 0.001});
+            } else if (bus) {
+                bus->Send(EventID::AddDiaOrMonVfx, {1, amount});
+            }
+        });
+    CloseUI();
+}
+
+void Page_ADReward::CloseUI() {
+    UIBase::CloseUI([this] {
+        const Platform::ObjectRef<Page_ADReward> self(this);
+        auto finish = [self] {
+            if (self.Get())
+                if (UIManager* ui = GameEntry::UI()) ui->CloseUI<Page_ADReward>();
+        };
+        if (!Main) {
+            finish();
+            return;
+        }
+        Util::Instance()->DoHide(&Main->transform(), finish);
+    });
+}
+
+} // namespace Quillon
