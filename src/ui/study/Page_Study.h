@@ -21,7 +21,7 @@ struct Page_StudyData : UIPanelData {};
 class Page_Study : public UIPage<Page_StudyData> {
 public:
     static constexpr const char* Name = "Page_Study";
-    static constexpr float kRowHeight = 132.0f;
+    static constexpr float kRowHeight = 124.0f;
     static constexpr float kAreaTitleHeight = 64.0f;
 
     std::vector<Page_StudyBuildItem*> page_StudyItemsUnLockList;

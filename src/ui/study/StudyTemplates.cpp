@@ -190,11 +190,12 @@ GameObject* Page_StudyTanChuang::BuildTemplate(Platform::Scene& scene, GameObjec
         auto* slot = slotObject->AddComponent<Page_StudyItem>();
         slot->Index = i + 1;
         slot->Transform_EnoughDependy =
-            Picture(slotObject, "Transform_EnoughDependy", "UIAtlas", "Study_CanStudy", kCentre, {400, 320})
+            Picture(slotObject, "Transform_EnoughDependy", "UIAtlas", "RoundRect_White", kCentre, {400, 320},
+                    {0, 0}, {0.88f, 0.96f, 0.86f, 1})
                 ->gameObject();
-        slot->Transform_Nodependy =
-            Picture(slotObject, "Transform_Nodependy", "UIAtlas", "Study_NoDependy", kCentre, {400, 320})
-                ->gameObject();
+        slot->Transform_Nodependy = Picture(slotObject, "Transform_Nodependy", "UIAtlas", "RoundRect_White",
+                                            kCentre, {400, 320}, {0, 0}, {0.86f, 0.86f, 0.88f, 1})
+                                        ->gameObject();
         slot->Selected = Picture(slotObject, "Selected", "UIAtlas", "RoundRect_White", kCentre, {412, 332},
                                  {0, 0}, {1.0f, 0.78f, 0.20f, 0.55f})
                              ->gameObject();
