@@ -9,6 +9,7 @@
 #include "progression/PanelRequests.h"
 #include "progression/StudyManager.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/reward/Page_ADReward.h"
 #include "ui/study/Page_Study.h"
 #include "ui/study/Page_StudyBuildItem.h"
 #include "ui/study/Page_StudyItem.h"
@@ -150,6 +151,8 @@ TEST(StudyPanels, RefusalsLeaveTheResearchAsItWas) {
     w.popup()->BtnOnClick();
     EXPECT_TRUE(record->InBuilding());
     EXPECT_EQ(PanelKit::ShownTips().back(), "钻石不足");
+    // The tip offers diamonds for an advertisement; the player declines.
+    GameEntry::UI()->CloseUI<Page_ADReward>();
 
     // A locked dependency: the go button selects the missing item of this page.
     StudyItemData* later = w.tables()->GetStudyItemData("前厅消耗");
