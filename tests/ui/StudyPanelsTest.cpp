@@ -157,7 +157,8 @@ TEST(StudyPanels, RefusalsLeaveTheResearchAsItWas) {
     // A locked dependency: the go button selects the missing item of this page.
     StudyItemData* later = w.tables()->GetStudyItemData("前厅消耗");
     ASSERT_NE(later, nullptr);
-    w.Select(later->ID);
+    // (The diamond shortage may have put the top-up offer over the popup: select directly.)
+    w.popup()->StudyItemToggleSelect(true, later->Index);
     ASSERT_EQ(w.popup()->_selectStudyItemState, StudyItemState::NoDependy);
     EXPECT_FALSE(w.popup()->Text_NoDependy->text.empty());
     w.popup()->BtnOnClick();
