@@ -8,6 +8,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "ui/MyButton.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/StaffTab.h"
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUp_Staff.h"
 
@@ -176,42 +177,7 @@ void BuildEquip(Page_LevelUp* page, GameObject* body) {
     page->Content = content;
 }
 
-void BuildStaff(Page_LevelUp* page, GameObject* body) {
-    GameObject* staff = Fill(body, "Staff");
-    page->Staff = staff;
-    Picture(staff, "PortraitBg", "UIAtlas", "Circle_White", kCentre, {330, 330}, {-320, 380},
-            {0.99f, 0.90f, 0.72f, 1});
-    page->Image_StaffImage =
-        Picture(staff, "Image_StaffImage", "BIconAtlas", "", kCentre, {300, 300}, {-320, 380});
-    page->Text_StaffName = Label(staff, "Text_StaffName", "", 52, kCentre, {560, 70}, {150, 490}, kInk,
-                                 TextAnchor::MiddleLeft, true);
-    Platform::Image* lv = Picture(staff, "LevelBg", "UIAtlas", "RoundRect_White", kCentre, {170, 60},
-                                  {-45, 420}, {0.95f, 0.55f, 0.20f, 1});
-    page->Text_StaffLevel = Label(lv->gameObject(), "Text_StaffLevel", "LV.0", 36, kCentre, {160, 56}, {0, 2},
-                                  kWhite, TextAnchor::MiddleCenter, true);
-    page->Text_StaffDes = Label(staff, "Text_StaffDes", "", 32, kCentre, {560, 130}, {150, 320}, kInkSoft,
-                                TextAnchor::UpperLeft);
-    page->Text_StaffDes->bestFit = false;
-    MyButton* up =
-        PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, {460, 120}, {150, 185});
-    page->Btn_StaffLevelUp = up->gameObject();
-    Label(page->Btn_StaffLevelUp, "Caption", Loc("升级"), 32, kCentre, {400, 44}, {0, 28}, kWhite,
-          TextAnchor::MiddleCenter, true);
-    page->Text_StaffCostMoney =
-        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
-    up->AddListener([page] { page->StaffUpgrade(); });
-    MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},
-                                     {150, 185}, Loc("已满级"));
-    max->interactable = false;
-    page->Btn_StaffLevelMax = max->gameObject();
-    page->Btn_StaffLevelMax->SetActive(false);
-    const StaffSkillType types[4] = {StaffSkillType::IncreasedRevenue, StaffSkillType::AccelerateSpeed,
-                                     StaffSkillType::ReduceTime, StaffSkillType::IncreaseCapacity};
-    for (int i = 0; i < 4; ++i)
-        page->StaffList.push_back(Page_LevelUp_Staff::Create(staff, i + 1, types[i], i + 1,
-                                                             10.0f - 140.0f * static_cast<float>(i)));
-    staff->SetActive(false);
-}
+void BuildStaff(Page_LevelUp* page, GameObject* body) { StaffTab::Build(page, body, StaffTab::Layout{}); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/MyButton.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/StaffTab.h"
 #include "ui/levelup/Page_LevelUp_Staff.h"
 #include "ui/treasury/Page_Treasury.h"
 
@@ -115,39 +116,23 @@ void BuildEquip(Page_Treasury* page, GameObject* body) {
 }
 
 void BuildStaff(Page_Treasury* page, GameObject* body) {
-    GameObject* staff = Fill(body, "Staff");
-    page->Staff = staff;
-    Picture(staff, "PortraitBg", "UIAtlas", "Circle_White", kCentre, {260, 260}, {-340, 320},
-            {0.99f, 0.90f, 0.72f, 1});
-    page->Image_StaffImage =
-        Picture(staff, "Image_StaffImage", "BIconAtlas", "", kCentre, {240, 240}, {-340, 320});
-    page->Text_StaffName = Label(staff, "Text_StaffName", "", 50, kCentre, {560, 66}, {150, 410}, kInk,
-                                 TextAnchor::MiddleLeft, true);
-    Platform::Image* lv = Picture(staff, "LevelBg", "UIAtlas", "RoundRect_White", kCentre, {170, 56},
-                                  {-45, 350}, {0.95f, 0.55f, 0.20f, 1});
-    page->Text_StaffLevel = Label(lv->gameObject(), "Text_StaffLevel", "LV.0", 34, kCentre, {160, 52}, {0, 2},
-                                  kWhite, TextAnchor::MiddleCenter, true);
-    page->Text_StaffDes = Label(staff, "Text_StaffDes", "", 30, kCentre, {560, 100}, {150, 270}, kInkSoft,
-                                TextAnchor::UpperLeft);
-    page->Text_StaffDes->bestFit = false;
-    MyButton* up =
-        PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, {460, 120}, {150, 160});
-    page->Btn_StaffLevelUp = up->gameObject();
-    Label(page->Btn_StaffLevelUp, "Caption", Loc("升级"), 32, kCentre, {400, 44}, {0, 28}, kWhite,
-          TextAnchor::MiddleCenter, true);
-    page->Text_StaffCostMoney =
-        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
-    up->AddListener([page] { page->StaffUpgrade(); });
-    MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},
-                                     {150, 160}, Loc("已满级"));
-    page->Btn_StaffLevelMax = max->gameObject();
-    page->Btn_StaffLevelMax->SetActive(false);
-    const StaffSkillType types[4] = {StaffSkillType::IncreasedRevenue, StaffSkillType::AccelerateSpeed,
-                                     StaffSkillType::ReduceTime, StaffSkillType::IncreaseCapacity};
-    for (int i = 0; i < 4; ++i)
-        page->StaffList.push_back(Page_LevelUp_Staff::Create(staff, i + 1, types[i], i + 1,
-                                                             10.0f - 130.0f * static_cast<float>(i)));
-    staff->SetActive(false);
+    StaffTab::Layout layout;
+    layout.portraitBg = 260.0f;
+    layout.portrait = 240.0f;
+    layout.portraitPos = {-340, 320};
+    layout.nameFont = 50.0f;
+    layout.nameHeight = 66.0f;
+    layout.nameY = 410.0f;
+    layout.levelSize = {170, 56};
+    layout.levelPos = {-45, 350};
+    layout.levelFont = 34.0f;
+    layout.desFont = 30.0f;
+    layout.desHeight = 100.0f;
+    layout.desY = 270.0f;
+    layout.buttonY = 160.0f;
+    layout.maxButtonInteractable = true;
+    layout.skillRowStep = 130.0f;
+    StaffTab::Build(page, body, layout);
 }
 } // namespace
 

@@ -1,0 +1,66 @@
+#pragma once
+// The staff tab that the upgrade and vault sheets share: the portrait, name, level, description,
+// the hire/upgrade button with its price, the greyed maximum-level button and the four skill rows.
+// The sheets differ only in where things sit, so the layout is a parameter and the widgets land in
+// the page's own same-named fields.
+#include "platform/ui/Image.h"
+#include "ui/MyButton.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/levelup/Page_LevelUp_Staff.h"
+
+#include <glm/vec2.hpp>
+
+namespace Quillon::StaffTab {
+
+struct Layout {
+    float portraitBg = 330.0f, portrait = 300.0f;
+    glm::vec2 portraitPos{-320, 380};
+    float nameFont = 52.0f, nameHeight = 70.0f, nameY = 490.0f;
+    glm::vec2 levelSize{170, 60}, levelPos{-45, 420};
+    float levelFont = 36.0f;
+    float desFont = 32.0f, desHeight = 130.0f, desY = 320.0f;
+    float buttonY = 185.0f;
+    bool maxButtonInteractable = false;
+    float skillRowStep = 140.0f;
+};
+
+template <class Page> void Build(Page* page, Platform::GameObject* body, const Layout& l) {
+    using namespace PanelKit;
+    using Platform::TextAnchor;
+    constexpr glm::vec2 kCentre{0.5f, 0.5f};
+    Platform::GameObject* staff = Fill(body, "Staff");
+    page->Staff = staff;
+    Picture(staff, "PortraitBg", "UIAtlas", "Circle_White", kCentre, {l.portraitBg, l.portraitBg}, l.portraitPos,
+            {0.99f, 0.90f, 0.72f, 1});
+    page->Image_StaffImage =
+        Picture(staff, "Image_StaffImage", "BIconAtlas", "", kCentre, {l.portrait, l.portrait}, l.portraitPos);
+    page->Text_StaffName = Label(staff, "Text_StaffName", "", l.nameFont, kCentre, {560, l.nameHeight},
+                                 {150, l.nameY}, kInk, TextAnchor::MiddleLeft, true);
+    Platform::Image* lv = Picture(staff, "LevelBg", "UIAtlas", "RoundRect_White", kCentre, l.levelSize,
+                                  l.levelPos, {0.95f, 0.55f, 0.20f, 1});
+    page->Text_StaffLevel = Label(lv->gameObject(), "Text_StaffLevel", "LV.0", l.levelFont, kCentre,
+                                  {l.levelSize.x - 10.0f, l.levelSize.y - 4.0f}, {0, 2}, kWhite,
+                                  TextAnchor::MiddleCenter, true);
+    page->Text_StaffDes = Label(staff, "Text_StaffDes", "", l.desFont, kCentre, {560, l.desHeight}, {150, l.desY},
+                                kInkSoft, TextAnchor::UpperLeft);
+    page->Text_StaffDes->bestFit = false;
+    MyButton* up = PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, {460, 120}, {150, l.buttonY});
+    page->Btn_StaffLevelUp = up->gameObject();
+    Label(page->Btn_StaffLevelUp, "Caption", Loc("升级"), 32, kCentre, {400, 44}, {0, 28}, kWhite,
+          TextAnchor::MiddleCenter, true);
+    page->Text_StaffCostMoney = PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
+    up->AddListener([page] { page->StaffUpgrade(); });
+    MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},
+                                     {150, l.buttonY}, Loc("已满级"));
+    if (!l.maxButtonInteractable) max->interactable = false;
+    page->Btn_StaffLevelMax = max->gameObject();
+    page->Btn_StaffLevelMax->SetActive(false);
+    const StaffSkillType types[4] = {StaffSkillType::IncreasedRevenue, StaffSkillType::AccelerateSpeed,
+                                     StaffSkillType::ReduceTime, StaffSkillType::IncreaseCapacity};
+    for (int i = 0; i < 4; ++i)
+        page->StaffList.push_back(Page_LevelUp_Staff::Create(staff, i + 1, types[i], i + 1,
+                                                             10.0f - l.skillRowStep * static_cast<float>(i)));
+    staff->SetActive(false);
+}
+
+} // namespace Quillon::StaffTab
