@@ -3,9 +3,11 @@
 #include "core/GameEntry.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
+#include "data/WallTimer.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quillon {
@@ -27,13 +29,16 @@ void AdsManager::SetLookDoubleAdsTimes(int value) {
     Progress::SetInt(UserData::LookAdsDoubleTimes, value);
 }
 double AdsManager::BegainDoubleDate() const {
-    return Progress::GetDouble(UserData::AdsStarDoubleBegainTime, 0.0);
+    // A start ahead of the clock is taken as now (0 stays "none").
+    return WallTimer::StartDate(UserData::AdsStarDoubleBegainTime, 0.0);
 }
 void AdsManager::SetBegainDoubleDate(double oleDate) {
     Progress::SetDouble(UserData::AdsStarDoubleBegainTime, oleDate);
 }
 double AdsManager::GetDoubleRewardTime() const {
-    return Progress::GetDouble(UserData::AdsGetDoubleRewardTime, 0.0);
+    // A bonus dated ahead of the clock counts as today's, so setting the clock back does not
+    // open a second bonus day.
+    return WallTimer::StartDate(UserData::AdsGetDoubleRewardTime, 0.0);
 }
 void AdsManager::SetGetDoubleRewardTime(double oleDate) {
     Progress::SetDouble(UserData::AdsGetDoubleRewardTime, oleDate);
@@ -50,8 +55,9 @@ double AdsManager::currentTime() const {
 }
 
 int AdsManager::DoubleRemainingTime() const {
-    const double elapsed = std::trunc(Progress::SecondsBetween(BegainDoubleDate(), currentTime()));
-    const double remaining = CurDoubleTime() - elapsed;
+    // The banked time is at most two hours, whatever a damaged save says.
+    const double banked = static_cast<double>(std::min(CurDoubleTime(), kMaxDoubleSeconds));
+    const double remaining = banked - std::trunc(WallTimer::Elapsed(BegainDoubleDate(), currentTime()));
     // A missing start (0, the year 1899) gives billions of seconds: keep it far negative.
     if (remaining < -2147483647.0) return -2147483647;
     if (remaining > 2147483647.0) return 2147483647;

@@ -12,6 +12,7 @@
 #include "tutorial/GuideManager.h"
 #include "visitors/DoggyManager.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace Quillon {
@@ -22,7 +23,8 @@ nlohmann::json ResearchReport(StudyManager& study, DataManager* data) {
     nlohmann::json research;
     nlohmann::json running = nlohmann::json::array();
     for (const StudyItemData& item : study.StudyingItemList())
-        running.push_back({{"id", item.ID}, {"remainingSeconds", item.RemainingTime()}});
+        running.push_back(
+            {{"id", item.ID}, {"remainingSeconds", item.RemainingTime()}, {"durationSeconds", item.StudyTime()}});
     research["running"] = std::move(running);
     nlohmann::json studied = nlohmann::json::array();
     if (data)
@@ -92,6 +94,13 @@ nlohmann::json BuildReport(GameWorld& world) {
         for (const BuildingData& building : data->GetAllBuildingData())
             levels[building.ID] = building.Level();
         report["buildingLevels"] = std::move(levels);
+        nlohmann::json constructions = nlohmann::json::array();
+        for (const BuildingData& building : data->GetAllBuildingData())
+            if (building.InBuilding())
+                constructions.push_back({{"id", building.ID},
+                                         {"remainingSeconds", std::max(building.RemainingTime(), 0)},
+                                         {"durationSeconds", building.CurBuildTime()}});
+        report["constructions"] = std::move(constructions);
     }
     AddProgression(report);
     return report;

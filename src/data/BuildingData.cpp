@@ -5,6 +5,7 @@
 #include "data/FormulaMath.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
+#include "data/WallTimer.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
@@ -49,13 +50,14 @@ int32_t BuildingData::CurBuildTime() const {
 }
 
 int32_t BuildingData::RemainingTime() const {
-    const int64_t remaining =
-        static_cast<int64_t>(CurBuildTime()) - TruncToInt32(Progress::SecondsSince(BuildDate()));
+    // Elapsed time is never negative, so what is left never exceeds the construction's length.
+    const int64_t remaining = static_cast<int64_t>(CurBuildTime()) -
+                              TruncToInt32(WallTimer::ElapsedSince(UserData::BuildDate + ID));
     return static_cast<int32_t>(std::clamp<int64_t>(remaining, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-double BuildingData::BuildDate() const { return Progress::GetDate(UserData::BuildDate + ID); }
+double BuildingData::BuildDate() const { return WallTimer::StartDate(UserData::BuildDate + ID); }
 void BuildingData::SetBuildDate(double oleDate) { Progress::SetDouble(UserData::BuildDate + ID, oleDate); }
 bool BuildingData::InBuilding() const { return Progress::GetBool(UserData::InBuilding + ID); }
 void BuildingData::SetInBuilding(bool value) { Progress::SetBool(UserData::InBuilding + ID, value); }

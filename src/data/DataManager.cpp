@@ -6,6 +6,7 @@
 #include "data/Progress.h"
 #include "data/TableReader.h"
 #include "data/UserData.h"
+#include "data/WallTimer.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 
@@ -137,7 +138,9 @@ void DataManager::UseDiamond(double value) {
 
 // --- calendar ---
 
-double DataManager::GetRealLiXianTime() const { return Progress::SecondsSince(Progress::GetDate(UserData::LastTime)); }
+// A last-seen time ahead of the clock (the clock set back) counts as now: no offline time, and
+// no day that begins twice.
+double DataManager::GetRealLiXianTime() const { return WallTimer::ElapsedSince(UserData::LastTime); }
 
 double DataManager::GetLixianTime() const {
     const double minutes = GetRealLiXianTime() / 60.0;
@@ -145,7 +148,7 @@ double DataManager::GetLixianTime() const {
 }
 
 bool DataManager::BoolNewDays() const {
-    return DayOfMonth(Progress::NowOle()) != DayOfMonth(Progress::GetDate(UserData::LastTime));
+    return DayOfMonth(Progress::NowOle()) != DayOfMonth(WallTimer::StartDate(UserData::LastTime));
 }
 
 void DataManager::AddNowDaily() {

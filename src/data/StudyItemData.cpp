@@ -5,6 +5,9 @@
 #include "data/FormulaMath.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
+#include "data/WallTimer.h"
+
+#include <algorithm>
 
 namespace Quillon {
 
@@ -12,7 +15,7 @@ bool StudyItemData::IsStudied() const { return Progress::GetBool(UserData::Studi
 void StudyItemData::SetIsStudied(bool value) { Progress::SetBool(UserData::Studied + ID, value); }
 bool StudyItemData::InBuilding() const { return Progress::GetBool(UserData::InBuilding + ID); }
 void StudyItemData::SetInBuilding(bool value) { Progress::SetBool(UserData::InBuilding + ID, value); }
-double StudyItemData::BuildDate() const { return Progress::GetDate(UserData::BuildDate + ID); }
+double StudyItemData::BuildDate() const { return WallTimer::StartDate(UserData::BuildDate + ID); }
 void StudyItemData::SetBuildDate(double oleDate) { Progress::SetDouble(UserData::BuildDate + ID, oleDate); }
 
 // The staff of the first listed building shortens the research; an item that lists no building
@@ -24,12 +27,19 @@ int StudyItemData::StaffTimeReduction() const {
     return building ? building->BuildTimeByStaff() : 0;
 }
 
+float StudyItemData::ReducedTime() const {
+    return (1.0f - static_cast<float>(StaffTimeReduction()) / 100.0f) * static_cast<float>(BuildTime);
+}
+
+int32_t StudyItemData::StudyTime() const { return TruncToInt32(ReducedTime()); }
+
 int32_t StudyItemData::RemainingTime() const {
     // The reduced time is a single-precision product; the elapsed time and the extra second are
-    // added in double before the truncation.
-    const float reduced =
-        (1.0f - static_cast<float>(StaffTimeReduction()) / 100.0f) * static_cast<float>(BuildTime);
-    return TruncToInt32(static_cast<double>(reduced) - Progress::SecondsSince(BuildDate()) + 1.0);
+    // added in double before the truncation. The extra second never lifts what is left above
+    // the research's own length (a research just started shows its length, not one more).
+    const double reduced = static_cast<double>(ReducedTime());
+    const double left = WallTimer::LeftOf(reduced, UserData::BuildDate + ID) + 1.0;
+    return TruncToInt32(std::min(left, reduced));
 }
 
 bool StudyItemData::EnoughMoney() const {

@@ -43,6 +43,8 @@ public:
     void SetBuildDate(double oleDate);
     // Seconds left of the running research, after the first building's staff reduction.
     int32_t RemainingTime() const;
+    // The research's length in whole seconds, after the staff reduction.
+    int32_t StudyTime() const;
     bool BoolEnoughDependy() const { return Dependy.IsAchieved(); }
     const DependyData* NoEnoughDependy() const { return Dependy.FirstNotAchieved(); }
     bool EnoughMoney() const;
@@ -52,6 +54,8 @@ public:
 
 private:
     int StaffTimeReduction() const;
+    // (1 − staff reduction / 100) × BuildTime, in single precision.
+    float ReducedTime() const;
     void AddBonusToBuildings(bool priceCut) const;
 };
 

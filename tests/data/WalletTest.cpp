@@ -69,8 +69,8 @@ TEST_F(WalletTest, OfflineTimeIsCappedAtAnHourButTheRealSpanIsNot) {
     LastTime(w.SecondsAgo(95 * 60));
     EXPECT_DOUBLE_EQ(data.GetLixianTime(), 60.0);
     EXPECT_NEAR(data.GetRealLiXianTime(), 95 * 60.0, 1e-3);
-    LastTime(w.SecondsAgo(-10 * 60)); // the clock was set back
-    EXPECT_NEAR(data.GetLixianTime(), -10.0, 1e-6);
+    LastTime(w.SecondsAgo(-10 * 60)); // the clock was set back: no time away, not negative time
+    EXPECT_EQ(data.GetLixianTime(), 0.0);
 }
 
 TEST(WalletCalendar, ANewDayIsADifferentDayOfTheMonth) {

@@ -45,6 +45,9 @@ TEST(ProgressionRunTest, ASessionOfResearchTasksAndDoubleIncomeShowsInTheReport)
     nlohmann::json report = BuildReport(game.world());
     ASSERT_EQ(report["research"]["running"].size(), 1u);
     EXPECT_EQ(report["research"]["running"][0]["id"], "前厅收益增加");
+    EXPECT_EQ(report["research"]["running"][0]["durationSeconds"], 120);
+    EXPECT_EQ(report["research"]["running"][0]["remainingSeconds"], 120);
+    EXPECT_TRUE(report["constructions"].empty());
     EXPECT_EQ(report["tasks"]["claimed"], 1);
     EXPECT_EQ(report["tasks"]["stage"], 1);
     EXPECT_EQ(report["doubleIncome"]["active"], true);

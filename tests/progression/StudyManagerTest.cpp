@@ -88,7 +88,7 @@ TEST_F(StudyManagerTest, ARestartBeforeTheEndKeepsCountingFromTheStart) {
     game.Close();
     game.Away(50);
     game.Open();
-    EXPECT_EQ(Item(kHallBonus).RemainingTime(), duration - 50);
+    EXPECT_EQ(Item(kHallBonus).RemainingTime(), duration - 50 + 1) << "the extra second of the research";
     game.Run(duration - 50 - 1);
     EXPECT_EQ(State(kHallBonus), StudyItemState::Studying);
     game.Run(2);
@@ -114,8 +114,8 @@ TEST_F(StudyManagerTest, FinishingWithDiamondsCompletesAtOnce) {
     study().DoStudy(&Item(kHallBonus));
     EXPECT_TRUE(study().CanStudyFinishNow());
     const int cost = Second2Diamond(Item(kHallBonus).RemainingTime());
-    EXPECT_EQ(Item(kHallBonus).RemainingTime(), 121) << "the duration plus the extra second";
-    EXPECT_EQ(cost, 3) << "121 s are three started minutes";
+    EXPECT_EQ(Item(kHallBonus).RemainingTime(), 120) << "never more than the research's length";
+    EXPECT_EQ(cost, 2) << "120 s are two started minutes";
     study().CompleteByDiamond(&Item(kHallBonus), cost);
     EXPECT_EQ(game.data().Diamond(), 10 - cost);
     EXPECT_EQ(State(kHallBonus), StudyItemState::OverStudy);
