@@ -1,8 +1,8 @@
 #include "app/HeadlessRunner.h"
 
-#include "core/ScriptRunner.h"
 #include "core/SystemLanguage.h"
-#include "core/WorldReport.h"
+#include "harness/ScriptRunner.h"
+#include "harness/WorldReport.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"

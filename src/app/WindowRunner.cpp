@@ -3,8 +3,8 @@
 // SDL_mixer sound, and one frame per displayed frame: input, the world's frame with the real
 // time that passed, the 3D scene from the main camera, the UI over it, then the picture.
 #include "app/HeadlessRunner.h"
-#include "core/ScriptRunner.h"
-#include "core/WorldReport.h"
+#include "harness/ScriptRunner.h"
+#include "harness/WorldReport.h"
 #include "platform/audio/SdlAudioService.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Input.h"

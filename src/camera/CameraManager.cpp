@@ -1,5 +1,6 @@
 #include "camera/CameraManager.h"
 
+#include "camera/CameraTouchControl.h"
 #include "core/EnumNames.h"
 #include "core/GameEntry.h"
 #include "platform/engine/Game.h"
@@ -12,7 +13,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/WorldAnchor.h"
 #include "progression/GameManager.h"
-#include "ui/CameraTouchControl.h"
 
 #include <glm/geometric.hpp>
 

@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
@@ -11,12 +12,9 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
-#include "progression/PanelRequests.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
-#include "ui/hud/HudTemplates.h"
-#include "ui/panels/Page_Advertisement.h"
 #include "visitors/DoggyManager.h"
 
 #include <cmath>
@@ -58,10 +56,7 @@ void GameManager::Launcher() {
         bus->Register(EventID::FinishAllGuide,
                       EventHandler{this, 0, [this](int, const EventParams&) { StartRevenuAction(); }});
 
-    // The HUD and the small panels register their templates and openers; the desktop shows
-    // its advertisements on the in-game ad screen.
-    RegisterHudTemplates();
-    if (Platform::Game* game = Platform::Game::Current()) InstallAdScreen(*game);
+    // The HUD's template and opener were registered by the UI's install step.
     RequestPanel("Page_DataUI", UILevel::Common);
     // The loading screen starts play when its bar is full; without one, a timer of the bar's
     // length does.

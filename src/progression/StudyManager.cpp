@@ -1,6 +1,7 @@
 #include "progression/StudyManager.h"
 
 #include "core/GameEntry.h"
+#include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/GameDataManager.h"
@@ -9,7 +10,6 @@
 #include "data/Serialization.h"
 #include "data/UserData.h"
 #include "platform/engine/Log.h"
-#include "progression/PanelRequests.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "camera/CameraManager.h"
 #include "core/GameEntry.h"
+#include "core/PanelRequests.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
 #include "platform/engine/Log.h"
-#include "progression/PanelRequests.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "ui/UIBase.h"
 
+#include "camera/CameraTouchControl.h"
 #include "core/EnumNames.h"
 #include "core/EventManager.h"
 #include "platform/assets/ResLoader.h"
 #include "platform/engine/GameObject.h"
-#include "ui/CameraTouchControl.h"
 #include "ui/GrayOut.h"
 
 namespace Quillon {

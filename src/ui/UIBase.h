@@ -8,6 +8,7 @@
 // DoEvent only while the panel's object is active) and turns camera touch off while it is up.
 #include "core/EventID.h"
 #include "core/EventParams.h"
+#include "core/UILevel.h"
 #include "platform/engine/Component.h"
 
 #include <functional>
@@ -21,8 +22,6 @@ class GameObject;
 } // namespace Quillon::Platform
 
 namespace Quillon {
-
-enum class UILevel { Common = 0, PopUp = 2 };
 
 // Base of the panels' data classes (`Page_<Name>Data`).
 class UIPanelData {

@@ -1,6 +1,8 @@
 #include "ui/UIManager.h"
 
+#include "ui/hud/HudTemplates.h"
 #include "ui/kit/PanelFlow.h"
+#include "ui/panels/Page_Advertisement.h"
 #include "ui/reward/Page_ADReward.h"
 #include "ui/reward/Page_LiXian.h"
 #include "ui/task/Page_Task.h"
@@ -30,6 +32,10 @@ void UIManager::OnSingletonInit() {
     loader_ = Platform::ResLoader::Allocate();
     Platform::EventSystem::Of(game());
     GetUIRoot();
+    // The HUD and the small panels register their templates and openers; the desktop shows
+    // its advertisements on the in-game ad screen.
+    RegisterHudTemplates();
+    InstallAdScreen(game());
     PanelFlow::RegisterPanelTemplates();
     PanelFlow::InstallPanelRouting();
     Page_Task::Install();

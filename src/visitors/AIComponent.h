@@ -7,8 +7,8 @@
 #include "core/PoolObj.h"
 #include "platform/engine/Routines.h"
 #include "platform/tween/TweenBase.h"
-#include "visitors/EmojiType.h"
 #include "world/PathRange.h"
+#include "world/markers/EmojiType.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,6 +1,7 @@
 #include "world/MapManager.h"
 
 #include "core/GameEntry.h"
+#include "core/PanelRequests.h"
 #include "data/BuildingData.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
@@ -11,7 +12,6 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/Physics.h"
 #include "platform/ui/EventSystem.h"
-#include "progression/PanelRequests.h"
 #include "world/BuildingBase.h"
 #include "world/MapLayout.h"
 #include "world/PointManager.h"

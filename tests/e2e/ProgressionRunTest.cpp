@@ -3,7 +3,7 @@
 // run's report.
 #include "TestGame.h"
 #include "ads/AdsManager.h"
-#include "core/WorldReport.h"
+#include "harness/WorldReport.h"
 #include "progression/GameManager.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"

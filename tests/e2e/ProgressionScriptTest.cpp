@@ -2,7 +2,7 @@
 // line plays it.
 #include "TestGame.h"
 #include "ads/AdsManager.h"
-#include "core/ScriptRunner.h"
+#include "harness/ScriptRunner.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 

@@ -1,12 +1,12 @@
 // The revenue loop, last-seen stamping and focus handling of a whole running game.
 #include "../e2e/TestGame.h"
 #include "ads/AdsManager.h"
+#include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/Progress.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/GameManager.h"
-#include "progression/PanelRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/Format.h"
+#include "core/PanelRequests.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/GameManager.h"
-#include "progression/PanelRequests.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "ui/MyButton.h"

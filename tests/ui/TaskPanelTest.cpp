@@ -1,10 +1,10 @@
 // The task panel over a whole game: opened from the HUD, rows that claim or send the player off,
 // and the stage chest.
 #include "HudTestSupport.h"
+#include "core/PanelRequests.h"
 #include "data/DataManager.h"
 #include "data/TaskData.h"
 #include "platform/ui/Image.h"
-#include "progression/PanelRequests.h"
 #include "progression/TaskManager.h"
 #include "ui/MyButton.h"
 #include "ui/task/Page_Task.h"

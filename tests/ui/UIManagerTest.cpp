@@ -1,8 +1,8 @@
 #include "PanelTestSupport.h"
 
+#include "camera/CameraTouchControl.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/UiTestDriver.h"
-#include "ui/CameraTouchControl.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the park, leave and go back to their pool.
 #include "../e2e/TestGame.h"
 #include "core/PoolManager.h"
-#include "core/WorldReport.h"
+#include "harness/WorldReport.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Log.h"

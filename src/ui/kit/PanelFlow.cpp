@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/BuildingData.h"
 #include "data/DataManager.h"
@@ -10,7 +11,6 @@
 #include "platform/assets/Templates.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
-#include "progression/PanelRequests.h"
 #include "progression/StudyManager.h"
 #include "ui/UIManager.h"
 #include "ui/hud/Page_DataUI.h"

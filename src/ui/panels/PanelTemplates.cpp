@@ -2,11 +2,11 @@
 // advertisement screen.
 #include "core/GameEntry.h"
 #include "core/LocalizationText.h"
+#include "core/PanelRequests.h"
 #include "core/PoolObj.h"
 #include "platform/assets/Templates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "progression/PanelRequests.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
 #include "ui/hud/HudTemplates.h"

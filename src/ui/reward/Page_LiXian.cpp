@@ -3,6 +3,7 @@
 #include "ads/SDKManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/Object.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
-#include "progression/PanelRequests.h"
 #include "ui/UIManager.h"
 #include "ui/kit/PanelKit.h"
 

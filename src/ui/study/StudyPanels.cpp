@@ -1,12 +1,12 @@
 #include "ui/study/StudyPanels.h"
 
 #include "core/GameEntry.h"
+#include "core/PanelRequests.h"
 #include "core/PoolManager.h"
 #include "data/DataManager.h"
 #include "data/StudyUIData.h"
 #include "platform/assets/Templates.h"
 #include "platform/engine/Log.h"
-#include "progression/PanelRequests.h"
 #include "ui/UIManager.h"
 #include "ui/study/Page_Study.h"
 #include "ui/study/Page_StudyBuildItem.h"

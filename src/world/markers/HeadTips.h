@@ -7,7 +7,7 @@
 #include "core/Component_Ex.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenBase.h"
-#include "visitors/EmojiType.h"
+#include "world/markers/EmojiType.h"
 
 #include <functional>
 #include <string>

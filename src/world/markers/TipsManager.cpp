@@ -2,13 +2,13 @@
 
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
+#include "core/PanelRequests.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "progression/PanelRequests.h"
 #include "ui/UIManager.h"
 #include "world/markers/MarkerLayer.h"
 

@@ -3,7 +3,7 @@
 // report and the tests read them) and handed to the opener that the panel registered for its
 // name, which builds the panel data from the request's detail; a panel without an opener is
 // logged instead, so the managers work before every panel exists.
-#include "ui/UIManager.h"
+#include "core/UILevel.h"
 
 #include <functional>
 #include <string>

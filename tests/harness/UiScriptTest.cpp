@@ -1,6 +1,6 @@
-#include "PanelTestSupport.h"
+#include "../ui/PanelTestSupport.h"
 
-#include "core/ScriptRunner.h"
+#include "harness/ScriptRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "progression/PanelRequests.h"
+#include "core/PanelRequests.h"
 
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"

@@ -1,10 +1,10 @@
-#include "progression/ProgressionScriptCommands.h"
+#include "harness/ProgressionScriptCommands.h"
 
 #include "ads/AdsManager.h"
 #include "core/Format.h"
 #include "core/GameEntry.h"
-#include "core/ScriptRunner.h"
 #include "data/DataManager.h"
+#include "harness/ScriptRunner.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 

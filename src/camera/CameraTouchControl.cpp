@@ -1,4 +1,4 @@
-#include "ui/CameraTouchControl.h"
+#include "camera/CameraTouchControl.h"
 
 #include "platform/engine/Game.h"
 

@@ -1,11 +1,11 @@
-#include "core/ScriptRunner.h"
+#include "harness/ScriptRunner.h"
 
 #include "core/Format.h"
+#include "harness/ProgressionScriptCommands.h"
+#include "harness/UiScriptCommands.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
-#include "progression/ProgressionScriptCommands.h"
-#include "ui/UiScriptCommands.h"
 
 #include <fstream>
 #include <sstream>
