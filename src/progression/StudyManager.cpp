@@ -121,6 +121,12 @@ void StudyManager::OnBuildComplete(StudyItemData* data) {
 
 void StudyManager::CompleteByDiamond(StudyItemData* data, int diamond) {
     if (!data) return;
+    // A research that has already ended (a panel still showing its last price) is neither paid
+    // for nor completed a second time.
+    if (data->IsStudied() || !IsRunning(data->ID)) {
+        Platform::Log::Warning("研究 <color=red>" + data->ID + "</color> 已经结束, 不再用钻石完成");
+        return;
+    }
     if (DataManager* tables = GameEntry::Data()) tables->UseDiamond(diamond);
     OnBuildComplete(data);
 }

@@ -34,6 +34,8 @@ void BuildCountdown::FixedUpdate() {
 }
 
 void BuildCountdown::Complete() {
+    // A countdown that has already completed runs nothing again.
+    if (!_data) return;
     // Forget the record before the callback: the completion may start the next construction.
     _data = nullptr;
     gameObject()->SetActive(false);

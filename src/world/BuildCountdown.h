@@ -16,8 +16,8 @@ class BuildCountdown : public Component_Ex {
 public:
     // Starts showing the countdown of `data`; `onComplete` runs when it completes.
     virtual void Init(BuildingData* data, std::function<void()> onComplete);
-    // Runs the completion now (if a record is set or not), hides the countdown, forgets the
-    // record; the callback stays set.
+    // Runs the completion now, hides the countdown and forgets the record; the callback stays
+    // set. Without a record (the countdown already completed) it does nothing.
     virtual void Complete();
 
     void FixedUpdate() override;

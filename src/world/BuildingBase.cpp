@@ -121,7 +121,8 @@ void BuildingBase::Init() {
     if (Data->InBuilding()) {
         Platform::ObjectRef<BuildingBase> self(this);
         game().routines().Delay(this, kResumeDelay, [self]() {
-            if (BuildingBase* b = self.Get()) b->DoBuild(true);
+            // Finished with diamonds in the meantime: nothing to resume.
+            if (BuildingBase* b = self.Get(); b && b->Data && b->Data->InBuilding()) b->DoBuild(true);
         });
     }
 
@@ -180,8 +181,14 @@ void BuildingBase::DoBuildAction() {
 }
 
 void BuildingBase::CompleteByDiamond(int diamond) {
+    // Only a running construction completes: a countdown left on screen after its construction
+    // ended must not raise the level a second time, nor take diamonds for it.
+    if (!Data || !Data->InBuilding()) {
+        Platform::Log::Warning("建筑 " + gameObject()->name + " 没有在建造, 不能用钻石完成");
+        return;
+    }
     if (DataManager* data = GameEntry::Data()) data->UseDiamond(diamond);
-    if (_cdItem)
+    if (_cdItem && _cdItem->Running())
         _cdItem->Complete();
     else
         OnBuildComplete();

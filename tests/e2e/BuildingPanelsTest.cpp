@@ -414,3 +414,104 @@ TEST_F(BuildingPanelsTest, BusyResearchersShowTheQueueFullDialogForTheResearch) 
 }
 
 } // namespace
+
+// A countdown whose construction has ended never runs its completion again: the unlock dialog
+// left open through the whole construction closes at its end, and a finish-now press that comes
+// too late buys nothing (it used to raise the feeding area to level 2 for one diamond).
+TEST_F(BuildingPanelsTest, AnUnlockCountdownThatRanOutWithTheDialogOpenBuysNoFreeLevel) {
+    ScriptRunner* script = RunScript("open-panel 喂食区\nwait 4\npress Button_BuildingUnLock\nwait 1\n");
+    ASSERT_FALSE(script->failed()) << script->error();
+    ASSERT_TRUE(Record("喂食区").InBuilding());
+    const int length = Record("喂食区").CurBuildTime();
+    auto* dialog = Panel<Page_UnLockBuilding>();
+    ASSERT_NE(dialog, nullptr);
+    Frames(length);
+    EXPECT_EQ(Record("喂食区").Level(), 1);
+    EXPECT_FALSE(Record("喂食区").InBuilding());
+    Frames(1.0);
+    EXPECT_EQ(Panel<Page_UnLockBuilding>(), nullptr) << "the dialog switched to its finished state";
+    EXPECT_FALSE(Progress::GetBool(Building("喂食区").gameObject()->name + "BuildingState", true));
+
+    Building("喂食区").CompleteByDiamond(1); // a stale finish-now, wherever it comes from
+    EXPECT_EQ(Record("喂食区").Level(), 1);
+    EXPECT_DOUBLE_EQ(game.data().Diamond(), 20);
+}
+
+// The finish-now press comes in the 0.05 s between the tap and the purchase, just as the
+// construction's time runs out on its own.
+TEST_F(BuildingPanelsTest, AFinishNowRacingTheEndOfTheConstructionPaysNothing) {
+    Open("喂食区");
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    ASSERT_TRUE(Record("喂食区").InBuilding());
+    Frames(0.5);
+    game.clock().Skip(Record("喂食区").CurBuildTime() - 0.51);
+    Panel<Page_UnLockBuilding>()->BuildingSkip();
+    Frames(1.0);
+    EXPECT_EQ(Record("喂食区").Level(), 1);
+    EXPECT_DOUBLE_EQ(game.data().Diamond(), 20) << "the world's countdown finished it first";
+}
+
+// The rank-up and vault sheets leave their countdown when the construction ends elsewhere (the
+// marker's finish-now over the building) and show the next rank.
+TEST_F(BuildingPanelsTest, RankUpAndVaultSheetsShowTheNewLevelWhenTheConstructionEndsElsewhere) {
+    Built("喂食区");
+    for (const std::string& id : Record("休息处").CurItems()) {
+        BuildingItemData* item = game.data().GetBuildingItemData(id);
+        item->BuildingID = "休息处";
+        item->SetLevel(item->MaxLevel());
+    }
+    Open("休息处");
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    Press("Page_LevelUp/down/Body/Inner/Equip/RankBox/Transform_RankCanUp/Btn_RankCanUp");
+    ASSERT_TRUE(page->Transform_CanUpWaitTime->activeSelf());
+    Frames(0.5);
+    Building("休息处").CompleteByDiamond(1);
+    Frames(0.5);
+    EXPECT_EQ(Record("休息处").Level(), 2);
+    EXPECT_FALSE(page->Transform_CanUpWaitTime->activeInHierarchy());
+    EXPECT_EQ(page->Text_Line_RankNow->text, "rank2");
+    const double diamonds = game.data().Diamond();
+    page->Btn_FinishNow();
+    EXPECT_EQ(Record("休息处").Level(), 2) << "no second rank from the finished countdown";
+    EXPECT_DOUBLE_EQ(game.data().Diamond(), diamonds);
+    page->close();
+    Frames(1.0);
+
+    game.data().SetMoney(100000);
+    Open("金库");
+    auto* vault = Panel<Page_Treasury>();
+    ASSERT_NE(vault, nullptr);
+    ASSERT_EQ(vault->TreasuryState, TreasuryState::CanUp);
+    Press("Page_Treasury/down/Body/Equip/DownShow/Transform_RankCanUp/Btn_RankCanUp");
+    ASSERT_TRUE(Record("金库").InBuilding());
+    Frames(0.5);
+    Building("金库").CompleteByDiamond(1);
+    Frames(0.5);
+    EXPECT_EQ(Record("金库").Level(), 2);
+    EXPECT_FALSE(vault->Transform_CanUpWaitTime->activeInHierarchy());
+    EXPECT_NE(vault->TreasuryState, TreasuryState::Uping);
+    if (vault->TreasuryState == TreasuryState::CanUp) {
+        EXPECT_TRUE(vault->Btn_RankCanUp->activeInHierarchy()) << "the next upgrade is offered";
+    }
+    vault->Btn_FinishNow();
+    EXPECT_EQ(Record("金库").Level(), 2);
+}
+
+TEST_F(BuildingPanelsTest, TheQueueFullDialogClosesWhenItsJobEndsElsewhere) {
+    Built("喂食区");
+    game.data().SetMoney(100000);
+    Open("体检处");
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    Press("Page_UnLockBuilding/Main/Btn_Close");
+    Frames(1.0);
+    Open("金库");
+    Press("Page_Treasury/down/Body/Equip/DownShow/Transform_RankCanUp/Btn_RankCanUp");
+    Frames(1.5);
+    auto* busy = Panel<Page_UnLockBuilding_QueueIsFull>();
+    ASSERT_NE(busy, nullptr);
+    Building("体检处").CompleteByDiamond(1);
+    Frames(1.0);
+    EXPECT_EQ(Panel<Page_UnLockBuilding_QueueIsFull>(), nullptr);
+    EXPECT_EQ(Record("体检处").Level(), 1);
+}

@@ -121,6 +121,9 @@ TEST_F(StudyManagerTest, FinishingWithDiamondsCompletesAtOnce) {
     EXPECT_EQ(State(kHallBonus), StudyItemState::OverStudy);
     EXPECT_TRUE(study().StudyingItemList().empty());
     EXPECT_FALSE(study().CanStudyFinishNow());
+
+    study().CompleteByDiamond(&Item(kHallBonus), cost); // a panel's late press
+    EXPECT_EQ(game.data().Diamond(), 10 - cost) << "an ended research is not paid for again";
 }
 
 TEST_F(StudyManagerTest, QueriesOverPagesAndTheRunningList) {

@@ -222,10 +222,11 @@ void Page_DataUI::Update() {
     const bool counting = studyCountdown_ && studyCountdown_->IsActive();
     if (!counting) {
         SetActive(Image_MinItemProgressBg, first != nullptr);
-        if (first && Image_MinItemProgress && first->BuildTime > 0)
+        // The bar runs over the research's own length (after the staff's reduction).
+        if (first && Image_MinItemProgress && first->StudyTime() > 0)
             Image_MinItemProgress->SetFillAmount(
-                static_cast<float>(first->BuildTime - first->RemainingTime()) /
-                static_cast<float>(first->BuildTime));
+                static_cast<float>(first->StudyTime() - first->RemainingTime()) /
+                static_cast<float>(first->StudyTime()));
     }
     if (study && !study->StudyingItemList().empty()) RefreshStudyTip();
     if (AdsManager* ads = GameEntry::Ads(); ads && ads->IsDouble())

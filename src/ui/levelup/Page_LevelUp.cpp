@@ -108,6 +108,7 @@ void Page_LevelUp::UpdateInfo(int num) {
             row->updateInfo();
     ChooseRankSection();
     RefreshProperties();
+    if (!building->Data->InBuilding()) StopCountdown(); // whichever section follows a rank-up
     switch (pageState) {
     case PageState::CanUp:
         FillCanUp();
@@ -209,7 +210,6 @@ void Page_LevelUp::FillCanUp() {
         SetActive(Image_LongDes, false);
         SetActive(Btn_RankCanUp, false);
         SetActive(Transform_CanUpWaitTime, true);
-        StopCountdown();
         StartCountdown(record->CurBuildTime(), record->RemainingTime());
     }
 }
@@ -308,6 +308,13 @@ void Page_LevelUp::RefreshCountdown() {
     BuildingBase* building = Building();
     DataManager* data = GameEntry::Data();
     if (!building || !building->Data || !data) return;
+    // The rank-up ended (finished elsewhere, or its time ran out): show the new rank, not a
+    // countdown whose finish button would buy nothing.
+    if (!building->Data->InBuilding()) {
+        StopCountdown();
+        UpdateInfo(1);
+        return;
+    }
     RankCountdown::ShowFigures(building->Data->RemainingTime(), Text_CanUpCostDiamon, Text_CanUpCostTime,
                                Btn_RankCanUpWaitTime);
 }

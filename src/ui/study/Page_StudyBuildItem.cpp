@@ -166,7 +166,7 @@ void Page_StudyBuildItem::RefreshCountdownTexts() {
     Util* util = Util::Instance();
     if (NowStudyingItemData) {
         const int remaining = std::max(NowStudyingItemData->RemainingTime(), 0);
-        const int total = std::max(NowStudyingItemData->BuildTime, 1);
+        const int total = std::max(NowStudyingItemData->StudyTime(), 1);
         PlaceX(Image_BuildingInProgressFn,
                static_cast<float>(total - remaining) / total * kRunBarWidth - kRunBarWidth);
         SetText(Text_BuildRemainTime, util->Second2Times(remaining));

@@ -157,7 +157,7 @@ void Page_StudyTanChuang::RefreshRunning() {
     Util* util = Util::Instance();
     DataManager* tables = GameEntry::Data();
     const int remaining = std::max(record->RemainingTime(), 0);
-    const int total = std::max(record->BuildTime, 1);
+    const int total = std::max(record->StudyTime(), 1);
     const int cost = util->Second2Diamond(remaining);
     if (Image_ProgressFn)
         Image_ProgressFn->SetFillAmount(

@@ -124,6 +124,7 @@ void Page_Treasury::UpdateUiShow() {
     SetActive(Image_BgCantUp, !canUp);
     SetActive(Transform_RankCantUp, !canUp);
     if (TreasuryState == TreasuryState::CanUp) {
+        StopCountdown();
         SetActive(Btn_RankCanUp, true);
         SetActive(Transform_CanUpWaitTime, false);
     } else if (TreasuryState == TreasuryState::Uping) {
@@ -151,6 +152,12 @@ void Page_Treasury::RefreshCountdown() {
     BuildingBase* vault = Building();
     DataManager* data = GameEntry::Data();
     if (!vault || !vault->Data || !data) return;
+    // The upgrade ended (finished elsewhere, or its time ran out): show the new level.
+    if (!vault->Data->InBuilding()) {
+        StopCountdown();
+        UpdateInfo();
+        return;
+    }
     SetActive(Btn_RankCanUp, false);
     RankCountdown::ShowFigures(vault->Data->RemainingTime(), Text_CanUpCostDiamon, Text_CanUpCostTime,
                                Btn_RankCanUpWaitTime);

@@ -38,7 +38,15 @@ std::string Page_UnLockBuilding::StateKey() const {
 
 void Page_UnLockBuilding::OnInit(UIDataPtr data) {
     UIPage::OnInit(std::move(data));
-    isCountDown = Building() && Progress::GetBool(StateKey(), false);
+    isCountDown = ConstructionStarted();
+}
+
+// The stored flag says a construction was started from this dialog; it counts only while that
+// construction still runs (a flag left from a construction that ended unseen would otherwise
+// show a dead countdown and refuse every unlock).
+bool Page_UnLockBuilding::ConstructionStarted() const {
+    BuildingBase* building = Building();
+    return building && building->Data && building->Data->InBuilding() && Progress::GetBool(StateKey(), false);
 }
 
 void Page_UnLockBuilding::OnOpen(UIDataPtr data) {
@@ -47,7 +55,7 @@ void Page_UnLockBuilding::OnOpen(UIDataPtr data) {
         typed && typed != mPrivateData) {
         mPrivateData = typed;
         panelData = typed;
-        isCountDown = Building() && Progress::GetBool(StateKey(), false);
+        isCountDown = ConstructionStarted();
     }
     if (CameraManager* camera = GameEntry::Camera()) camera->EnableCameraTouch(false);
     if (mPrivateData && mPrivateData->Reopen) {
@@ -122,7 +130,7 @@ void Page_UnLockBuilding::BuildingLevelup() {
     BuildingBase* building = Building();
     DataManager* data = GameEntry::Data();
     if (!building || !building->Data || !data) return;
-    if (Progress::GetBool(StateKey(), false)) return;
+    if (ConstructionStarted()) return;
     BuildingData* record = building->Data;
     const double price = record->CurPrice();
     if (data->Money() < price) {
@@ -157,12 +165,14 @@ void Page_UnLockBuilding::FixedUpdate() {
     BuildingBase* building = Building();
     if (!building || !building->Data) return;
     BuildingData* record = building->Data;
+    // The construction ended (its time ran out, or diamonds finished it elsewhere): the dialog
+    // shows no countdown past its end; it closes, as when the time runs out under its eyes.
+    const bool ended = isCountDown && !record->InBuilding();
     const int remaining = record->RemainingTime();
-    if (remaining <= 0) {
-        if (isCountDown || record->InBuilding() || record->IsUnlocked()) {
-            Progress::SetBool(StateKey(), false);
-            CloseUI();
-        }
+    if (ended || (record->InBuilding() && remaining <= 0)) {
+        Progress::SetBool(StateKey(), false);
+        isCountDown = false;
+        CloseUI();
         return;
     }
     if (!record->InBuilding()) return;
@@ -189,7 +199,7 @@ void Page_UnLockBuilding::BuildingSkip() {
     Delay2Do(this, 0.05f, [self, cost] {
         Page_UnLockBuilding* page = self.Get();
         if (!page || !page->Building()) return;
-        page->Building()->CompleteByDiamond(cost);
+        page->Building()->CompleteByDiamond(cost); // nothing when the time ran out meanwhile
         if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
         page->CloseUI();
     });

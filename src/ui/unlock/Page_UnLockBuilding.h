@@ -72,6 +72,7 @@ public:
     static Platform::GameObject* BuildTemplate(Platform::Scene& scene, Platform::GameObject* parent);
 
 private:
+    bool ConstructionStarted() const;
     void InitInfo();
     void DependyDetection();
     void MoneyEnoughState();

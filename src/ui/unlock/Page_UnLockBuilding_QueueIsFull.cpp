@@ -56,13 +56,14 @@ void Page_UnLockBuilding_QueueIsFull::Update() {
     int remaining = 0;
     int total = 1;
     bool job = false;
+    // A job that has ended counts as no time left, whatever its record's next figures say.
     if (BuildingBase* building = mPrivateData->buildingBase; building && building->Data) {
-        remaining = building->Data->RemainingTime();
+        remaining = building->Data->InBuilding() ? building->Data->RemainingTime() : 0;
         total = building->Data->CurBuildTime();
         job = true;
     } else if (StudyItemData* study = mPrivateData->StudyItemData) {
-        remaining = study->RemainingTime();
-        total = study->BuildTime;
+        remaining = study->InBuilding() && !study->IsStudied() ? study->RemainingTime() : 0;
+        total = study->StudyTime();
         job = true;
     }
     if (job) {
