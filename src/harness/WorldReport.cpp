@@ -10,10 +10,17 @@
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
+#include "visitors/AIComponent.h"
 #include "visitors/DoggyManager.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <string_view>
 
 namespace Quillon {
 
@@ -75,7 +82,92 @@ void AddProgression(nlohmann::json& report) {
     }
 }
 
+// FNV-1a over a canonical text of the state: every field is written as text and closed by a
+// separator, so that no two different states share a text.
+class StateHasher {
+public:
+    void Add(std::string_view text) {
+        for (const char c : text) Mix(static_cast<unsigned char>(c));
+        Mix(0x1f);
+    }
+    void Add(int64_t value) { Add(std::string_view(std::to_string(value))); }
+    // The shortest text that reads back as the same double: equal values, equal texts.
+    void Add(double value) {
+        std::array<char, 32> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+        Add(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
+    }
+    std::string Hex() const {
+        std::array<char, 17> text{};
+        std::snprintf(text.data(), text.size(), "%016llx", static_cast<unsigned long long>(hash_));
+        return text.data();
+    }
+
+private:
+    void Mix(unsigned char byte) {
+        hash_ ^= byte;
+        hash_ *= 0x100000001b3ULL;
+    }
+    uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+void HashEconomy(StateHasher& hash, DataManager& data) {
+    hash.Add(data.Money());
+    hash.Add(data.Diamond());
+    for (const BuildingData& building : data.GetAllBuildingData()) {
+        hash.Add(building.ID);
+        hash.Add(int64_t{building.Level()});
+        hash.Add(int64_t{building.InBuilding()});
+    }
+    for (const BuildingItemData& item : data.GetAllBuildingItemData()) {
+        hash.Add(item.ID);
+        hash.Add(int64_t{item.Level()});
+    }
+    for (const StaffData& staff : data.GetAllStaffData()) {
+        hash.Add(staff.ID);
+        hash.Add(int64_t{staff.Level()});
+    }
+    for (const StudyItemData& item : data.GetAllStudyItemData())
+        if (item.IsStudied()) hash.Add(item.ID);
+    for (const TaskData& task : data.GetAllTaskData())
+        if (task.IsCompleted()) hash.Add(task.ID);
+}
+
+void HashProgression(StateHasher& hash) {
+    if (StudyManager* study = StudyManager::Existing())
+        for (const StudyItemData& item : study->StudyingItemList()) {
+            hash.Add(item.ID);
+            hash.Add(int64_t{item.RemainingTime()});
+        }
+    if (TaskManager* tasks = TaskManager::Existing()) hash.Add(int64_t{tasks->CurStateID()});
+}
+
+// Positions in centimetres, sorted: the checksum follows where the dogs are, not the order in
+// which the agents happen to be listed.
+void HashDogs(StateHasher& hash) {
+    DoggyManager* doggies = DoggyManager::Existing();
+    if (!doggies) return;
+    std::vector<std::array<int64_t, 3>> positions;
+    for (const AIComponent* agent : doggies->Agents()) {
+        if (!agent) continue;
+        const glm::vec3 p = agent->transform().position();
+        positions.push_back({std::llround(p.x * 100.0f), std::llround(p.y * 100.0f), std::llround(p.z * 100.0f)});
+    }
+    std::sort(positions.begin(), positions.end());
+    hash.Add(static_cast<int64_t>(positions.size()));
+    for (const auto& p : positions)
+        for (const int64_t coordinate : p) hash.Add(coordinate);
+}
+
 } // namespace
+
+std::string WorldChecksum(GameWorld& /*world*/) {
+    StateHasher hash;
+    if (DataManager* data = GameEntry::Data()) HashEconomy(hash, *data);
+    HashProgression(hash);
+    HashDogs(hash);
+    return hash.Hex();
+}
 
 nlohmann::json BuildReport(GameWorld& world) {
     Platform::Game& game = world.game();
@@ -103,6 +195,7 @@ nlohmann::json BuildReport(GameWorld& world) {
         report["constructions"] = std::move(constructions);
     }
     AddProgression(report);
+    report["checksum"] = WorldChecksum(world);
     return report;
 }
 

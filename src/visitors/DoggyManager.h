@@ -41,6 +41,8 @@ public:
     uint64_t SpawnedCount() const { return spawned_; }
     uint64_t ExitedCount() const { return exited_; }
     size_t AliveCount() const;
+    // The agents on the map, with empty slots where one left during the current pass.
+    const std::vector<AIComponent*>& Agents() const { return agents_; }
     void CountExit() { ++exited_; }
 
 private:
