@@ -1,8 +1,8 @@
 // Two runs of the game with the same seed, start date and script end in the same world: the run
 // report, checksum included, is the same byte for byte; and the checksum moves with the state.
 #include "TestGame.h"
-#include "core/ScriptRunner.h"
-#include "core/WorldReport.h"
+#include "harness/ScriptRunner.h"
+#include "harness/WorldReport.h"
 #include "visitors/AIComponent.h"
 #include "visitors/DoggyManager.h"
 
