@@ -70,6 +70,11 @@ void UIBase::ClearUIComponents() {
 
 void UIBase::DoEvent(EventID, const EventParams&) {}
 
+void UIBase::OnUncovered() {
+    DoEvent(EventID::RefreshDataUI, EventParams{});
+    DoEvent(EventID::RefreshBuildingUI, EventParams{});
+}
+
 void UIBase::DoEvent(int key, const EventParams& params) {
     // A hidden panel hears nothing and does not catch up later.
     if (gameObject() && gameObject()->activeSelf()) DoEvent(static_cast<EventID>(key), params);

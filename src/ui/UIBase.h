@@ -51,6 +51,12 @@ public:
     virtual void ClearUIComponents();
     // Bus events, while the panel's object is active. Does nothing here.
     virtual void DoEvent(EventID eventID, const EventParams& params);
+    // A pop-up opened over this one hides it (one header and one close button on screen at a
+    // time) unless it is an overlay that points into the panels below (the guide's hand).
+    virtual bool CoversPanelsBelow() const { return true; }
+    // Shown again after the pop-up that covered it closed: it heard no events while hidden, so
+    // it refreshes its figures as on a data or building change.
+    virtual void OnUncovered();
 
     void RegisterEvent();
     // The bus callback.

@@ -100,6 +100,16 @@ void UIManager::Prune() {
             ++it;
         }
     }
+    // A covering panel destroyed behind the manager's back gives the hidden ones back.
+    std::vector<Cover> orphans;
+    for (const Cover& c : covers_)
+        if (!c.by.Get() && c.hidden.Get()) orphans.push_back(c);
+    std::erase_if(covers_, [](const Cover& c) { return !c.by.Get() || !c.hidden.Get(); });
+    for (const Cover& c : orphans)
+        if (UIBase* hidden = c.hidden.Get(); hidden && !hidden->closed_ && !CoveredBy(hidden)) {
+            Show(hidden);
+            hidden->OnUncovered();
+        }
 }
 
 UIBase* UIManager::Get(std::type_index type) const {
@@ -141,8 +151,55 @@ UIBase* UIManager::Open(std::type_index type, const char* name, PanelMaker make,
     if (!ref.Get()) return nullptr;
     ui->gameObject()->SetActive(true);
     ui->OnShow();
-    if (level == UILevel::PopUp) AllPopUI.push_back(ref);
+    if (level == UILevel::PopUp) {
+        AllPopUI.push_back(ref);
+        std::erase_if(covers_, [ui](const Cover& c) { return c.hidden.Is(ui); });
+        if (ui->CoversPanelsBelow()) CoverOthers(ui);
+    }
     return ui;
+}
+
+UIBase* UIManager::CoveredBy(const UIBase* ui) const {
+    for (const Cover& c : covers_)
+        if (c.hidden.Is(ui)) return c.by.Get();
+    return nullptr;
+}
+
+void UIManager::CoverOthers(UIBase* top) {
+    for (UIBase* other : OpenPanels()) {
+        // A panel on its way out (its exit animation runs) is left to finish.
+        if (other == top || other->level() != UILevel::PopUp || !other->gameObject()->activeSelf() ||
+            !other->m_HandleAble)
+            continue;
+        Hide(other);
+        covers_.push_back({Platform::ObjectRef<UIBase>(other), Platform::ObjectRef<UIBase>(top)});
+    }
+}
+
+void UIManager::UncoverBelow(UIBase* closing) {
+    std::erase_if(covers_, [closing](const Cover& c) { return c.hidden.Is(closing); });
+    // Another covering pop-up still on screen (one the closing panel opened before it left)
+    // keeps them hidden; otherwise they come back.
+    UIBase* heir = nullptr;
+    for (UIBase* other : OpenPanels())
+        if (other != closing && other->level() == UILevel::PopUp && other->gameObject()->activeSelf() &&
+            other->CoversPanelsBelow() && !other->closed_)
+            heir = other;
+    std::vector<UIBase*> back;
+    for (Cover& c : covers_) {
+        if (!c.by.Is(closing)) continue;
+        if (heir)
+            c.by.Reset(heir);
+        else if (UIBase* hidden = c.hidden.Get())
+            back.push_back(hidden);
+    }
+    if (heir) return;
+    std::erase_if(covers_, [closing](const Cover& c) { return c.by.Is(closing); });
+    for (UIBase* hidden : back) {
+        if (hidden->closed_ || hidden->gameObject()->IsDestroyed()) continue;
+        Show(hidden);
+        hidden->OnUncovered();
+    }
 }
 
 void UIManager::CloseNow(std::type_index type, UIBase* ui) {
@@ -151,6 +208,7 @@ void UIManager::CloseNow(std::type_index type, UIBase* ui) {
     if (!ui || ui->closed_) return;
     ui->closed_ = true;
     ui->OnClose();
+    UncoverBelow(ui);
     game().scene().Destroy(ui->gameObject());
 }
 
@@ -175,6 +233,7 @@ void UIManager::CloseUI(UIBase* ui) {
     else if (!ui->closed_) {
         ui->closed_ = true;
         ui->OnClose();
+        UncoverBelow(ui);
         game().scene().Destroy(ui->gameObject());
     }
 }
@@ -216,6 +275,7 @@ void UIManager::HideAllUI() {
 
 void UIManager::CloseAllUI() {
     Prune();
+    covers_.clear(); // everything goes: nothing is shown again on the way
     const std::vector<std::type_index> types(order_.rbegin(), order_.rend());
     for (const auto& type : types)
         CloseNow(type, Get(type));

@@ -41,6 +41,9 @@ public:
     template <class T> void ShowUI() { Show(Get(typeid(T))); }
     template <class T> T* GetUI() { return static_cast<T*>(Get(typeid(T))); }
 
+    // The pop-up that hides `ui` because it was opened over it, or null.
+    UIBase* CoveredBy(const UIBase* ui) const;
+
     // Entries of AllPopUI whose panel still exists.
     int GetAllTopUICount() const;
     bool IsAnyPopUpOpen() const { return GetAllTopUICount() > 0; }
@@ -73,9 +76,17 @@ private:
     void ClosePanel(std::type_index type, bool fromManager);
     void CloseNow(std::type_index type, UIBase* ui);
     void Prune();
+    // A pop-up opened over others hides the shown ones, and shows them again when it closes.
+    void CoverOthers(UIBase* top);
+    void UncoverBelow(UIBase* closing);
 
     std::map<std::type_index, OpenPanel> open_;
     std::vector<std::type_index> order_; // opening order, for HideAllUI and CloseAllUI
+    struct Cover {
+        Platform::ObjectRef<UIBase> hidden;
+        Platform::ObjectRef<UIBase> by;
+    };
+    std::vector<Cover> covers_; // oldest first
     Platform::ObjectRef<Platform::GameObject> root_;
     std::shared_ptr<Platform::ResLoader> loader_;
 };

@@ -190,5 +190,50 @@ TEST(UIManager, HideAllHidesEveryOpenPanel) {
     EXPECT_EQ(w.ui->GetAllTopUICount(), 1);
 }
 
+TEST(UIManager, APopUpOpenedOverAnotherHidesItUntilItClosesAndTheHiddenOneCatchesUp) {
+    PanelWorld w;
+    Page_TestDialog* below = w.ui->OpenUI<Page_TestDialog>(UILevel::PopUp);
+    Page_TestHud* top = w.ui->OpenUI<Page_TestHud>(UILevel::PopUp);
+    EXPECT_FALSE(below->gameObject()->activeSelf()) << "one header and one close button at a time";
+    EXPECT_FALSE(below->m_HandleAble);
+    EXPECT_EQ(w.ui->CoveredBy(below), top);
+    EXPECT_EQ(w.ui->GetAllTopUICount(), 2) << "still open: the guide keeps waiting";
+
+    PanelLog().clear();
+    w.ui->CloseUI<Page_TestHud>();
+    EXPECT_TRUE(below->gameObject()->activeSelf());
+    EXPECT_TRUE(below->m_HandleAble);
+    EXPECT_EQ(w.ui->CoveredBy(below), nullptr);
+    EXPECT_EQ(PanelLog(), (Log{"Page_TestHud close", "Page_TestDialog show", "Page_TestDialog event RefreshDataUI",
+                               "Page_TestDialog event RefreshBuildingUI"}));
+}
+
+TEST(UIManager, ACoveringPopUpThatHandsOverToAnotherKeepsThePanelBelowHidden) {
+    PanelWorld w;
+    Page_TestDialog* first = w.ui->OpenUI<Page_TestDialog>(UILevel::PopUp);
+    w.ui->OpenUI<Page_TestHud>(UILevel::PopUp); // covers the first
+    // The second reopens the first (say, its go button) and then closes itself.
+    w.ui->OpenUI<Page_TestDialog>(UILevel::PopUp);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    w.ui->CloseUI<Page_TestHud>();
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_TRUE(first->m_HandleAble);
+
+    // A panel on its way out is left to finish its exit animation.
+    first->Close();
+    Page_TestHud* next = w.ui->OpenUI<Page_TestHud>(UILevel::PopUp);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_EQ(w.ui->CoveredBy(first), nullptr);
+    w.Frames(0.5);
+    EXPECT_EQ(w.ui->GetUI<Page_TestDialog>(), nullptr);
+    EXPECT_TRUE(next->gameObject()->activeSelf());
+
+    // Closing everything shows nothing again on the way.
+    w.ui->OpenUI<Page_TestDialog>(UILevel::PopUp);
+    PanelLog().clear();
+    w.ui->CloseAllUI();
+    for (const std::string& line : PanelLog()) EXPECT_EQ(line.find(" show"), std::string::npos) << line;
+}
+
 } // namespace
 } // namespace Quillon
