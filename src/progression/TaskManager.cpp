@@ -62,9 +62,17 @@ TaskData* TaskManager::GetFirstTaskData() {
     return nullptr;
 }
 
+// Read from the tables rather than the last stage list asked for: at start-up nobody has asked
+// yet, and the badge must show a task that was met while the game was closed.
 bool TaskManager::HasReady2CompleteTask() const {
-    return std::any_of(_curTaskDatas.begin(), _curTaskDatas.end(),
-                       [](const TaskData* t) { return !t->IsCompleted() && t->IsReady2Complete(); });
+    if (!_allTaskDatas) return false;
+    int shown = 0;
+    for (const TaskData& task : *_allTaskDatas) {
+        if (task.StateID != _curStateID || task.IsCompleted()) continue;
+        if (task.IsReady2Complete()) return true;
+        if (++shown >= kShownTasks) break;
+    }
+    return false;
 }
 
 bool TaskManager::IsReady2CompleteStateTask() const {

@@ -44,7 +44,7 @@ TEST_F(TaskPanel, TheHudButtonOpensItWithTheStagesFirstFourUnclaimedTasks) {
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(page->page_TaskItemsList[i]->TaskData, shown[i]);
     EXPECT_FALSE(GameEntry::Camera()->IsEnableCameraTouch());
-    EXPECT_EQ(Text(page->Text_SmallTip), "0/4");
+    EXPECT_EQ(Text(page->Text_SmallTip), "0/6") << "claimed of all the stage's tasks";
 
     // Claiming one removes its row and brings up the fifth task.
     const auto stage = tasks().GetStateTaskDatas();

@@ -253,6 +253,12 @@ void Page_DataUI::DoEvent(EventID eventID, const EventParams& params) {
     case EventID::HideOrShow:
         ApplyShowFlag();
         break;
+    case EventID::RefreshTaskUI:
+    case EventID::RefreshBuildingUI:
+    case EventID::RefreshBuildingItemUI:
+        // A claim, a finished construction or an item's level can make a task claimable.
+        RefreshTaskTip();
+        break;
     case EventID::StarDoubleIncome:
         ShowDoubleBackground(ArgToInt(params, 0) != 0);
         break;

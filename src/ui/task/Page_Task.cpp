@@ -94,20 +94,21 @@ void Page_Task::UpdateUI() {
     UpdateTop();
 }
 
-// The stage bar, its counter and the chest follow every rebuild, so a claim shows at once.
+// The stage bar counts up as tasks are claimed: claimed of all the stage's tasks (the rows show
+// only unclaimed ones). It follows every rebuild, so a claim shows at once.
 void Page_Task::UpdateTop() {
-    _curCompleteTaskNum = 0;
-    for (TaskData* task : _taskDataslists)
-        if (task && task->IsCompleted()) ++_curCompleteTaskNum;
-    const int shown = static_cast<int>(_taskDataslists.size());
     TaskManager* tasks = GameEntry::Task();
+    const std::vector<TaskData*> stage = tasks ? tasks->GetStateTaskDatas() : std::vector<TaskData*>{};
+    _curCompleteTaskNum = 0;
+    for (TaskData* task : stage)
+        if (task && task->IsCompleted()) ++_curCompleteTaskNum;
+    const int total = static_cast<int>(stage.size());
     const bool ready = tasks && tasks->IsReady2CompleteStateTask() && !tasks->IsCompleteAllTask();
-    // No row left means the stage is wholly claimed: the bar is full.
-    const int x = shown > 0 ? _curCompleteTaskNum * kStageBarWidth / shown - kStageBarWidth
+    const int x = total > 0 ? _curCompleteTaskNum * kStageBarWidth / total - kStageBarWidth
                             : (ready ? 0 : -kStageBarWidth);
     if (Image_ProgressFn) Platform::RectOf(Image_ProgressFn)->SetAnchoredPositionX(static_cast<float>(x));
     if (Text_SmallTip)
-        Text_SmallTip->SetText(std::to_string(_curCompleteTaskNum) + "/" + std::to_string(shown));
+        Text_SmallTip->SetText(std::to_string(_curCompleteTaskNum) + "/" + std::to_string(total));
     SetActive(Button_NoReady, !ready);
     SetActive(ReadyAnimation, ready);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/MyButton.h"
+#include "ui/hud/PointingHand.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/task/Page_Task.h"
 #include "ui/task/Page_TaskItem.h"
@@ -49,6 +50,13 @@ void BuildChest(Page_Task* page, GameObject* main) {
     GameObject* ready = Node(chest->gameObject(), "ReadyAnimation", kCentre, {200, 200});
     Picture(ready, "Glow", "UIAtlas", "Glow", kCentre, {260, 260}, {0, 0}, {1, 0.9f, 0.5f, 0.9f});
     Picture(ready, "Chest_Open", "UIAtlas", "Chest_Open", kCentre, {190, 190});
+    // A hand taps the open chest: the stage's reward waits there.
+    Platform::Image* hand = Picture(ready, "Image_ChestHand", "UIAtlas", "Hand_Point", kCentre, {120, 120}, {40, -60});
+    hand->raycastTarget = false;
+    Platform::RectOf(hand->gameObject())->pivot = {0.24f, 0.96f};
+    auto* pointing = hand->gameObject()->AddComponent<PointingHand>();
+    pointing->restPosition = {40, -60};
+    pointing->liftDirection = {0.6f, -0.8f};
     ready->SetActive(false);
     page->ReadyAnimation = ready;
 }

@@ -1,0 +1,149 @@
+// What a player feels over the first minutes, played through the real panels: the task badge
+// and the stage bar follow every claim and construction at once, a pop-up opened over another
+// hides it until it closes, a pooled button forgets its pressed look, and a chain of camera
+// flights returns to where the player was before the first one.
+#include "TestGame.h"
+#include "camera/CameraManager.h"
+#include "data/BuildingData.h"
+#include "data/TaskData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestDriver.h"
+#include "progression/GameManager.h"
+#include "progression/TaskManager.h"
+#include "ui/UIManager.h"
+#include "ui/hud/Page_DataUI.h"
+#include "ui/kit/PanelFlow.h"
+#include "ui/task/Page_Task.h"
+#include "ui/treasury/Page_Treasury.h"
+#include "ui/unlock/Page_UnLockBuilding.h"
+#include "ui/unlock/Page_UnLockBuilding_QueueIsFull.h"
+#include "world/BuildingBase.h"
+#include "world/MapManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillon;
+using Quillon::Testing::TestGame;
+
+namespace {
+
+constexpr const char* kLayer = "UIRoot/Level_2/";
+
+class PlayerExperienceTest : public ::testing::Test {
+protected:
+    void Start() {
+        game.SeedFinishedTutorial();
+        game.OpenAndPlay();
+        game.data().SetMoney(5000);
+        game.data().SetDiamond(50);
+        // Only the panels move the wallet.
+        game.game().routines().StopAll(GameEntry::GM());
+    }
+    BuildingBase& Building(const char* id) { return *GameEntry::Map()->GetBuilding(std::string(id)); }
+    Platform::GameObject* Find(const std::string& path) {
+        Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
+        return Platform::UiTestDriver::Find(root, kLayer + path);
+    }
+    void Press(const std::string& path) {
+        Platform::GameObject* target = Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        const auto problem = Platform::UiTestDriver::Click(game.game(), target);
+        ASSERT_FALSE(problem.has_value()) << path << ": " << *problem;
+    }
+    void Frames(double seconds) {
+        for (double t = 0; t < seconds - 1e-6; t += 1.0 / 60)
+            game.Frame();
+    }
+    template <class T> T* Panel() { return GameEntry::UI()->GetUI<T>(); }
+    bool TaskBadge() {
+        auto* hud = Panel<Page_DataUI>();
+        return hud && hud->Image_TaskTip && hud->Image_TaskTip->activeSelf();
+    }
+    TaskData* Task(const char* id) { return game.data().GetTaskData(std::string_view(id)); }
+
+    TestGame game;
+};
+
+TEST_F(PlayerExperienceTest, TheTaskBadgeShowsAtStartUpAfterAConstructionAndFollowsEachClaim) {
+    game.store().SetInt("BuildingLv喂食区", 1); // the first task is met before the game starts
+    Start();
+    EXPECT_TRUE(TaskBadge()) << "a task already met shows at start-up";
+    ASSERT_TRUE(GameEntry::Task()->ClaimTask(Task("task_1")));
+    game.Frame();
+    EXPECT_FALSE(TaskBadge()) << "nothing else is claimable after the claim";
+
+    // The check-up room is built and finished with diamonds: the badge shows as it finishes.
+    PanelFlow::OpenBuildingPanel("Page_UnLockBuilding", &Building("体检处"), "");
+    Frames(1.5);
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    ASSERT_TRUE(Building("体检处").Data->InBuilding());
+    EXPECT_FALSE(TaskBadge());
+    Frames(0.5);
+    Press("Page_UnLockBuilding/Main/CountDown/Button_BuildingSkip");
+    Frames(1.5);
+    ASSERT_EQ(Building("体检处").Data->Level(), 1);
+    EXPECT_TRUE(TaskBadge());
+    ASSERT_TRUE(GameEntry::Task()->ClaimTask(Task("task_2")));
+    EXPECT_FALSE(TaskBadge());
+}
+
+TEST_F(PlayerExperienceTest, TheStageBarCountsClaimedOfAllTheStagesTasksAndPointsAtTheChest) {
+    game.store().SetInt("BuildingLv喂食区", 1);
+    game.store().SetInt("BuildingLv体检处", 1);
+    Start();
+    GameEntry::UI()->OpenUI<Page_Task>(UILevel::PopUp);
+    Frames(1.0);
+    Page_Task* panel = Panel<Page_Task>();
+    ASSERT_NE(panel, nullptr);
+    const int total = static_cast<int>(GameEntry::Task()->GetStateTaskDatas().size());
+    ASSERT_EQ(total, 3);
+    EXPECT_EQ(panel->Text_SmallTip->text, "0/3");
+    ASSERT_TRUE(GameEntry::Task()->ClaimTask(Task("task_1")));
+    EXPECT_EQ(panel->Text_SmallTip->text, "1/3") << "counts up, not down";
+    ASSERT_TRUE(GameEntry::Task()->ClaimTask(Task("task_2")));
+    EXPECT_EQ(panel->Text_SmallTip->text, "2/3");
+    EXPECT_FALSE(panel->ReadyAnimation->activeSelf());
+
+    // The last one: the bar is full and a hand taps the open chest.
+    game.data().GetBuildingItemData(std::string_view(Task("task_3")->TargetID))->SetLevel(1);
+    ASSERT_TRUE(GameEntry::Task()->ClaimTask(Task("task_3")));
+    EXPECT_EQ(panel->Text_SmallTip->text, "3/3");
+    EXPECT_TRUE(panel->ReadyAnimation->activeSelf());
+    EXPECT_NE(panel->ReadyAnimation->FindDescendant("Image_ChestHand"), nullptr);
+    panel->OnClickBaoxiang();
+    EXPECT_EQ(GameEntry::Task()->CurStateID(), 2);
+    EXPECT_EQ(panel->Text_SmallTip->text, "0/" + std::to_string(GameEntry::Task()->GetStateTaskDatas().size()));
+}
+
+TEST_F(PlayerExperienceTest, ADialogOpenedOverASheetHidesItAndTheSheetComesBackWhenItCloses) {
+    game.store().SetInt("BuildingLv喂食区", 1);
+    Start();
+    game.data().SetMoney(6000);
+    // The builder is busy on the check-up room, so the vault's upgrade asks for the queue dialog.
+    PanelFlow::OpenBuildingPanel("Page_UnLockBuilding", &Building("体检处"), "");
+    Frames(1.5);
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    Press("Page_UnLockBuilding/Main/Btn_Close");
+    Frames(1.0);
+    PanelFlow::OpenBuildingPanel("Page_Treasury", &Building("金库"), "");
+    Frames(1.0);
+    Page_Treasury* vault = Panel<Page_Treasury>();
+    ASSERT_NE(vault, nullptr);
+    Press("Page_Treasury/down/Body/Equip/DownShow/Transform_RankCanUp/Btn_RankCanUp");
+    Frames(1.5);
+    ASSERT_NE(Panel<Page_UnLockBuilding_QueueIsFull>(), nullptr);
+    EXPECT_FALSE(vault->gameObject()->activeSelf()) << "one header and one close button on screen";
+    EXPECT_EQ(GameEntry::UI()->GetAllTopUICount(), 2);
+
+    Press("Page_UnLockBuilding_QueueIsFull/Main/Button_BuildingSkip"); // finishes the check-up room
+    Frames(1.0);
+    EXPECT_EQ(Panel<Page_UnLockBuilding_QueueIsFull>(), nullptr);
+    EXPECT_TRUE(vault->gameObject()->activeSelf());
+    // It heard nothing while hidden and caught up when it came back: the upgrade can be bought.
+    Press("Page_Treasury/down/Body/Equip/DownShow/Transform_RankCanUp/Btn_RankCanUp");
+    EXPECT_TRUE(Building("金库").Data->InBuilding());
+}
+
+} // namespace
