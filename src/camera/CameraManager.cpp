@@ -94,12 +94,22 @@ std::string CameraManager::Remember() {
     std::string token = NewGuid();
     while (_cameraPos.count(token))
         token = NewGuid();
+    if (_returning) {
+        // The return is abandoned for this flight: its token is spent, its goal is inherited.
+        _cameraPos[token] = _returning->pos;
+        _cameraFOV[token] = _returning->size;
+        _cameraPos.erase(_returning->token);
+        _cameraFOV.erase(_returning->token);
+        _returning.reset();
+        return token;
+    }
     _cameraPos[token] = transform().position();
     _cameraFOV[token] = _camera ? _camera->orthographicSize : Size;
     return token;
 }
 
 void CameraManager::StopMotion() {
+    _returning.reset();
     Platform::DOKill(transform());
     if (_camera) Platform::DOKill(*static_cast<Platform::Component*>(_camera));
 }
@@ -184,11 +194,14 @@ void CameraManager::ReturnTo(const std::string& Guid, const glm::vec3& pos, std:
     const float size = _cameraFOV[Guid];
     EnableCameraTouch(false);
     StopMotion();
+    // A return that replaces another return keeps the earlier one's token remembered, as before.
+    _returning = Return{Guid, pos, size};
     Platform::ObjectRef<CameraManager> self(this);
     Travel(pos, size, false, [self, Guid, action = std::move(action)] {
         if (CameraManager* manager = self.Get()) {
             manager->_cameraPos.erase(Guid);
             manager->_cameraFOV.erase(Guid);
+            if (manager->_returning && manager->_returning->token == Guid) manager->_returning.reset();
         }
         if (action) action();
     });

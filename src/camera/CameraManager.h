@@ -115,6 +115,15 @@ private:
     std::map<std::string, glm::vec3> _cameraPos;
     std::map<std::string, float> _cameraFOV;
     Platform::TouchCamera* _cameraTouch = nullptr;
+    // The return under way, if any: a flight that cuts it short (a panel closed and sent the
+    // player on to another building) remembers where that return was going, so the last close
+    // of a chain lands where the player was before the first flight.
+    struct Return {
+        std::string token;
+        glm::vec3 pos{0.0f};
+        float size = 0.0f;
+    };
+    std::optional<Return> _returning;
 };
 
 } // namespace Quillon

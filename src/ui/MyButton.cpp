@@ -39,6 +39,15 @@ void MyButton::OnPointerExit(Platform::PointerEventData& e) {
     _isClick = false;
 }
 
+void MyButton::OnDisable() {
+    Button::OnDisable();
+    _isClick = false;
+    if (held_) {
+        held_ = false;
+        onRelease.Invoke();
+    }
+}
+
 void MyButton::OnPointerUp(Platform::PointerEventData& e) {
     Button::OnPointerUp(e);
     // A press that turned into a drag (a scroll) lets go of the button without firing it.

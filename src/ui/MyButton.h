@@ -32,6 +32,8 @@ public:
     void OnPointerDown(Platform::PointerEventData& e) override;
     void OnPointerUp(Platform::PointerEventData& e) override;
     void OnPointerExit(Platform::PointerEventData& e) override;
+    // A hold cut short by the button hiding ends as a release, so a repeat stops.
+    void OnDisable() override;
 
 private:
     std::function<void()> _action;

@@ -5,8 +5,12 @@
 #include "TestGame.h"
 #include "camera/CameraManager.h"
 #include "data/BuildingData.h"
+#include "data/BuildingItemData.h"
 #include "data/TaskData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
@@ -14,7 +18,10 @@
 #include "progression/TaskManager.h"
 #include "ui/UIManager.h"
 #include "ui/hud/Page_DataUI.h"
+#include "ui/MyButton.h"
 #include "ui/kit/PanelFlow.h"
+#include "ui/levelup/Page_LevelUp.h"
+#include "ui/levelup/Page_LevelUp_Item.h"
 #include "ui/task/Page_Task.h"
 #include "ui/treasury/Page_Treasury.h"
 #include "ui/unlock/Page_UnLockBuilding.h"
@@ -144,6 +151,77 @@ TEST_F(PlayerExperienceTest, ADialogOpenedOverASheetHidesItAndTheSheetComesBackW
     // It heard nothing while hidden and caught up when it came back: the upgrade can be bought.
     Press("Page_Treasury/down/Body/Equip/DownShow/Transform_RankCanUp/Btn_RankCanUp");
     EXPECT_TRUE(Building("金库").Data->InBuilding());
+}
+
+TEST_F(PlayerExperienceTest, AChainOfFlightsReturnsToWhereThePlayerWasBeforeTheFirst) {
+    for (const char* id : {"喂食区", "体检处", "绕桩"})
+        game.store().SetInt(std::string("BuildingLv") + id, 1);
+    Start();
+    game.data().SetMoney(100);
+    CameraManager* camera = GameEntry::Camera();
+    const glm::vec3 start = camera->transform().position();
+    const float startSize = camera->MainCamera()->orthographicSize;
+
+    // The hurdles' dialog, reached by a flight; its price is beyond the vault, so its button
+    // closes it and sends the player on to the vault.
+    PanelFlow::FlyAndOpen("跨栏", CameraMoveType::Unlock, "Page_UnLockBuilding");
+    Frames(6.0);
+    ASSERT_NE(Panel<Page_UnLockBuilding>(), nullptr);
+    const glm::vec3 hurdles = camera->transform().position();
+    ASSERT_GT(glm::distance(hurdles, start), 1.0f);
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    Frames(6.0);
+    Page_Treasury* vault = Panel<Page_Treasury>();
+    ASSERT_NE(vault, nullptr);
+    vault->close();
+    Frames(8.0);
+    EXPECT_LT(glm::distance(camera->transform().position(), start), 0.01f)
+        << "back where the player was, not on the hurdles' view";
+    EXPECT_NEAR(camera->MainCamera()->orthographicSize, startSize, 0.01f);
+}
+
+TEST_F(PlayerExperienceTest, AButtonThatHidesUnderTheFingerComesBackUnpressedInItsPooledRow) {
+    game.store().SetInt("BuildingLv喂食区", 1);
+    Start();
+    game.data().SetMoney(5900);
+    PanelFlow::OpenBuildingPanel("Page_LevelUp", &Building("喂食区"), "");
+    Frames(1.0);
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    Page_LevelUp_Item* row = page->ItemList.front();
+    BuildingItemData& item = *row->BuildingItemData;
+    item.SetLevel(item.MaxLevel() - 1);
+    row->updateInfo();
+    auto* button = row->Button_LevelUp->GetComponent<MyButton>();
+    ASSERT_NE(button, nullptr);
+
+    // The last level is bought under the finger: the button hides before the finger lifts.
+    Platform::Input* input = game.game().FindService<Platform::Input>();
+    const glm::vec2 at = Platform::RectOf(row->Button_LevelUp)->ScreenCentre();
+    input->BeginFrame();
+    input->PressPointer(at);
+    game.Frame();
+    ASSERT_TRUE(item.IsMaxLevel());
+    EXPECT_FALSE(row->Button_LevelUp->activeSelf());
+    input->BeginFrame();
+    input->ReleasePointer(at);
+    game.Frame();
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_FALSE(button->IsHeld());
+
+    // The rows go back to their pool and serve the next building's panel.
+    page->close();
+    Frames(1.0);
+    game.store().SetInt("BuildingLv体检处", 1);
+    PanelFlow::OpenBuildingPanel("Page_LevelUp", &Building("体检处"), "");
+    Frames(1.5);
+    ASSERT_NE(Panel<Page_LevelUp>(), nullptr);
+    for (Page_LevelUp_Item* reused : Panel<Page_LevelUp>()->ItemList) {
+        auto* b = reused->Button_LevelUp->GetComponent<MyButton>();
+        auto* image = reused->Button_LevelUp->GetComponent<Platform::Image>();
+        EXPECT_FALSE(b->IsPressed());
+        EXPECT_EQ(image->tint, b->colors.normalColor) << "no pressed tint carried over";
+    }
 }
 
 } // namespace

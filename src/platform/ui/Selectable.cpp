@@ -30,6 +30,16 @@ void Selectable::RefreshTint() {
         targetGraphic->tint = colors.normalColor;
 }
 
+void Selectable::OnDisable() {
+    ClearPointerState();
+}
+
+void Selectable::ClearPointerState() {
+    pressed_ = false;
+    hovered_ = false;
+    RefreshTint();
+}
+
 void Selectable::OnPointerDown(PointerEventData&) {
     pressed_ = true;
     hovered_ = true;

@@ -38,6 +38,11 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
+    // Hidden under the finger (a button that vanishes at its last level, a row going back to
+    // its pool): the release never reaches it, so the press is forgotten here and the control
+    // comes back unpressed.
+    void OnDisable() override;
+    void ClearPointerState();
 
 protected:
     void RefreshTint();
