@@ -12,6 +12,7 @@ struct AppOptions {
     uint64_t seed = 1;
     std::string dataDir;
     std::string contentDir;
+    std::string configDir;
     std::string reportPath;
     std::string language;
     std::string screenshotPath;

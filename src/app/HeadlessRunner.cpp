@@ -24,6 +24,7 @@ WorldOptions MakeWorldOptions(const AppOptions& options) {
     world.headless = options.headless;
     world.paths.contentDir =
         options.contentDir.empty() ? FindContentDir(options.executablePath) : options.contentDir;
+    world.paths.configDir = options.configDir;
     world.paths.assetsDir = FindAssetsDir(options.executablePath);
     world.paths.dataDir = options.dataDir.empty() ? Platform::DefaultDataDir() : options.dataDir;
     if (!options.language.empty()) {

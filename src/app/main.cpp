@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random generator");
     cli.add_option("--data-dir", options.dataDir, "Folder of the stored settings (default: XDG data home)");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game content");
+    cli.add_option("--config-dir", options.configDir,
+                   "Folder of GameConfig.json and TestConfig.json (default: CONTENT/Configs)");
     cli.add_option("--report", options.reportPath, "Write a JSON summary of the run to this file at exit");
     cli.add_option("--language", options.language, "Display language (e.g. English, Chinese, zh_CN)");
     cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the window and exit");

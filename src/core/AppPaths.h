@@ -10,6 +10,9 @@ struct AppPaths {
     std::string contentDir; // holds JsonData/, Configs/, Trees/, Map/
     std::string assetsDir;  // holds sounds/ and atlases/
     std::string dataDir;    // holds the settings database and the log
+    // The configuration objects (GameConfig.json, TestConfig.json) when they come from elsewhere
+    // than contentDir/Configs: the tests run with their own switches.
+    std::string configDir = {};
 };
 
 } // namespace Quillon

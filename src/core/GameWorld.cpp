@@ -23,6 +23,8 @@ GameWorld::GameWorld(WorldOptions options) {
     game_ = std::make_unique<Platform::Game>(std::move(gameOptions));
 
     Platform::Game& g = *game_;
+    if (options.paths.configDir.empty())
+        if (const char* dir = std::getenv("QUILLON_CONFIG_DIR")) options.paths.configDir = dir;
     g.SetService<AppPaths>(std::make_shared<AppPaths>(options.paths));
     if (!options.paths.contentDir.empty()) Platform::TreeLibrary::Of(g).SetFolder(options.paths.contentDir + "/Trees");
     auto device = std::make_shared<DeviceInfo>();

@@ -1,6 +1,8 @@
 #include "data/ConfigManager.h"
 
+#include "core/AppPaths.h"
 #include "core/Util.h"
+#include "platform/engine/Game.h"
 #include "data/TableReader.h"
 #include "platform/engine/Log.h"
 
@@ -15,7 +17,13 @@ void ConfigManager::OnSingletonInit() {
 template <class T> void ConfigManager::Load(const char* typeName) {
     const std::string name(typeName);
     Util* util = Util::Instance();
-    const std::string path = util ? util->GetStreamingAssetsPath("Configs/" + name + ".json") : std::string();
+    Platform::Game* game = Platform::Game::Current();
+    const AppPaths* paths = game ? game->FindService<AppPaths>() : nullptr;
+    std::string path;
+    if (paths && !paths->configDir.empty())
+        path = paths->configDir + "/" + name + ".json";
+    else if (util)
+        path = util->GetStreamingAssetsPath("Configs/" + name + ".json");
     std::optional<std::string> text = util ? util->__ReadFromStreamAssets(path) : std::nullopt;
     std::string error = "cannot read " + path;
     std::optional<T> value = text ? ReadObject<T>(name + ".json", *text, error) : std::nullopt;

@@ -10,6 +10,7 @@
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
+#include "ui/UIManager.h"
 #include "visitors/AIComponent.h"
 #include "visitors/DoggyManager.h"
 
@@ -79,6 +80,14 @@ void AddProgression(nlohmann::json& report) {
         for (const PanelRequest& request : panels->requests)
             pages.push_back(request.page);
         report["panelRequests"] = std::move(pages);
+    }
+    // The panels on screen, the topmost first.
+    if (UIManager* ui = UIManager::Existing()) {
+        nlohmann::json open = nlohmann::json::array();
+        const std::vector<UIBase*> panels = ui->OpenPanels();
+        for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+            open.push_back((*it)->panelName());
+        report["openPanels"] = std::move(open);
     }
 }
 

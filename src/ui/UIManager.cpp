@@ -4,6 +4,7 @@
 #include "ui/kit/PanelFlow.h"
 #include "ui/panels/Page_Advertisement.h"
 #include "ui/reward/Page_ADReward.h"
+#include "ui/reward/Page_DoubleIcome.h"
 #include "ui/reward/Page_LiXian.h"
 #include "ui/task/Page_Task.h"
 #include "ui/study/StudyPanels.h"
@@ -42,6 +43,7 @@ void UIManager::OnSingletonInit() {
     Page_LiXian::Install();
     StudyPanels::Install();
     Page_ADReward::Install();
+    Page_DoubleIcome::Install();
 }
 
 void UIManager::OnDestroy() {

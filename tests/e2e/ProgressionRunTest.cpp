@@ -66,6 +66,8 @@ TEST(ProgressionRunTest, ASessionOfResearchTasksAndDoubleIncomeShowsInTheReport)
     EXPECT_EQ(BuildReport(game.world())["panelRequests"],
               nlohmann::json::array({"Page_DataUI", "Page_Loading", "Page_LiXian"}))
         << "the HUD and loading screen at launch, then, away two hours, the offline dialog";
+    EXPECT_EQ(BuildReport(game.world())["openPanels"], nlohmann::json::array({"Page_LiXian", "Page_DataUI"}))
+        << "the panels on screen, the topmost first";
 }
 
 TEST(ProgressionRunTest, AFinishedRevenueResearchRaisesTheNextPayments) {

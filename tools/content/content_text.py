@@ -271,6 +271,7 @@ UI = {
     "双倍收益描述": ("Each ad doubles your income for 30 minutes, up to 2 hours.",
                "每看一次广告，收益翻倍30分钟，最多累计2小时。"),
     "观看广告": ("Watch Ad", "观看广告"),
+    "剩余时间": ("Double income left", "双倍收益剩余时间"),
     "免费获得": ("Free", "免费获得"),
     "阶段奖励": ("Stage Reward", "阶段奖励"),
     "完成全部任务领取宝箱": ("Finish every task to open the chest!", "完成全部任务即可打开宝箱！"),

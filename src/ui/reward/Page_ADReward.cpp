@@ -13,6 +13,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
+#include "ui/kit/PanelInstall.h"
 #include "ui/kit/PanelKit.h"
 
 #include <cmath>
@@ -26,19 +27,11 @@ RewardType Page_ADReward::ParseType(const std::string& detail) {
 }
 
 void Page_ADReward::Install() {
-    // Templates once per process; the opener again whenever it is missing (a test may have
-    // put a stand-in in its place and removed it since).
-    static bool templates = false;
-    if (!templates) {
-        Platform::Templates::Register(Name, &Page_ADReward::BuildTemplate);
-        templates = true;
-    }
-    if (!HasPanelOpener(Name))
-        RegisterPanelOpener(Name, [](UILevel level, const std::string& detail) {
-            auto data = std::make_shared<Page_ADRewardData>();
-            data->Type = ParseType(detail);
-            if (UIManager* ui = GameEntry::UI()) ui->OpenUI<Page_ADReward>(level, data);
-        });
+    PanelInstall::Install<Page_ADReward>([](const std::string& detail) -> UIDataPtr {
+        auto data = std::make_shared<Page_ADRewardData>();
+        data->Type = ParseType(detail);
+        return data;
+    });
 }
 
 void Page_ADReward::OnInit(UIDataPtr data) {

@@ -13,6 +13,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
+#include "ui/kit/PanelInstall.h"
 #include "ui/kit/PanelKit.h"
 
 #include <algorithm>
@@ -22,17 +23,7 @@ namespace Quillon {
 using namespace PanelKit;
 
 void Page_LiXian::Install() {
-    // Templates once per process; the opener again whenever it is missing (a test may have
-    // put a stand-in in its place and removed it since).
-    static bool templates = false;
-    if (!templates) {
-        Platform::Templates::Register(Name, &Page_LiXian::BuildTemplate);
-        templates = true;
-    }
-    if (!HasPanelOpener(Name))
-        RegisterPanelOpener(Name, [](UILevel level, const std::string&) {
-            if (UIManager* ui = GameEntry::UI()) ui->OpenUI<Page_LiXian>(level);
-        });
+    PanelInstall::Install<Page_LiXian>();
 }
 
 double Page_LiXian::OfflineEarnings() {
