@@ -6,6 +6,7 @@
 #include "core/LocalizationManager.h"
 #include "data/ConfigManager.h"
 #include "data/GameDataManager.h"
+#include "data/Statistics.h"
 #include "platform/engine/Log.h"
 
 namespace Quillon {
@@ -42,6 +43,11 @@ bool SDKManager::IsNetworkReachability() const {
 
 void SDKManager::ShowRewardAds(AdsType adsType, SDKResult result) {
     Platform::Log::Info("请求播放激励广告<color=yellow>" + std::string(EnumName(adsType)) + "</color>");
+    // An advertisement watched to the end counts for the statistics, whoever asked for it.
+    result = [back = std::move(result)](bool watched) {
+        if (watched) Statistics::CountAdWatched();
+        if (back) back(watched);
+    };
     if (!_testConfig.AdOpen) {
         Platform::Log::Info("测试模式,直接发放激励广告奖励");
         if (result) result(true);

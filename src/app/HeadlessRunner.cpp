@@ -31,8 +31,10 @@ WorldOptions MakeWorldOptions(const AppOptions& options) {
         const SystemLanguage language = LanguageFromLocale(options.language);
         if (language == SystemLanguage::Unknown)
             Platform::Log::Warning("unknown language " + options.language + "; using the device language");
-        else
+        else {
             world.language = language;
+            world.languageForced = true;
+        }
     }
     return world;
 }

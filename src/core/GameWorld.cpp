@@ -29,6 +29,7 @@ GameWorld::GameWorld(WorldOptions options) {
     if (!options.paths.contentDir.empty()) Platform::TreeLibrary::Of(g).SetFolder(options.paths.contentDir + "/Trees");
     auto device = std::make_shared<DeviceInfo>();
     device->language = options.language.value_or(DeviceLanguageFromEnvironment());
+    device->languageForced = options.language.has_value() && options.languageForced;
     g.SetService<DeviceInfo>(device);
     if (!options.store) {
         std::error_code ec;

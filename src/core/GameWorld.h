@@ -22,6 +22,7 @@ struct WorldOptions {
     std::shared_ptr<Platform::ISettingsStore> store;   // the SQLite file in paths.dataDir when empty
     std::shared_ptr<Platform::IAudioService> audio;    // silent when empty
     std::optional<SystemLanguage> language;            // the environment's when empty
+    bool languageForced = false; // the language holds over the stored choice (named on the command line)
 };
 
 class GameWorld {

@@ -87,6 +87,9 @@ SystemLanguage LocalizationManager::DeviceLanguage() {
 }
 
 SystemLanguage LocalizationManager::StoredOrDeviceLanguage() const {
+    Platform::Game* game = Platform::Game::Current();
+    if (const DeviceInfo* device = game ? game->FindService<DeviceInfo>() : nullptr; device && device->languageForced)
+        return device->language;
     GameDataManager* data = GameEntry::GameData();
     if (data && data->HasKey("Language")) {
         const int stored = data->GetObject<int>("Language", static_cast<int>(DeviceLanguage()));

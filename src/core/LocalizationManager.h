@@ -21,6 +21,13 @@ struct DeviceInfo {
     // The store page: every address opened (tests read them), and the opener (the browser when empty).
     std::vector<std::string> openedPages;
     std::function<bool(const std::string&)> openPage;
+    // The language was named on the command line: it holds for this run over the stored one.
+    bool languageForced = false;
+    // The vibration motor: a desktop has none. Every request that reached it (milliseconds) is
+    // kept for tests; `vibrate` drives a real motor where there is one.
+    bool hasVibrator = false;
+    std::vector<long> vibrations;
+    std::function<void(long)> vibrate;
 };
 
 class LocalizationManager : public ManagerSingleton<LocalizationManager> {

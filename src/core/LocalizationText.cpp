@@ -25,7 +25,8 @@ void LocalizationText::OnDestroy() {
 void LocalizationText::OnLocalize() {
     const LocalizationManager* manager = LocalizationManager::Existing();
     if (!manager) return;
-    Language = manager->StoredOrDeviceLanguage();
+    // The manager's current language: the stored one (or the device's), or what was chosen since.
+    Language = manager->curLanguage;
     SetText(manager->GetValue(Key, Language));
 }
 

@@ -1,5 +1,6 @@
 #include "core/Util.h"
 
+#include "core/LocalizationManager.h"
 #include "data/GameDataManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -44,9 +45,27 @@ bool Util::IsEnableVibrate() const {
     return data ? data->GetBool("Vibrate", true) : true;
 }
 
+bool Util::HasVibrator() {
+    Platform::Game* game = Platform::Game::Current();
+    const DeviceInfo* device = game ? game->FindService<DeviceInfo>() : nullptr;
+    return device && device->hasVibrator;
+}
+
+void Util::SetEnableVibrate(bool enable) {
+    if (GameDataManager* data = GameDataManager::Instance()) data->SetBool("Vibrate", enable);
+}
+
 void Util::Vibrate(long power) const {
-    // A desktop has no vibration motor; the request is logged so that testers can see it.
-    if (IsEnableVibrate()) Platform::Log::Info("vibrate " + std::to_string(power) + " ms");
+    if (!IsEnableVibrate()) return;
+    Platform::Game* game = Platform::Game::Current();
+    DeviceInfo* device = game ? game->FindService<DeviceInfo>() : nullptr;
+    // A desktop has no vibration motor; the request is only logged there, for testers.
+    if (!device || !device->hasVibrator) {
+        Platform::Log::Info("vibrate " + std::to_string(power) + " ms");
+        return;
+    }
+    device->vibrations.push_back(power);
+    if (device->vibrate) device->vibrate(power);
 }
 
 namespace UtilExtension {

@@ -40,7 +40,10 @@ public:
 
     // Vibration: only when the stored flag "Vibrate" (default on) allows it.
     bool IsEnableVibrate() const;
+    void SetEnableVibrate(bool enable);
     void Vibrate(long power) const;
+    // Whether the device has a vibration motor (the settings offer the switch only then).
+    static bool HasVibrator();
 
     // The money counter's roll-up: counts the text from start to end in 0.3 s (whole numbers),
     // keeping the vault bar (when given) at the current value over the vault capacity, then

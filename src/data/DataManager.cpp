@@ -4,6 +4,7 @@
 #include "core/GameEntry.h"
 #include "core/Util.h"
 #include "data/Progress.h"
+#include "data/Statistics.h"
 #include "data/TableReader.h"
 #include "data/UserData.h"
 #include "data/WallTimer.h"
@@ -107,7 +108,11 @@ bool DataManager::IsFullMoney() const { return Money() >= CurCapacity(); }
 void DataManager::AddMoney(double value) {
     const double capacity = CurCapacity();
     const double money = Money();
-    if (money < capacity) SetMoney(std::min(money + value, capacity));
+    if (money < capacity) {
+        const double credited = std::min(money + value, capacity);
+        SetMoney(credited);
+        Statistics::AddMoneyEarned(credited - money);
+    }
     if (moneyAddedHook_) moneyAddedHook_();
     Progress::Send(EventID::RefreshDataUI);
     Progress::Send(EventID::RefreshStudyUI);

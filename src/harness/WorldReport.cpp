@@ -5,6 +5,7 @@
 #include "core/GameWorld.h"
 #include "core/PanelRequests.h"
 #include "data/DataManager.h"
+#include "data/Statistics.h"
 #include "platform/engine/Log.h"
 #include "progression/GameManager.h"
 #include "progression/StudyManager.h"
@@ -56,6 +57,21 @@ nlohmann::json TaskReport(TaskManager& tasks, DataManager* data) {
         shown.push_back({{"id", task->ID}, {"progress", task->CurCount()}, {"need", task->NeedCount}});
     report["shown"] = std::move(shown);
     return report;
+}
+
+nlohmann::json StatisticsReport() {
+    const StatisticsFigures f = Statistics::Read();
+    return {{"dogsServed", f.dogsServed},
+            {"servedByBuilding", f.servedByBuilding},
+            {"moneyEarned", f.moneyEarned},
+            {"moneyEarnedSession", f.moneyEarnedSession},
+            {"secondsPlayed", f.secondsPlayed},
+            {"secondsSession", f.secondsSession},
+            {"bestIncomePerMinute", f.bestIncomePerMinute},
+            {"adsWatched", f.adsWatched},
+            {"buildingsBuilt", f.buildingsBuilt},
+            {"ranksReached", f.ranksReached},
+            {"researchDone", f.researchDone}};
 }
 
 // Read through the managers that exist; a report never creates one.
@@ -202,6 +218,7 @@ nlohmann::json BuildReport(GameWorld& world) {
                                          {"remainingSeconds", std::max(building.RemainingTime(), 0)},
                                          {"durationSeconds", building.CurBuildTime()}});
         report["constructions"] = std::move(constructions);
+        report["statistics"] = StatisticsReport();
     }
     AddProgression(report);
     report["checksum"] = WorldChecksum(world);

@@ -8,6 +8,7 @@
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
+#include "data/Statistics.h"
 #include "data/UserData.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -68,6 +69,7 @@ void GameManager::Launcher() {
 }
 
 void GameManager::OnDestroy() {
+    Statistics::Flush();
     if (EventManager* bus = EventManager::Existing()) bus->UnRegister(EventID::FinishAllGuide, this, 0);
 }
 
@@ -148,6 +150,7 @@ void GameManager::PayRevenue(double reward) {
     if (!data) return;
     const auto whole = static_cast<int64_t>(std::nearbyint(reward));
     data->AddMoney(data->FinanceBuffNum() * static_cast<double>(whole));
+    Statistics::NoteIncome(data->AllBuildIncomeSpeed() * data->FinanceBuffNum());
 }
 
 // --- last seen and focus ---------------------------------------------------------------------
@@ -172,8 +175,16 @@ void GameManager::GetLastTime() {
     });
 }
 
+void GameManager::Update() {
+    if (!InGame || !hasFocus_) return;
+    if (Platform::Game* game = Platform::Game::Current())
+        Statistics::AddSecondsPlayed(game->time().unscaledDeltaTime);
+}
+
 void GameManager::OnApplicationFocus(bool hasFocus) {
+    hasFocus_ = hasFocus;
     if (!InGame) return;
+    if (!hasFocus) Statistics::Flush();
     Platform::Game* game = Platform::Game::Current();
     if (!hasFocus) {
         StampLastTime();

@@ -41,6 +41,8 @@ public:
     void OnSingletonInit() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
+    // Counts the time in play for the statistics.
+    void Update() override;
 
     void Launcher();
     // The start of play, when the loading screen closes.
@@ -64,6 +66,7 @@ private:
 
     bool revenueRunning_ = false;
     bool playStarted_ = false;
+    bool hasFocus_ = true;
 };
 
 } // namespace Quillon

@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "ui/InterfaceScale.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/panels/Page_Advertisement.h"
@@ -32,6 +33,7 @@ std::string LevelName(UILevel level) {
 void UIManager::OnSingletonInit() {
     loader_ = Platform::ResLoader::Allocate();
     Platform::EventSystem::Of(game());
+    InterfaceScale::ApplyStored();
     GetUIRoot();
     // The HUD and the small panels register their templates and openers; the desktop shows
     // its advertisements on the in-game ad screen.

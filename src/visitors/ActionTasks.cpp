@@ -4,6 +4,7 @@
 #include "core/GameEntry.h"
 #include "core/Util.h"
 #include "data/BuildingData.h"
+#include "data/Statistics.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TransformTweens.h"
@@ -328,6 +329,7 @@ void DoSpecialEquipmentAction::OnStart() {
 
 TaskStatus DoSpecialEquipmentAction::OnUpdate() {
     if (!_isComplete) return TaskStatus::Running;
+    if (CurBuilding->Value && CurBuilding->Value->Data) Statistics::CountService(CurBuilding->Value->Data->ID);
     LoopTimes->Value += 1;
     if (EventManager* bus = GameEntry::Event())
         bus->Send(Quillon::EventID::UpdateQueueData, {static_cast<Platform::Object*>(nullptr)});
@@ -354,6 +356,8 @@ TaskStatus DoEquipmentAction::OnUpdate() {
     EquipmentBase* station = CurEquipment->Value;
     if (!station && IsAmusementPark->Value) return TaskStatus::Success;
     if (!_isComplete) return TaskStatus::Running;
+    if (station && station->BelongBuilding && station->BelongBuilding->Data)
+        Statistics::CountService(station->BelongBuilding->Data->ID);
     if (!IsAmusementPark->Value && station && !Is(station->BelongBuilding, kFrisbee))
         if (Quillon::Doggy* dog = DogOf(Doggy, *this)) dog->ShowEmoji(EmojiType::chenggong);
     LoopTimes->Value += 1;

@@ -1,6 +1,7 @@
 #include "world/BuildingBase.h"
 
 #include "core/GameEntry.h"
+#include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
 #include "data/StaffData.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kEnvStages = 5;
 constexpr int kQueuePlaces = 5;
 constexpr double kResumeDelay = 0.1;
+constexpr long kBuildCompleteVibrateMs = 60;
 } // namespace
 
 int BuildingBase::UnlockEquipsNum() const {
@@ -199,6 +201,8 @@ void BuildingBase::OnBuildComplete() {
     if (ObjBuilder) ObjBuilder->SetActive(false);
     Data->DoLevelUp();
     PlayVFX(1, true);
+    // A short buzz where the device can: the player feels the construction finish.
+    if (Util* util = GameEntry::Util()) util->Vibrate(kBuildCompleteVibrateMs);
     RefreshModel();
     if (MapManager* map = GameEntry::Map()) map->RecycleWorker(Data);
     Progress::Send(EventID::RefreshDataUI);

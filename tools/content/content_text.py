@@ -248,6 +248,24 @@ UI = {
     "音效": ("Sound", "音效"),
     "震动": ("Vibration", "震动"),
     "联系我们": ("Contact Us", "联系我们"),
+    "本设备无震动": ("Not on this device", "本设备不支持"),
+    "语言": ("Language", "语言"),
+    "界面大小": ("Interface Size", "界面大小"),
+    "界面小": ("Small", "小"),
+    "界面标准": ("Normal", "标准"),
+    "界面大": ("Large", "大"),
+    "统计": ("Statistics", "统计"),
+    "统计总收入": ("Money earned", "累计收入"),
+    "统计本次收入": ("Earned this session", "本次收入"),
+    "统计最高收益": ("Best income", "最高收益"),
+    "统计服务狗狗": ("Dogs served", "接待狗狗"),
+    "统计建筑": ("Buildings open", "已开放建筑"),
+    "统计阶级": ("Ranks reached", "已达阶级"),
+    "统计研究": ("Research done", "已完成研究"),
+    "统计广告": ("Ads watched", "已看广告"),
+    "统计游戏时长": ("Time played", "游戏时长"),
+    "统计本次时长": ("This session", "本次时长"),
+    "统计各建筑服务": ("Dogs served by building", "各建筑接待次数"),
     "领取": ("Collect", "领取"),
     "双倍领取": ("Collect x2", "双倍领取"),
     "前往": ("Go", "前往"),
@@ -294,6 +312,13 @@ UI = {
     "广告": ("Ads", "广告"),
     "隐藏UI": ("Hide UI", "隐藏UI"),
     "显示UI": ("Show UI", "显示UI"),
+}
+
+# --- Language names, each written in its own language (the same text in every column).
+NATIVE = {
+    "语言名English": "English",
+    "语言名简体中文": "简体中文",
+    "语言名繁體中文": "繁體中文",
 }
 
 # --- Tutorial lines, shown by the tutorial's dialogue steps (DialogeKey "引导对话1" ...).

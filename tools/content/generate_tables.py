@@ -676,6 +676,9 @@ def make_localisation(texts, trad):
         row["Chinese"] = zh
         row["ChineseTraditional"] = traditional(zh, trad)
         rows.append(row)
+    for key, text in T.NATIVE.items():
+        rows.append({"Key": key, **{lang: text if lang in ("English", "Chinese", "ChineseTraditional") else ""
+                                    for lang in LANGUAGES}})
     return rows
 
 
@@ -778,7 +781,7 @@ def main():
     write_json(os.path.join(CONTENT, "Configs/GameConfig.json"), {}, table=False,
                check_only=args.check, differences=differences)
     write_json(os.path.join(CONTENT, "Configs/TestConfig.json"),
-               {"ShowTestButton": True, "AdOpen": False, "ShowFPS": False, "ShowConsole": False},
+               {"ShowTestButton": True, "AdOpen": True, "ShowFPS": False, "ShowConsole": False},
                table=False, check_only=args.check, differences=differences)
 
     failures, lines, _ = S.evaluate(tb, tasks, verbose)

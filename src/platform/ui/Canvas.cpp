@@ -24,8 +24,30 @@ glm::vec2 Canvas::ScreenSize() const {
     return ScreenSizeOf(game());
 }
 
+namespace {
+struct InterfaceScaleSetting {
+    float scale = 1.0f;
+};
+} // namespace
+
+void Canvas::SetInterfaceScale(Game& game, float scale) {
+    if (!(scale > 0.0f)) scale = 1.0f;
+    if (auto* setting = game.FindService<InterfaceScaleSetting>()) {
+        setting->scale = scale;
+        return;
+    }
+    auto setting = std::make_shared<InterfaceScaleSetting>();
+    setting->scale = scale;
+    game.SetService<InterfaceScaleSetting>(setting);
+}
+
+float Canvas::InterfaceScale(const Game& game) {
+    const auto* setting = game.FindService<InterfaceScaleSetting>();
+    return setting ? setting->scale : 1.0f;
+}
+
 float Canvas::ScaleFactor() const {
-    return ScaleFactorFor(ScreenSize(), referenceResolution, matchWidthOrHeight);
+    return ScaleFactorFor(ScreenSize(), referenceResolution, matchWidthOrHeight) * InterfaceScale(game());
 }
 
 glm::vec2 Canvas::Size() const {

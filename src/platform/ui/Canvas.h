@@ -21,7 +21,7 @@ public:
 
     // Screen size in drawable pixels (the world's Input service knows it).
     glm::vec2 ScreenSize() const;
-    // Drawable pixels per canvas unit.
+    // Drawable pixels per canvas unit, the player's interface scale included.
     float ScaleFactor() const;
     // The canvas's size in canvas units.
     glm::vec2 Size() const;
@@ -38,6 +38,10 @@ public:
     static std::vector<Canvas*> Enabled(const Game& game);
 
     static float ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match);
+    // The player's interface scale, one for every canvas of the game (1: as designed). A larger
+    // scale draws everything bigger and leaves fewer canvas units across the screen.
+    static void SetInterfaceScale(Game& game, float scale);
+    static float InterfaceScale(const Game& game);
     static glm::vec2 ScreenSizeOf(const Game& game);
 };
 

@@ -2,10 +2,14 @@
 
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
 #include "core/Util.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Image.h"
 #include "progression/GameManager.h"
+#include "progression/PanelRequests.h"
+#include "ui/GrayOut.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
 #include "ui/panels/BuildSettings.h"
@@ -15,7 +19,20 @@ namespace Quillon {
 namespace {
 constexpr size_t kMusic = 0;
 constexpr size_t kSound = 1;
+constexpr size_t kVibrate = 2;
+
+void ShowChosen(const std::vector<SetUpChoice>& choices, int chosen) {
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].look) choices[i].look->SetSprite("UIAtlas", static_cast<int>(i) == chosen ? "Bt_jz_green" : "Tab_Off");
+}
 } // namespace
+
+int Page_SetUp::LanguageIndex(SystemLanguage language) {
+    if (language == SystemLanguage::Chinese) language = SystemLanguage::ChineseSimplified;
+    for (size_t i = 0; i < std::size(kLanguages); ++i)
+        if (kLanguages[i] == language) return static_cast<int>(i);
+    return -1;
+}
 
 void Page_SetUp::OnOpen(UIDataPtr data) {
     UIPage::OnOpen(std::move(data));
@@ -23,6 +40,18 @@ void Page_SetUp::OnOpen(UIDataPtr data) {
     AudioManager* audio = GameEntry::Audio();
     ShowSwitch(kMusic, audio && audio->BGMVolume() > 0.0f);
     ShowSwitch(kSound, audio && audio->SoundVolume() > 0.0f);
+    // Vibration is offered only where the device has a motor; elsewhere the switch is grey.
+    const bool vibrator = Util::HasVibrator();
+    ShowSwitch(kVibrate, vibrator && Util::Instance()->IsEnableVibrate());
+    if (Button_Vibrate) SetButtonGray(Button_Vibrate->gameObject(), !vibrator, false, true);
+    if (Text_NoVibrator) Text_NoVibrator->SetActive(!vibrator);
+    ShowChoices();
+}
+
+void Page_SetUp::ShowChoices() {
+    const LocalizationManager* loc = GameEntry::Localization();
+    ShowChosen(LanguageChoices, loc ? LanguageIndex(loc->curLanguage) : -1);
+    ShowChosen(ScaleChoices, static_cast<int>(InterfaceScale::Stored()));
 }
 
 void Page_SetUp::ShowSwitch(size_t index, bool on) {
@@ -43,6 +72,33 @@ void Page_SetUp::OnclickButtonMusic() {
 void Page_SetUp::OnclickButtonSound() {
     Swap(kSound);
     if (AudioManager* audio = GameEntry::Audio()) audio->SetSoundVolume();
+}
+
+void Page_SetUp::OnclickButtonVibrate() {
+    if (!Util::HasVibrator()) return;
+    Util* util = Util::Instance();
+    const bool enable = !util->IsEnableVibrate();
+    util->SetEnableVibrate(enable);
+    ShowSwitch(kVibrate, enable);
+    // A short buzz says what the switch now does.
+    if (enable) util->Vibrate(40);
+}
+
+void Page_SetUp::OnclickLanguage(SystemLanguage language) {
+    LocalizationManager* loc = GameEntry::Localization();
+    if (!loc) return;
+    // Every localised text follows the language event, this dialog's own included.
+    loc->ChangeLanguage(language);
+    ShowChoices();
+}
+
+void Page_SetUp::OnclickScale(InterfaceScaleChoice scale) {
+    InterfaceScale::Choose(scale);
+    ShowChoices();
+}
+
+void Page_SetUp::OnclickStatistics() {
+    RequestPanel("Page_Statistics", UILevel::PopUp);
 }
 
 void Page_SetUp::OnclickContactus() {
@@ -81,6 +137,10 @@ void Page_SetUp::ClearUIComponents() {
     BtnGroupOn.clear();
     Main = nullptr;
     Button_ContactUs = nullptr;
+    Button_Vibrate = nullptr;
+    Text_NoVibrator = nullptr;
+    LanguageChoices.clear();
+    ScaleChoices.clear();
 }
 
 } // namespace Quillon

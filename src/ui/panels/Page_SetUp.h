@@ -1,7 +1,11 @@
 #pragma once
-// The settings dialog: the music and sound switches (each an off and an on look), contact, and
-// the hidden tap counter of the debug panel (music-switch taps; reset on close unless it reached
-// the unlock count).
+// The settings dialog: the music, sound and vibration switches (each an off and an on look), the
+// display language and the interface scale (a row of choices each, applied at once and stored),
+// the statistics page, the save's export and import, contact, and the hidden tap counter of the
+// debug panel (music-switch taps; reset on close unless it reached the unlock count).
+#include "core/SystemLanguage.h"
+#include "ui/InterfaceScale.h"
+#include "platform/ui/Image.h"
 #include "ui/UIBase.h"
 
 #include <vector>
@@ -12,18 +16,37 @@ class MyButton;
 
 struct Page_SetUpData : UIPanelData {};
 
+// One choice of a row of choices: its button and the picture that shows it chosen.
+struct SetUpChoice {
+    MyButton* button = nullptr;
+    Platform::Image* look = nullptr;
+};
+
 class Page_SetUp : public UIPage<Page_SetUpData> {
 public:
     static constexpr const char* Name = "Page_SetUp";
+    // The languages offered, in the order of the language row.
+    static constexpr SystemLanguage kLanguages[] = {SystemLanguage::English, SystemLanguage::ChineseSimplified,
+                                                    SystemLanguage::ChineseTraditional};
+    static constexpr InterfaceScaleChoice kScales[] = {InterfaceScaleChoice::Small, InterfaceScaleChoice::Normal,
+                                                       InterfaceScaleChoice::Large};
 
-    // Entry 0: the music switch's look, entry 1: the sound switch's.
+    // Entry 0: the music switch's look, entry 1: the sound switch's, entry 2: vibration's.
     std::vector<Platform::GameObject*> BtnGroupOff;
     std::vector<Platform::GameObject*> BtnGroupOn;
     Platform::GameObject* Main = nullptr;
     MyButton* Button_ContactUs = nullptr;
+    MyButton* Button_Vibrate = nullptr;
+    Platform::GameObject* Text_NoVibrator = nullptr;
+    std::vector<SetUpChoice> LanguageChoices; // one per kLanguages entry
+    std::vector<SetUpChoice> ScaleChoices;    // one per kScales entry
 
     void OnclickButtonMusic();
     void OnclickButtonSound();
+    void OnclickButtonVibrate();
+    void OnclickLanguage(SystemLanguage language);
+    void OnclickScale(InterfaceScaleChoice scale);
+    void OnclickStatistics();
     void OnclickContactus();
     void OnclickClose();
 
@@ -31,9 +54,13 @@ public:
     void OnClose() override;
     void ClearUIComponents() override;
 
+    // The language row's entry for a language (simplified Chinese for plain Chinese), or -1.
+    static int LanguageIndex(SystemLanguage language);
+
 private:
     void ShowSwitch(size_t index, bool on);
     void Swap(size_t index);
+    void ShowChoices();
 };
 
 } // namespace Quillon

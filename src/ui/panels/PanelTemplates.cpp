@@ -17,6 +17,7 @@
 #include "ui/panels/Page_Loading.h"
 #include "ui/panels/Page_MaskPanel.h"
 #include "ui/panels/Page_SetUp.h"
+#include "ui/panels/Page_Statistics.h"
 
 namespace Quillon {
 
@@ -124,31 +125,117 @@ MyButton* MakeSwitchRow(Scene& scene, GameObject* main, const std::string& name,
     return AddButton(toggle);
 }
 
+// A row of choices under a caption (the language, the interface scale): each choice a tab that
+// shows itself chosen. Texts are keys of the localisation table.
+std::vector<SetUpChoice> MakeChoiceRow(Scene& scene, GameObject* main, const std::string& name, float y,
+                                       const std::string& icon, const std::string& key,
+                                       const std::vector<std::string>& choiceKeys) {
+    GameObject* row = MakeElement(scene, name, main, {kTop, {760.0f, 200.0f}, {0.0f, y}});
+    AddSprite(row, "Row_Bg", ImageType::Sliced)->raycastTarget = false;
+    AddSprite(MakeElement(scene, "Icon", row, {{0.0f, 1.0f}, {76.0f, 76.0f}, {24.0f, -14.0f}}), icon)
+        ->raycastTarget = false;
+    AddLocalLabel(MakeElement(scene, "Text", row, {{0.0f, 1.0f}, {600.0f, 76.0f}, {116.0f, -14.0f}}), key, 42.0f,
+                  TextAnchor::MiddleLeft, HudColors::Ink)
+        ->outlineWidth = 0.0f;
+    std::vector<SetUpChoice> choices;
+    const float width = 228.0f, gap = 12.0f;
+    const float left = -(width + gap) * (static_cast<float>(choiceKeys.size()) - 1.0f) / 2.0f;
+    for (size_t i = 0; i < choiceKeys.size(); ++i) {
+        const float x = left + (width + gap) * static_cast<float>(i);
+        GameObject* chip =
+            MakeElement(scene, "Button_Choice" + std::to_string(i + 1), row, {kBottom, {width, 96.0f}, {x, 18.0f}});
+        SetUpChoice choice;
+        choice.look = AddSprite(chip, "Tab_Off", ImageType::Sliced);
+        AddLocalLabel(MakeStretched(scene, "Text", chip), choiceKeys[i], 38.0f);
+        choice.button = AddButton(chip);
+        choices.push_back(choice);
+    }
+    return choices;
+}
+
 GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
     GameObject* root = MakeStretched(scene, Page_SetUp::Name, parent);
     auto* page = root->AddComponent<Page_SetUp>();
     MyButton* close = nullptr;
-    GameObject* main = MakeDialog(scene, root, {820.0f, 900.0f}, "设置", &close);
+    GameObject* main = MakeDialog(scene, root, {860.0f, 1470.0f}, "设置", &close);
     page->Main = main;
     GameObject *musicOff = nullptr, *musicOn = nullptr, *soundOff = nullptr, *soundOn = nullptr;
     MyButton* music =
         MakeSwitchRow(scene, main, "Row_Music", -150.0f, "Icon_Music", "音乐", &musicOff, &musicOn);
     MyButton* sound =
-        MakeSwitchRow(scene, main, "Row_Sound", -300.0f, "Icon_Sound", "音效", &soundOff, &soundOn);
-    // The vibration switch is shown as on; the game has no vibration on the desktop.
+        MakeSwitchRow(scene, main, "Row_Sound", -290.0f, "Icon_Sound", "音效", &soundOff, &soundOn);
     GameObject *vibOff = nullptr, *vibOn = nullptr;
-    MyButton* vibrate =
-        MakeSwitchRow(scene, main, "Row_Vibrate", -450.0f, "Icon_Vibrate", "震动", &vibOff, &vibOn);
-    vibOff->SetActive(false);
-    vibrate->SetInteractable(false);
-    page->BtnGroupOff = {musicOff, soundOff};
-    page->BtnGroupOn = {musicOn, soundOn};
+    page->Button_Vibrate =
+        MakeSwitchRow(scene, main, "Row_Vibrate", -430.0f, "Icon_Vibrate", "震动", &vibOff, &vibOn);
+    // Under the caption, where the device has no motor (the switch is grey then).
+    GameObject* noVibrator = MakeElement(scene, "Text_NoVibrator", page->Button_Vibrate->gameObject()->parent(),
+                                         {kLeftMid, {330.0f, 40.0f}, {140.0f, -40.0f}});
+    AddLocalLabel(noVibrator, "本设备无震动", 28.0f, TextAnchor::MiddleLeft, HudColors::Ink)->outlineWidth = 0.0f;
+    page->Text_NoVibrator = noVibrator;
+    page->BtnGroupOff = {musicOff, soundOff, vibOff};
+    page->BtnGroupOn = {musicOn, soundOn, vibOn};
+
+    page->LanguageChoices = MakeChoiceRow(scene, main, "Row_Language", -600.0f, "Icon_Contact", "语言",
+                                          {"语言名English", "语言名简体中文", "语言名繁體中文"});
+    page->ScaleChoices = MakeChoiceRow(scene, main, "Row_Scale", -820.0f, "Icon_Setup", "界面大小",
+                                       {"界面小", "界面标准", "界面大"});
+    for (size_t i = 0; i < page->LanguageChoices.size(); ++i)
+        page->LanguageChoices[i].button->AddListener(
+            [page, i] { page->OnclickLanguage(Page_SetUp::kLanguages[i]); });
+    for (size_t i = 0; i < page->ScaleChoices.size(); ++i)
+        page->ScaleChoices[i].button->AddListener([page, i] { page->OnclickScale(Page_SetUp::kScales[i]); });
+
+    MyButton* statistics = MakeWideButton(scene, main, "Button_Statistics", {kTop, {560.0f, 130.0f}, {0.0f, -1040.0f}},
+                                          "Btn_Purple", "统计", "Icon_Income");
     page->Button_ContactUs =
-        MakeWideButton(scene, main, "Button_ContactUs", {kBottom, {560.0f, 140.0f}, {0.0f, 80.0f}},
+        MakeWideButton(scene, main, "Button_ContactUs", {kBottom, {560.0f, 130.0f}, {0.0f, 70.0f}},
                        "Btn_Blue", "联系我们", "Icon_Contact");
     music->AddListener([page] { page->OnclickButtonMusic(); });
     sound->AddListener([page] { page->OnclickButtonSound(); });
+    page->Button_Vibrate->AddListener([page] { page->OnclickButtonVibrate(); });
+    statistics->AddListener([page] { page->OnclickStatistics(); });
     page->Button_ContactUs->AddListener([page] { page->OnclickContactus(); });
+    close->AddListener([page] { page->OnclickClose(); });
+    return root;
+}
+
+// The statistics: a row per figure (caption left, value right), then the dogs served by each
+// built building in two columns.
+GameObject* BuildStatistics(Scene& scene, GameObject* parent) {
+    GameObject* root = MakeStretched(scene, Page_Statistics::Name, parent);
+    auto* page = root->AddComponent<Page_Statistics>();
+    MyButton* close = nullptr;
+    GameObject* main = MakeDialog(scene, root, {900.0f, 1560.0f}, "统计", &close);
+    page->Main = main;
+    const float rowHeight = 88.0f;
+    float y = -150.0f;
+    for (const std::string& key : Page_Statistics::RowKeys()) {
+        GameObject* row = MakeElement(scene, "Row_" + key, main, {kTop, {780.0f, rowHeight - 8.0f}, {0.0f, y}});
+        AddSprite(row, "Row_Bg", ImageType::Sliced)->raycastTarget = false;
+        AddLocalLabel(MakeElement(scene, "Text", row, {kLeftMid, {460.0f, 70.0f}, {28.0f, 0.0f}}), key, 40.0f,
+                      TextAnchor::MiddleLeft, HudColors::Ink)
+            ->outlineWidth = 0.0f;
+        page->Values.push_back(AddLabel(MakeElement(scene, "Text_Value", row, {kRightMid, {300.0f, 70.0f}, {-28.0f, 0.0f}}),
+                                        "", 42.0f, TextAnchor::MiddleRight, HudColors::Gold));
+        y -= rowHeight;
+    }
+    AddLocalLabel(MakeElement(scene, "Text_ByBuilding", main, {kTop, {780.0f, 60.0f}, {0.0f, y - 4.0f}}),
+                  "统计各建筑服务", 38.0f, TextAnchor::MiddleCenter, HudColors::Ink)
+        ->outlineWidth = 0.0f;
+    y -= 70.0f;
+    constexpr int kCells = 12;
+    for (int i = 0; i < kCells; ++i) {
+        const float x = i % 2 == 0 ? -196.0f : 196.0f;
+        const float cellY = y - static_cast<float>(i / 2) * 62.0f;
+        GameObject* cell = MakeElement(scene, "Cell_" + std::to_string(i + 1), main, {kTop, {384.0f, 56.0f}, {x, cellY}});
+        AddPlain(cell, {1.0f, 1.0f, 1.0f, 0.35f}, 16.0f)->raycastTarget = false;
+        auto* name = AddLocalLabel(MakeElement(scene, "Text_Name", cell, {kLeftMid, {250.0f, 50.0f}, {16.0f, 0.0f}}), "",
+                                   32.0f, TextAnchor::MiddleLeft, HudColors::Ink);
+        name->outlineWidth = 0.0f;
+        page->BuildingNames.push_back(name);
+        page->BuildingCounts.push_back(AddLabel(MakeElement(scene, "Text_Count", cell, {kRightMid, {130.0f, 50.0f}, {-16.0f, 0.0f}}),
+                                                "0", 34.0f, TextAnchor::MiddleRight, HudColors::Gold));
+    }
     close->AddListener([page] { page->OnclickClose(); });
     return root;
 }
@@ -249,6 +336,7 @@ void RegisterHudTemplates() {
     Platform::Templates::Register(Page_Loading::Name, BuildLoading);
     Platform::Templates::Register(Page_SetUp::Name, BuildSetUp);
     Platform::Templates::Register(Page_Haoping::Name, BuildHaoping);
+    Platform::Templates::Register(Page_Statistics::Name, BuildStatistics);
     Platform::Templates::Register(Page_MaskPanel::Name, [](Scene& scene, GameObject* parent) {
         GameObject* root = BuildMask(scene, parent, Page_MaskPanel::Name);
         root->AddComponent<Page_MaskPanel>();
@@ -271,6 +359,8 @@ void RegisterHudTemplates() {
     opener(Page_Loading::Name, [](UILevel level, const std::string&) { OpenByName<Page_Loading>(level); });
     opener(Page_SetUp::Name, [](UILevel level, const std::string&) { OpenByName<Page_SetUp>(level); });
     opener(Page_Haoping::Name, [](UILevel level, const std::string&) { OpenByName<Page_Haoping>(level); });
+    opener(Page_Statistics::Name,
+           [](UILevel level, const std::string&) { OpenByName<Page_Statistics>(level); });
     opener(Page_MaskPanel::Name,
            [](UILevel level, const std::string&) { OpenByName<Page_MaskPanel>(level); });
 }
