@@ -126,6 +126,9 @@ std::string LocalizationManager::GetValue(const std::string& key, SystemLanguage
 
 void LocalizationManager::ChangeLanguage(SystemLanguage language) {
     curLanguage = language;
+    // The player's choice now holds over a language named on the command line.
+    Platform::Game* game = Platform::Game::Current();
+    if (DeviceInfo* device = game ? game->FindService<DeviceInfo>() : nullptr) device->languageForced = false;
     if (GameDataManager* data = GameEntry::GameData()) data->SetObject<int>("Language", static_cast<int>(language));
     if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::LanguageChanged);
 }

@@ -25,8 +25,7 @@ void LocalizationText::OnDestroy() {
 void LocalizationText::OnLocalize() {
     const LocalizationManager* manager = LocalizationManager::Existing();
     if (!manager) return;
-    // The manager's current language: the stored one (or the device's), or what was chosen since.
-    Language = manager->curLanguage;
+    Language = manager->StoredOrDeviceLanguage();
     SetText(manager->GetValue(Key, Language));
 }
 

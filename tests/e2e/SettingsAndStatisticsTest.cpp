@@ -5,7 +5,7 @@
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
 #include "core/Util.h"
-#include "core/WorldReport.h"
+#include "harness/WorldReport.h"
 #include "data/Statistics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
 #include "progression/GameManager.h"
-#include "progression/PanelRequests.h"
+#include "core/PanelRequests.h"
 #include "ui/GrayOut.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
