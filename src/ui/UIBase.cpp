@@ -3,9 +3,12 @@
 #include "camera/CameraTouchControl.h"
 #include "core/EnumNames.h"
 #include "core/EventManager.h"
+#include "core/GameEntry.h"
+#include "core/Util.h"
 #include "platform/assets/ResLoader.h"
 #include "platform/engine/GameObject.h"
 #include "ui/GrayOut.h"
+#include "ui/UIManager.h"
 
 namespace Quillon {
 
@@ -84,6 +87,18 @@ void UIBase::CloseUI(std::function<void()> action) {
     if (!m_HandleAble) return;
     m_HandleAble = false;
     if (action) action();
+}
+
+void UIBase::HideThenClose(Platform::GameObject* body) {
+    const Platform::ObjectRef<UIBase> self(this);
+    auto close = [self] {
+        if (UIBase* page = self.Get())
+            if (UIManager* ui = GameEntry::UI()) ui->CloseUI(page);
+    };
+    if (body)
+        Util::Instance()->DoHide(&body->transform(), close);
+    else
+        close();
 }
 
 void UIBase::SetButtonGray(Platform::GameObject* button, bool gray, bool text, bool interactable) {

@@ -26,15 +26,7 @@ void Page_Haoping::OnClickYes() {
 
 void Page_Haoping::CloseUI() {
     UIBase::CloseUI([this] {
-        const Platform::ObjectRef<Page_Haoping> self(this);
-        auto close = [self] {
-            if (Page_Haoping* page = self.Get())
-                if (UIManager* ui = GameEntry::UI()) ui->CloseUI(page);
-        };
-        if (Main)
-            Util::Instance()->DoHide(&Main->transform(), close);
-        else
-            close();
+        HideThenClose(Main);
     });
 }
 

@@ -114,15 +114,7 @@ void Page_SetUp::OnclickClose() {
             else
                 ++gm->GMCount;
         }
-        const Platform::ObjectRef<Page_SetUp> self(this);
-        auto close = [self] {
-            if (Page_SetUp* page = self.Get())
-                if (UIManager* ui = GameEntry::UI()) ui->CloseUI(page);
-        };
-        if (Main)
-            Util::Instance()->DoHide(&Main->transform(), close);
-        else
-            close();
+        HideThenClose(Main);
     });
 }
 

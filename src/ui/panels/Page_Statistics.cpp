@@ -85,15 +85,7 @@ void Page_Statistics::Refresh() {
 
 void Page_Statistics::OnclickClose() {
     CloseUI([this] {
-        const Platform::ObjectRef<Page_Statistics> self(this);
-        auto close = [self] {
-            if (Page_Statistics* page = self.Get())
-                if (UIManager* ui = GameEntry::UI()) ui->CloseUI(page);
-        };
-        if (Main)
-            Util::Instance()->DoHide(&Main->transform(), close);
-        else
-            close();
+        HideThenClose(Main);
     });
 }
 
