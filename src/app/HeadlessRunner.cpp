@@ -115,6 +115,7 @@ void RunFrames(GameWorld& world, const AppOptions& options, ScriptRunner* script
 int RunHeadless(const AppOptions& options) {
     GameWorld world(MakeWorldOptions(options));
     world.game().time().timeScale = options.timeScale;
+    world.StartClockNoEarlierThanLastSeen();
     world.Start();
     ScriptRunner* script = AttachScript(world, options);
     if (script)
@@ -123,7 +124,10 @@ int RunHeadless(const AppOptions& options) {
                                     return "screenshot needs the window (run without --headless)";
                                 });
     RunFrames(world, options, script);
-    if (!options.reportPath.empty() && !WriteReport(world, options.reportPath)) return 1;
+    // The report is written first, so that leaving adds no frame to it.
+    const bool reported = options.reportPath.empty() || WriteReport(world, options.reportPath);
+    world.Leave();
+    if (!reported) return 1;
     return script && script->failed() ? 1 : 0;
 }
 

@@ -95,13 +95,8 @@ public:
             if (script && script->finished()) quit_ = true;
             if (!script && options_.seconds > 0 && game.time().unscaledTime >= options_.seconds) quit_ = true;
         }
-        // Closing the window is the desktop's way of leaving the game: it loses focus first, as
-        // a phone app does when it goes to the background, so the last-seen time is stamped.
-        if (game.hasFocus()) {
-            game.QueueFocus(false);
-            if (input) input->BeginFrame();
-            game.Frame(0.0);
-        }
+        // Closing the window is the desktop's way of leaving the game.
+        world_.Leave();
         const double seconds = game.time().unscaledTime;
         if (seconds > 0)
             Platform::Log::Info("window: " + std::to_string(game.time().frameCount) + " frames in " +
@@ -203,6 +198,7 @@ int RunGame(const AppOptions& options) {
     {
         GameWorld world(std::move(worldOptions));
         world.game().time().timeScale = options.timeScale;
+        world.StartClockNoEarlierThanLastSeen();
         world.Start();
         ScriptRunner* script = AttachScript(world, options);
         WindowLoop loop(options, *renderer, world, audio);

@@ -93,3 +93,40 @@ TEST(ProgressionRunTest, AFinishedRevenueResearchRaisesTheNextPayments) {
 }
 
 } // namespace
+
+namespace {
+
+// Two headless runs on one store, both started by a machine clock that reads the same time: the
+// second starts where the first one's simulated time ended (its research had 61 s left, not 121).
+TEST(ProgressionRunTest, ASecondHeadlessRunStartsWhereTheFirstOneEnded) {
+    auto store = std::make_shared<Platform::MemorySettingsStore>();
+    store->SetInt("GuideID新手引导", 1);
+    for (const char* id : {"前厅", "休息处", "金库"})
+        store->SetInt(std::string("BuildingLv") + id, 1);
+    const double machineNow = Quillon::Testing::TestStartDate();
+    auto run = [&](double seconds, const std::function<void()>& atStart) {
+        WorldOptions options;
+        options.paths.contentDir = QUILLON_CONTENT_DIR;
+        options.store = store;
+        options.clock = std::make_unique<Platform::SimulatedClock>(machineNow);
+        GameWorld world(std::move(options));
+        world.StartClockNoEarlierThanLastSeen();
+        world.Start();
+        world.game().RunFor(3.1, 0.1);
+        if (atStart) atStart();
+        world.game().RunFor(seconds, 0.1);
+        nlohmann::json report = BuildReport(world);
+        world.Leave();
+        return report;
+    };
+    run(60, [] {
+        StudyItemData* research = GameEntry::Data()->GetStudyItemData(std::string_view("前厅收益增加"));
+        ASSERT_TRUE(GameEntry::Study()->DoStudy(research));
+    });
+    const nlohmann::json second = run(0, nullptr);
+    ASSERT_EQ(second["research"]["running"].size(), 1u);
+    // 61 s were left at the end of the first run; the second has run its 3 s loading screen.
+    EXPECT_NEAR(second["research"]["running"][0]["remainingSeconds"].get<int>(), 61 - 3, 1);
+}
+
+} // namespace
