@@ -12,7 +12,6 @@
 #include "data/UserData.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
-#include "platform/tween/TweenManager.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "tutorial/GuideManager.h"
@@ -131,18 +130,19 @@ void GameManager::RunRevenueCycle() {
         ScheduleRevenueCycle();
         return;
     }
-    auto finish = [this, reward] {
+    // The cycle pays once, when the HUD's roll-up ends; the roll-up is only a display, so should
+    // it be killed before its end (the HUD closed, its tweens stopped) or never start (no HUD),
+    // the payment comes a moment after the roll-up's length all the same, and the chain goes on.
+    auto paid = std::make_shared<bool>(false);
+    auto finish = [this, reward, paid] {
+        if (*paid) return;
+        *paid = true;
         PayRevenue(reward);
         ScheduleRevenueCycle();
     };
-    if (Platform::Text* text = DataUI_MoneyText.Get()) {
-        if (Util* util = GameEntry::Util()) {
-            util->RunText(text, start, target, finish, DataUI_MoneyProgress.Get());
-            return;
-        }
-    }
-    // No HUD to roll the counter: the cycle keeps the roll-up's length all the same.
-    Platform::TweenManager::Of(*game).Value(start, target, kCountUpSeconds, nullptr)->OnComplete(finish);
+    if (Platform::Text* text = DataUI_MoneyText.Get())
+        if (Util* util = GameEntry::Util()) util->RunText(text, start, target, finish, DataUI_MoneyProgress.Get());
+    game->routines().Delay(this, kCountUpSeconds + kRollUpGrace, finish);
 }
 
 void GameManager::PayRevenue(double reward) {

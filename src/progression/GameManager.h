@@ -22,6 +22,7 @@ public:
     static constexpr const char* kSingletonName = "GameManager";
     static constexpr double kRevenuePeriod = 5.0;   // seconds of game time per payment
     static constexpr double kCountUpSeconds = 0.3;  // the HUD's money roll-up before paying
+    static constexpr double kRollUpGrace = 0.05;    // a killed roll-up's payment comes this late
     static constexpr double kLastSeenPeriod = 60.0; // seconds between "LastTime" stamps
     static constexpr double kOfflineDialogMinutes = 8.0;
     static constexpr double kLoadingSeconds = 3.0; // the loading bar, when no loading panel opens

@@ -4,6 +4,7 @@
 #include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/Progress.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/GameManager.h"
@@ -75,6 +76,34 @@ TEST_F(RevenueLoopTest, TheHudsCounterAndVaultBarRollUpBeforeThePayment) {
     game.Run(5.5);
     EXPECT_DOUBLE_EQ(game.data().Money(), start + 2 * GameManager::RevenuePayment(income, 1))
         << "a closed HUD does not stop the loop";
+}
+
+// The money text's roll-up killed before its end (its tweens stopped, the HUD closed in the
+// middle of it) used to end the chain for good: the payment and the next cycle hung on its end.
+TEST_F(RevenueLoopTest, ARollUpKilledHalfwayStillPaysAndTheLoopGoesOn) {
+    for (const bool destroyHud : {false, true}) {
+        Platform::GameObject* hud = game.game().scene().CreateGameObject("HUD");
+        auto* text = hud->AddComponent<Platform::Text>();
+        GameEntry::GM()->DataUI_MoneyText = Platform::ObjectRef<Platform::Text>(text);
+        // Into the next roll-up: payments come 5.3 s apart.
+        const double start = game.data().Money();
+        for (int i = 0; i < 600 && game.data().Money() == start; ++i)
+            game.Frame();
+        const double paid = game.data().Money();
+        game.Run(5.05);
+        ASSERT_DOUBLE_EQ(game.data().Money(), paid) << "inside the roll-up";
+        if (destroyHud)
+            game.game().scene().Destroy(hud);
+        else
+            Platform::TweenManager::Of(game.game()).Kill(hud);
+        game.Run(0.5);
+        const double payment = GameManager::RevenuePayment(income, 1);
+        EXPECT_DOUBLE_EQ(game.data().Money(), paid + payment) << "the killed roll-up's cycle paid";
+        game.Run(5.4);
+        EXPECT_DOUBLE_EQ(game.data().Money(), paid + 2 * payment) << "and the next one came";
+        EXPECT_TRUE(GameEntry::GM()->RevenueRunning());
+        if (!destroyHud) game.game().scene().Destroy(hud);
+    }
 }
 
 TEST_F(RevenueLoopTest, AFullVaultTakesNothingAndTheLoopGoesOn) {
