@@ -54,18 +54,20 @@ std::string Num2String(double num) {
         std::string text = buffer;
         return text == "-0" ? "0" : text;
     }
+    // Truncated to hundredths of the unit in one division by a power of ten: a whole amount
+    // divides exactly, where dividing by 1000 and multiplying by 100 is a binary fraction just
+    // below the decimal one (2 300 would print 2.29K).
     const char* suffix = "K";
-    double q = num / 1000.0;
-    if (q >= 1000.0) {
-        q /= 1000.0;
+    double hundredthDivisor = 10.0;
+    if (num >= 1e9) {
+        suffix = "B";
+        hundredthDivisor = 1e7;
+    } else if (num >= 1e6) {
         suffix = "M";
-        if (q >= 1000.0) {
-            q /= 1000.0;
-            suffix = "B";
-        }
+        hundredthDivisor = 1e4;
     }
-    q = std::floor(q * 100.0) / 100.0;
-    return UpToTwoDecimals(q) + suffix;
+    const double hundredths = std::floor(num / hundredthDivisor);
+    return UpToTwoDecimals(hundredths / 100.0) + suffix;
 }
 
 std::string Second2Times(int second) {

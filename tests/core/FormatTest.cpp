@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 using namespace Quillon;
 
@@ -42,4 +44,51 @@ TEST(Format, DoublesRoundTripAsShortestText) {
     EXPECT_FALSE(ParseDouble("12,5").has_value());
     EXPECT_FALSE(ParseDouble("abc").has_value());
     EXPECT_FALSE(ParseDouble("").has_value());
+}
+
+namespace {
+// The money text worked out in whole numbers: the amount's hundredths of a K, M or B, truncated.
+std::string DecimalReference(int64_t n) {
+    if (n < 1000) return std::to_string(n);
+    const char* suffix = n >= 1000000000 ? "B" : n >= 1000000 ? "M" : "K";
+    const int64_t divisor = n >= 1000000000 ? 10000000 : n >= 1000000 ? 10000 : 10;
+    const int64_t hundredths = n / divisor;
+    const int64_t whole = hundredths / 100, cents = hundredths % 100;
+    char buffer[64];
+    if (cents == 0)
+        std::snprintf(buffer, sizeof buffer, "%lld%s", static_cast<long long>(whole), suffix);
+    else if (cents % 10 == 0)
+        std::snprintf(buffer, sizeof buffer, "%lld.%lld%s", static_cast<long long>(whole),
+                      static_cast<long long>(cents / 10), suffix);
+    else
+        std::snprintf(buffer, sizeof buffer, "%lld.%02lld%s", static_cast<long long>(whole),
+                      static_cast<long long>(cents), suffix);
+    return buffer;
+}
+
+void CollectNumbers(const nlohmann::json& value, std::vector<int64_t>& out) {
+    if (value.is_number_integer()) out.push_back(value.get<int64_t>());
+    if (value.is_array())
+        for (const nlohmann::json& v : value) CollectNumbers(v, out);
+}
+} // namespace
+
+// A binary floor of a decimal printed prices 0.01 low: 2 300 as 2.29K, 2 010 000 as 2M.
+TEST(Format, Num2StringTruncatesInDecimalOverEveryShippedPrice) {
+    const std::pair<double, const char*> cases[] = {
+        {2300, "2.3K"}, {9200, "9.2K"}, {2010000, "2.01M"}, {1100, "1.1K"}, {4.1e9, "4.1B"}, {2299, "2.29K"},
+    };
+    for (auto [value, text] : cases) EXPECT_EQ(Num2String(value), text) << value;
+
+    std::vector<int64_t> prices;
+    for (const char* table : {"Building", "BuildingItem", "StudyItem", "Staff"}) {
+        std::ifstream file(std::string(QUILLON_CONTENT_DIR) + "/JsonData/" + table + ".json");
+        ASSERT_TRUE(file) << table;
+        const nlohmann::json rows = nlohmann::json::parse(file);
+        for (const nlohmann::json& row : rows)
+            for (const char* field : {"Price", "Reward", "Reward2", "Reward3", "Capacity"})
+                if (row.contains(field)) CollectNumbers(row[field], prices);
+    }
+    ASSERT_GT(prices.size(), 100u);
+    for (int64_t price : prices) EXPECT_EQ(Num2String(static_cast<double>(price)), DecimalReference(price)) << price;
 }
