@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "core/SystemLanguage.h"
+#include "harness/RunClock.h"
 #include "harness/ScriptRunner.h"
 #include "harness/WorldReport.h"
 #include "platform/engine/Input.h"
@@ -115,7 +116,7 @@ void RunFrames(GameWorld& world, const AppOptions& options, ScriptRunner* script
 int RunHeadless(const AppOptions& options) {
     GameWorld world(MakeWorldOptions(options));
     world.game().time().timeScale = options.timeScale;
-    world.StartClockNoEarlierThanLastSeen();
+    StartClockNoEarlierThanLastSeen(world);
     world.Start();
     ScriptRunner* script = AttachScript(world, options);
     if (script)

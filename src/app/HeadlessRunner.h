@@ -6,6 +6,7 @@
 namespace Quillon {
 
 WorldOptions MakeWorldOptions(const AppOptions& options);
+
 int RunHeadless(const AppOptions& options);
 
 class ScriptRunner;

@@ -3,6 +3,7 @@
 // SDL_mixer sound, and one frame per displayed frame: input, the world's frame with the real
 // time that passed, the 3D scene from the main camera, the UI over it, then the picture.
 #include "app/HeadlessRunner.h"
+#include "harness/RunClock.h"
 #include "harness/ScriptRunner.h"
 #include "harness/WorldReport.h"
 #include "platform/audio/SdlAudioService.h"
@@ -198,7 +199,7 @@ int RunGame(const AppOptions& options) {
     {
         GameWorld world(std::move(worldOptions));
         world.game().time().timeScale = options.timeScale;
-        world.StartClockNoEarlierThanLastSeen();
+        StartClockNoEarlierThanLastSeen(world);
         world.Start();
         ScriptRunner* script = AttachScript(world, options);
         WindowLoop loop(options, *renderer, world, audio);

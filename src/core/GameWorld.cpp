@@ -2,15 +2,12 @@
 
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
-#include "data/UserData.h"
-#include "platform/clock/Clock.h"
 #include "platform/engine/Input.h"
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "world/MapTemplate.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
@@ -52,17 +49,6 @@ void GameWorld::Start() {
     if (entry_) return;
     Platform::GameObject* root = game_->scene().CreateGameObject(GameEntry::kObjectName);
     entry_ = root->AddComponent<GameEntry>();
-}
-
-void GameWorld::StartClockNoEarlierThanLastSeen() {
-    auto* clock = dynamic_cast<Platform::SimulatedClock*>(&game_->clock());
-    auto* store = game_->FindService<Platform::ISettingsStore>();
-    if (!clock || !store || !store->HasKey(UserData::LastTime)) return;
-    const std::string text = store->GetString(UserData::LastTime);
-    double lastSeen = 0.0;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), lastSeen);
-    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return; // reported when read
-    if (lastSeen > clock->NowOle()) clock->Set(lastSeen);
 }
 
 void GameWorld::Leave() {

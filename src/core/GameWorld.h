@@ -33,11 +33,6 @@ public:
     Platform::Game& game() { return *game_; }
     // Creates the "GameEntry" object; its component runs the start-up sequence at once.
     void Start();
-    // A simulated clock (headless and scripted runs) starting at the machine's now may lie
-    // before the simulated end of the last run on the same store; it moves on to the store's
-    // last-seen time, so that a run never starts before the one before it ended. Call before
-    // Start. The real clock is left alone.
-    void StartClockNoEarlierThanLastSeen();
     // The player leaves: the game loses focus first, as a phone app does when it goes to the
     // background, so the last-seen time is stamped.
     void Leave();

@@ -2,6 +2,7 @@
 // later session that researches, claims a task and buys double income, checked through the
 // run's report.
 #include "TestGame.h"
+#include "harness/RunClock.h"
 #include "ads/AdsManager.h"
 #include "harness/WorldReport.h"
 #include "progression/GameManager.h"
@@ -110,7 +111,7 @@ TEST(ProgressionRunTest, ASecondHeadlessRunStartsWhereTheFirstOneEnded) {
         options.store = store;
         options.clock = std::make_unique<Platform::SimulatedClock>(machineNow);
         GameWorld world(std::move(options));
-        world.StartClockNoEarlierThanLastSeen();
+        StartClockNoEarlierThanLastSeen(world);
         world.Start();
         world.game().RunFor(3.1, 0.1);
         if (atStart) atStart();
