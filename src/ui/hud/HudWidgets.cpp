@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "ui/MyButton.h"
+#include "ui/kit/PanelKit.h"
 
 namespace Quillon {
 
@@ -55,14 +56,8 @@ void StyleLabel(Platform::Text* text, float size, Platform::TextAnchor align, co
     text->fontSize = size;
     text->alignment = align;
     text->color = color;
-    text->bold = true;
-    text->wrap = false;
     text->bestFit = true;
-    text->minFontSize = size * 0.5f;
-    text->outlineColor = HudColors::Ink;
-    text->outlineWidth = size >= 40.0f ? 4.0f : 3.0f;
-    text->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
-    text->shadowOffset = {0.0f, -4.0f};
+    PanelKit::ApplyLook(text, PanelKit::LabelLook::Outlined);
 }
 
 Platform::Text* AddLabel(GameObject* object, const std::string& value, float size, Platform::TextAnchor align,

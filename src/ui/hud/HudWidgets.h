@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/Palette.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -20,12 +21,12 @@ class MyButton;
 class LocalizationText;
 
 namespace HudColors {
-inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 Ink{0.18f, 0.13f, 0.24f, 1.0f}; // outlines and dark labels
-inline constexpr glm::vec4 Cream{1.0f, 0.97f, 0.88f, 1.0f};
-inline constexpr glm::vec4 Gold{1.0f, 0.84f, 0.28f, 1.0f};
-inline constexpr glm::vec4 Shade{0.10f, 0.07f, 0.16f, 0.55f}; // pills behind counters
-inline constexpr glm::vec4 Dim{0.0f, 0.0f, 0.0f, 0.6f};       // behind dialogs
+inline constexpr glm::vec4 White = Palette::White;
+inline constexpr glm::vec4 Ink = Palette::Outline; // outlines and dark labels
+inline constexpr glm::vec4 Cream = Palette::Cream;
+inline constexpr glm::vec4 Gold = Palette::Gold;
+inline constexpr glm::vec4 Shade = Palette::Shade; // pills behind counters
+inline constexpr glm::vec4 Dim = Palette::Dim;     // behind dialogs
 } // namespace HudColors
 
 struct UiPlace {

@@ -3,8 +3,10 @@
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/GameManager.h"
@@ -55,6 +57,84 @@ Platform::Text* Label(GameObject* parent, const std::string& name, const std::st
     label->bestFit = true;
     label->minFontSize = fontSize * 0.6f;
     return label;
+}
+
+void ApplyLook(Platform::Text* text, LabelLook look) {
+    if (look == LabelLook::Plain) return;
+    text->bold = true;
+    if (look == LabelLook::Caption) {
+        text->outlineColor = Palette::CaptionOutline;
+        text->outlineWidth = 2.0f;
+        return;
+    }
+    // The HUD's look: no wrapping, a dark outline as thick as the size asks, a soft drop shadow.
+    text->wrap = false;
+    text->minFontSize = text->fontSize * 0.5f;
+    text->outlineColor = Palette::Outline;
+    text->outlineWidth = text->fontSize >= 40.0f ? 4.0f : 3.0f;
+    text->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+    text->shadowOffset = {0.0f, -4.0f};
+}
+
+Platform::Text* Label(GameObject* parent, const LabelDef& def) {
+    GameObject* obj = Node(parent, def.name, def.anchor, def.size, def.pos);
+    Platform::Text* label = nullptr;
+    if (!def.key.empty()) {
+        auto* local = obj->AddComponent<LocalizationText>();
+        local->Key = def.key;
+        local->text = def.key; // until it localises itself on its first frame
+        label = local;
+    } else {
+        label = obj->AddComponent<Platform::Text>();
+        label->text = def.text;
+    }
+    label->fontSize = def.fontSize;
+    label->color = def.color.value_or(def.look == LabelLook::Plain ? Palette::Ink : Palette::White);
+    label->alignment = def.align;
+    label->bold = def.bold;
+    label->wrap = def.wrap;
+    label->bestFit = true;
+    label->minFontSize = def.fontSize * 0.6f;
+    ApplyLook(label, def.look);
+    return label;
+}
+
+Platform::Image* Picture(GameObject* parent, const PictureDef& def) {
+    auto* image = Node(parent, def.name, def.anchor, def.size, def.pos)->AddComponent<Platform::Image>();
+    image->SetSprite(def.atlas, def.sprite);
+    image->color = def.color;
+    image->raycastTarget = def.raycast;
+    if (def.type) {
+        image->type = *def.type;
+        image->preserveAspect = *def.type == Platform::ImageType::Simple;
+    } else if (def.atlas != "UIAtlas") {
+        image->type = Platform::ImageType::Simple;
+        image->preserveAspect = true;
+    }
+    return image;
+}
+
+GameObject* PopupRoot(Platform::Scene& scene, GameObject* parent, const PopupDef& def) {
+    GameObject* root = Platform::NewUiObject(scene, def.name, parent);
+    Platform::RectOf(root)->Stretch();
+    if (def.fades) root->AddComponent<Platform::CanvasGroup>();
+    return root;
+}
+
+PopupFrame PopupDressing(GameObject* root, const PopupDef& def) {
+    PopupFrame frame{root, nullptr, nullptr};
+    Backdrop(root)->GetComponent<Platform::Image>()->color.a = def.dim;
+    if (def.card.x <= 0.0f || def.card.y <= 0.0f) return frame;
+    frame.card = Node(root, "Main", {0.5f, 0.5f}, def.card, def.pos);
+    frame.card->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Panel_Bg");
+    const float top = def.card.y / 2.0f;
+    Picture(frame.card, {.name = "Header", .sprite = "Panel_Header", .size = {def.card.x, def.header},
+                         .pos = {0.0f, top - def.header / 2.0f}});
+    if (!def.title.empty())
+        frame.title = Label(frame.card, {.name = "Text_Title", .text = def.title, .fontSize = 56.0f,
+                                         .size = {def.card.x - 200.0f, 80.0f}, .pos = {0.0f, top - 75.0f},
+                                         .look = LabelLook::Caption});
+    return frame;
 }
 
 MyButton* Button(GameObject* parent, const std::string& name, const std::string& sprite, glm::vec2 anchor,

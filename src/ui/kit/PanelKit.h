@@ -1,18 +1,27 @@
 #pragma once
-// Small helpers that the building panels share: building their templates out of rect
-// transforms, images, texts and buttons on the 1080x1920 canvas; localised texts; the tips
-// line; the tutorial and interface-visibility flags; the click sound.
+// Small helpers that the panels share: building their templates out of rect transforms,
+// images, texts and buttons on the 1080x1920 canvas; localised texts; the tips line; the
+// tutorial and interface-visibility flags; the click sound.
+//
+// New templates describe their pieces with the definition structs and designated initialisers,
+// naming only what differs from the defaults:
+//     Label(card, {.name = "Text_Title", .text = Loc("任务"), .fontSize = 58, .size = {560, 80},
+//                  .pos = {0, 605}, .look = LabelLook::Caption});
+//     Picture(card, {.name = "Icon", .sprite = "Icon_Task", .size = {96, 96}, .pos = {-380, 605}});
+//     auto [root, page, card, title] = Popup<Page_Task>(scene, parent, {.name = Name, .card = {960, 1360}});
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/kit/Palette.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Quillon::Platform {
 class Scene;
-class Image;
 } // namespace Quillon::Platform
 
 namespace Quillon {
@@ -21,13 +30,88 @@ class MyButton;
 
 namespace PanelKit {
 
-// Colours of the panels.
-inline constexpr glm::vec4 kInk{0.24f, 0.19f, 0.16f, 1.0f};
-inline constexpr glm::vec4 kInkSoft{0.45f, 0.39f, 0.34f, 1.0f};
-inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kCream{1.0f, 0.97f, 0.90f, 1.0f};
-inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr glm::vec4 kGreen{0.30f, 0.62f, 0.25f, 1.0f};
+// The palette's colours under the names the older templates use.
+inline constexpr glm::vec4 kInk = Palette::Ink;
+inline constexpr glm::vec4 kInkSoft = Palette::InkSoft;
+inline constexpr glm::vec4 kWhite = Palette::White;
+inline constexpr glm::vec4 kCream = Palette::Cream;
+inline constexpr glm::vec4 kDim = Palette::Dim;
+inline constexpr glm::vec4 kGreen = Palette::Green;
+
+// How a label looks: plain text; a caption (bold white with a soft dark outline, for headers
+// and coloured buttons); the HUD's look (bold white, dark outline and a drop shadow).
+enum class LabelLook { Plain, Caption, Outlined };
+
+// A text element: placed like Node (anchor, size, anchored position; pivot at its centre).
+// `key` makes it a localised label that follows the language; otherwise `text` stands as it is.
+struct LabelDef {
+    std::string name{};
+    std::string text{};
+    std::string key{};
+    float fontSize = 44.0f;
+    glm::vec2 anchor{0.5f, 0.5f};
+    glm::vec2 size{400.0f, 80.0f};
+    glm::vec2 pos{0.0f, 0.0f};
+    std::optional<glm::vec4> color{}; // Ink for plain labels, white for the others
+    Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter;
+    bool bold = false; // captions and the HUD's look are always bold
+    LabelLook look = LabelLook::Plain;
+    bool wrap = true;
+};
+
+// A picture element. UI-atlas sprites keep the sliced default (frames, bars); pictures of the
+// other atlases (building icons) are drawn whole, keeping their aspect.
+struct PictureDef {
+    std::string name{};
+    std::string sprite{};
+    std::string atlas = "UIAtlas";
+    glm::vec2 anchor{0.5f, 0.5f};
+    glm::vec2 size{100.0f, 100.0f};
+    glm::vec2 pos{0.0f, 0.0f};
+    glm::vec4 color = Palette::White;
+    std::optional<Platform::ImageType> type{};
+    bool raycast = false; // whether the picture catches the pointer
+};
+
+Platform::Text* Label(Platform::GameObject* parent, const LabelDef& def);
+// Gives a text made elsewhere a look (its font size set first: the outline follows it).
+void ApplyLook(Platform::Text* text, LabelLook look);
+Platform::Image* Picture(Platform::GameObject* parent, const PictureDef& def);
+
+// The preamble every dialog shares: a root named `name` stretched over the panel layer, the
+// dim backdrop that swallows taps on the world behind, and (when `card` has a size) the card
+// "Main" with the panel sheet, its header strip and, when `title` is set, the header's title.
+struct PopupDef {
+    std::string name{};
+    glm::vec2 card{0.0f, 0.0f};
+    glm::vec2 pos{0.0f, 40.0f};
+    std::string title{}; // text as shown (already localised)
+    float header = 160.0f;
+    float dim = Palette::Dim.a;
+    bool fades = false; // a CanvasGroup on the root for panels that fade in and out
+};
+struct PopupFrame {
+    Platform::GameObject* root = nullptr;
+    Platform::GameObject* card = nullptr;
+    Platform::Text* title = nullptr;
+};
+template <class Page> struct PopupParts {
+    Platform::GameObject* root = nullptr;
+    Page* page = nullptr;
+    Platform::GameObject* card = nullptr;
+    Platform::Text* title = nullptr;
+};
+// The root alone (the panel component goes on it before its children are made).
+Platform::GameObject* PopupRoot(Platform::Scene& scene, Platform::GameObject* parent, const PopupDef& def);
+// The backdrop, the card and its title under a root made by PopupRoot.
+PopupFrame PopupDressing(Platform::GameObject* root, const PopupDef& def);
+template <class Page>
+PopupParts<Page> Popup(Platform::Scene& scene, Platform::GameObject* parent, const PopupDef& def) {
+    Platform::GameObject* root = PopupRoot(scene, parent, def);
+    Page* page = root->AddComponent<Page>();
+    const PopupFrame frame = PopupDressing(root, def);
+    return {root, page, frame.card, frame.title};
+}
 
 // An empty element under `parent`: anchored at `anchor` (pivot at its centre) with a size and
 // an anchored position (y up).
