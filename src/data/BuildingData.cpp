@@ -66,8 +66,8 @@ double BuildingData::CurCapacity() const { return EntryAt(Capacity, Level() - 1,
 
 double BuildingData::NextCapacity() const {
     const int level = Level();
-    // The vault's last level shows its own capacity as the next one.
-    return EntryAt(Capacity, level <= 9 ? level : level - 1, kTypeName, ID, "Capacity");
+    // The next level's capacity; the vault's last level shows its own.
+    return EntryAt(Capacity, level < MaxLevel ? level : level - 1, kTypeName, ID, "Capacity");
 }
 
 int BuildingData::QueueNum() const {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr size_t kStaffLevels = 5;    // the upgrade panel stops staff at level 5
 constexpr int kNormalMaxLevel = 5;    // the upgrade panel has pictures for ranks 1 to 5
-constexpr int kNextCapacityFrom = 10; // from this vault level on "next" shows the current capacity
 
 // ---- identifiers -------------------------------------------------------------------------
 
@@ -140,9 +139,14 @@ void CheckVaultLists(const Content& c, size_t i, Problems& p) {
     NeedLength(c.buildings, i, "BuildTime", b.BuildTime, levels + 1,
                "the vault's build time is read at every level", p);
     NeedLength(c.buildings, i, "Price", b.Price, levels, "one price per level", p);
-    const size_t capacity = std::max(levels, std::min(levels + 1, static_cast<size_t>(kNextCapacityFrom)));
-    NeedLength(c.buildings, i, "Capacity", b.Capacity, capacity,
-               "the capacity of every level and the next one", p);
+    // One capacity per level: the vault sheet shows the next level's as "next" at every level
+    // below the last, so an entry missing leaves a level without one and an extra entry is a
+    // level that cannot be reached.
+    NeedLength(c.buildings, i, "Capacity", b.Capacity, levels, "one capacity per level", p);
+    if (b.Capacity.size() > levels)
+        p.Row(c.buildings, i, "Capacity",
+              "has " + std::to_string(b.Capacity.size()) + " entries for " + std::to_string(levels) +
+                  " levels (one capacity per level; the ones past MaxLevel are never reached)");
     for (size_t k = 0; k + 1 < b.Capacity.size(); ++k)
         if (b.Capacity[k + 1] <= b.Capacity[k])
             p.Row(c.buildings, i, "Capacity[" + std::to_string(k + 1) + "]",

@@ -55,14 +55,15 @@ TEST_F(WalletTest, SpendingHasNoFloorAndDiamondsNoCap) {
     EXPECT_EQ(data.Diamond(), 1e9 - 1);
 }
 
-TEST_F(WalletTest, NextCapacityShowsTheLastLevelsOwnFromLevelTen) {
-    VaultAt(1);
-    EXPECT_EQ(data.CurCapacity(), 10000.0);
-    EXPECT_EQ(data.NextCapacity(), 20000.0);
-    VaultAt(9);
-    EXPECT_EQ(data.NextCapacity(), 100000.0);
-    VaultAt(10);
-    EXPECT_EQ(data.NextCapacity(), 100000.0);
+// The vault has twelve levels; "next" used to stop at level 9, so levels 10 and 11 showed their
+// own capacity as the next one.
+TEST_F(WalletTest, NextCapacityIsTheNextLevelsUpToTheLastWhichShowsItsOwn) {
+    const std::pair<int, double> cases[] = {{1, 20000}, {9, 100000}, {10, 110000}, {11, 120000}, {12, 120000}};
+    for (auto [level, next] : cases) {
+        VaultAt(level);
+        EXPECT_EQ(data.CurCapacity(), 10000.0 * level);
+        EXPECT_EQ(data.NextCapacity(), next) << "level " << level;
+    }
 }
 
 TEST_F(WalletTest, OfflineTimeIsCappedAtAnHourButTheRealSpanIsNot) {

@@ -515,3 +515,17 @@ TEST_F(BuildingPanelsTest, TheQueueFullDialogClosesWhenItsJobEndsElsewhere) {
     EXPECT_EQ(Panel<Page_UnLockBuilding_QueueIsFull>(), nullptr);
     EXPECT_EQ(Record("体检处").Level(), 1);
 }
+
+TEST_F(BuildingPanelsTest, TheVaultSheetShowsTheNextLevelsCapacityAtLevelsTenAndEleven) {
+    for (int level : {10, 11}) {
+        Built("金库", level);
+        Open("金库");
+        auto* vault = Panel<Page_Treasury>();
+        ASSERT_NE(vault, nullptr);
+        EXPECT_EQ(vault->Text_NextCapacityNum->text,
+                  UtilExtension::double2String(Record("金库").Capacity[static_cast<size_t>(level)]));
+        EXPECT_NE(vault->Text_NextCapacityNum->text, vault->Text_NowCap->text) << "level " << level;
+        vault->close();
+        Frames(1.0);
+    }
+}

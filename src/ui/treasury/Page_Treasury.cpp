@@ -74,14 +74,9 @@ void Page_Treasury::UpdateInfo() {
 void Page_Treasury::InitInfo() {
     BuildingData* record = Building()->Data;
     const int level = record->Level();
-    const auto& caps = record->Capacity;
-    auto cap = [&caps](int index) {
-        return index >= 0 && index < static_cast<int>(caps.size()) ? caps[static_cast<size_t>(index)] : 0.0;
-    };
-    if (Text_NowCap) Text_NowCap->SetText(double2String(cap(level - 1)));
+    if (Text_NowCap) Text_NowCap->SetText(double2String(record->CurCapacity()));
     if (!record->IsMaxLevel()) {
-        const int next = level >= 10 ? level - 1 : level;
-        if (Text_NextCapacityNum) Text_NextCapacityNum->SetText(double2String(cap(next)));
+        if (Text_NextCapacityNum) Text_NextCapacityNum->SetText(double2String(record->NextCapacity()));
         if (Text_CanUpCostMoney) Text_CanUpCostMoney->SetText(int2String(record->CurPrice()));
     }
     const std::string caption =
