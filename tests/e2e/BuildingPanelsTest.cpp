@@ -529,3 +529,33 @@ TEST_F(BuildingPanelsTest, TheVaultSheetShowsTheNextLevelsCapacityAtLevelsTenAnd
         Frames(1.0);
     }
 }
+
+// A desk item's purchase refreshes the building (new desks), which rebuilt the rows and counted
+// the purchase once in the recount and again after it: thresholds were stepped over and the
+// front hall's rank 2 paid part of its milestones.
+TEST_F(BuildingPanelsTest, EveryItemLevelOfTheFrontHallsRankTwoCountsOnceTowardsTheMilestones) {
+    Built("前厅", 2);
+    game.data().SetMoney(1e9);
+    Open("前厅");
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    const int total = page->TotalProgress;
+    ASSERT_GT(total, 0);
+    bool boughtDesk = false;
+    for (int bought = 0; bought < total; ++bought) {
+        Page_LevelUp_Item* row = nullptr;
+        for (Page_LevelUp_Item* r : page->ItemList)
+            if (!r->BuildingItemData->IsMaxLevel()) row = r;
+        ASSERT_NE(row, nullptr);
+        boughtDesk = boughtDesk || row->BuildingItemData->Type == 6;
+        row->LevelUp();
+        EXPECT_EQ(page->CurProgress, static_cast<float>(bought + 1));
+    }
+    EXPECT_TRUE(boughtDesk) << "the rank has a desk item";
+    std::vector<int> kinds;
+    for (const auto& [kind, amount] : listener->rewards) {
+        kinds.push_back(kind);
+        EXPECT_EQ(amount, Record("前厅").Reward[2]);
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{2, 2, 1})) << "two thirds in money and the completion in diamonds";
+}

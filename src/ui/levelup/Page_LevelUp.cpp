@@ -134,9 +134,16 @@ void Page_LevelUp::RecycleItems() {
 void Page_LevelUp::RebuildItems() {
     RecycleItems();
     TotalProgress = 0;
-    CurProgress = 0.0f;
     PoolManager* pools = GameEntry::Pool();
     BuildingData* record = Building()->Data;
+    // The milestone count is taken from the stored levels when the panel shows a rank for the
+    // first time; within the rank each purchase adds itself (OnItemLevelUp). A rebuild in the
+    // middle of a purchase (a desk item refreshes the whole building) must not count it too.
+    const bool recount = record->Level() != _countedRank;
+    if (recount) {
+        CurProgress = 0.0f;
+        _countedRank = record->Level();
+    }
     if (!pools || !Content) return;
     const Platform::ObjectRef<Page_LevelUp> self(this);
     for (const std::string& id : record->CurItems()) {
@@ -152,7 +159,7 @@ void Page_LevelUp::RebuildItems() {
         ItemList.push_back(row);
         if (row->BuildingItemData) {
             TotalProgress += row->BuildingItemData->MaxLevel();
-            CurProgress += static_cast<float>(row->BuildingItemData->Level());
+            if (recount) CurProgress += static_cast<float>(row->BuildingItemData->Level());
         }
     }
 }

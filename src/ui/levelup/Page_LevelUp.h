@@ -48,6 +48,7 @@ public:
     StaffData* _staffData = nullptr;
     int TotalProgress = 0;
     float CurProgress = 0.0f;
+    int _countedRank = -1; // the rank whose item levels CurProgress counts
     RankCountdown _countdown;
     std::string cameraMoveGuid;
     std::vector<Page_LevelUp_Item*> ItemList;
