@@ -165,6 +165,17 @@ void DataManager::AddNowDaily() {
 
 void DataManager::ResetNowDaily() { SetNowDaily(1); }
 
+void DataManager::AdvanceDaily() {
+    const int day = NowDaily();
+    if (!Progress::GetBool(UserData::DailyBonus + std::to_string(day))) return;
+    if (day != kDailyCycleDays) {
+        AddNowDaily();
+        return;
+    }
+    ResetDailyBool();
+    ResetNowDaily();
+}
+
 void DataManager::ResetDailyBool() {
     for (int n = 1; n <= kDailyCycleDays; ++n) Progress::SetBool(UserData::DailyBonus + std::to_string(n), false);
 }

@@ -101,6 +101,9 @@ public:
     void AddNowDaily();
     void ResetNowDaily();
     void ResetDailyBool();
+    // The cycle's step on a new day: a taken reward below day 7 moves to the next day; a taken
+    // day 7 starts the cycle again at day 1 with every flag cleared. An untaken day stays.
+    void AdvanceDaily();
 
     // The number of unlocked stations of a building, supplied by the map once it exists; until
     // then every built building counts one station.

@@ -24,7 +24,6 @@ namespace Quillon {
 namespace {
 constexpr const char* kLastSeenRoutine = "GetLastTime";
 constexpr const char* kRevenueRoutine = "StartRevenue";
-constexpr int kDailyCycleDays = 7;
 
 bool TutorialComplete() {
     GuideManager* guide = GameEntry::Guide();
@@ -198,17 +197,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     // overwrites it with now.
     const bool newDay = data->BoolNewDays();
     GetLastTime();
-    if (!newDay) return;
-    const int day = data->NowDaily();
-    const std::string flag = UserData::DailyBonus + std::to_string(day);
-    if (day != kDailyCycleDays && Progress::GetBool(flag)) {
-        data->AddNowDaily();
-        return;
-    }
-    if (day == kDailyCycleDays && Progress::GetBool(flag)) {
-        data->ResetDailyBool();
-        data->ResetNowDaily();
-    }
+    if (newDay) data->AdvanceDaily();
 }
 
 } // namespace Quillon

@@ -4,6 +4,7 @@
 #include "ui/hud/HudTemplates.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/panels/Page_Advertisement.h"
+#include "ui/bonus/Page_DailyBonus.h"
 #include "ui/reward/Page_ADReward.h"
 #include "ui/reward/Page_DoubleIcome.h"
 #include "ui/reward/Page_LiXian.h"
@@ -46,6 +47,7 @@ void UIManager::OnSingletonInit() {
     StudyPanels::Install();
     Page_ADReward::Install();
     Page_DoubleIcome::Install();
+    Page_DailyBonus::Install();
 }
 
 void UIManager::OnDestroy() {

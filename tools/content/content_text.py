@@ -290,6 +290,12 @@ UI = {
                "每看一次广告，收益翻倍30分钟，最多累计2小时。"),
     "观看广告": ("Watch Ad", "观看广告"),
     "剩余时间": ("Double income left", "双倍收益剩余时间"),
+    # The daily check-in.
+    "每日签到": ("Daily Bonus", "每日签到"),
+    "每日签到描述": ("Check in every day: day 7 brings the best reward!", "每天签到领奖励，第7天奖励最丰厚！"),
+    "第**天": ("Day **", "第**天"),
+    "明天再来": ("Come back tomorrow", "明天再来"),
+    "今日已签到": ("Today's bonus is already collected", "今天已经签到过了"),
     "免费获得": ("Free", "免费获得"),
     "阶段奖励": ("Stage Reward", "阶段奖励"),
     "完成全部任务领取宝箱": ("Finish every task to open the chest!", "完成全部任务即可打开宝箱！"),

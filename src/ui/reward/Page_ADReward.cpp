@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
+#include "progression/Rewards.h"
 #include "ui/UIManager.h"
 #include "ui/kit/PanelInstall.h"
 #include "ui/kit/PanelKit.h"
@@ -74,14 +75,10 @@ void Page_ADReward::GetReward() {
     if (SDKManager* sdk = GameEntry::SDK())
         sdk->ShowRewardAds(money ? AdsType::ji_nocash : AdsType::ji_nodiamond, [money, amount](bool watched) {
             if (!watched) return;
-            EventManager* bus = GameEntry::Event();
-            if (money) {
-                // Paid in full even past the vault; the token amount only plays the coins.
-                if (DataManager* wallet = GameEntry::Data()) wallet->SetMoney(wallet->Money() + amount);
-                if (bus) bus->Send(EventID::AddDiaOrMonVfx, {2, 0.001});
-            } else if (bus) {
-                bus->Send(EventID::AddDiaOrMonVfx, {1, amount});
-            }
+            if (money)
+                Rewards::GrantMoneyPastVault(amount);
+            else
+                Rewards::GrantDiamonds(amount);
         });
     CloseUI();
 }

@@ -18,14 +18,7 @@ namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 GameObject* Card(GameObject* root, glm::vec2 size, const std::string& titleKey) {
-    GameObject* main = Node(root, "Main", kCentre, size, {0, 40});
-    main->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Panel_Bg");
-    Picture(main, "Header", "UIAtlas", "Panel_Header", kCentre, {size.x, 160}, {0, size.y / 2 - 80});
-    Platform::Text* title = Label(main, "Text_Title", Loc(titleKey), 56, kCentre, {size.x - 200, 80},
-                                  {0, size.y / 2 - 75}, kWhite, TextAnchor::MiddleCenter, true);
-    title->outlineColor = {0, 0, 0, 0.35f};
-    title->outlineWidth = 2.0f;
-    return main;
+    return DialogCard(root, size, titleKey, {0, 40});
 }
 } // namespace
 
