@@ -21,8 +21,18 @@ DataManager* Tables() { return GameEntry::Data(); }
 
 // --- level and construction state ----------------------------------------------------------------
 
-int BuildingData::Level() const { return Progress::GetInt(UserData::BuildingLv + ID); }
-void BuildingData::SetLevel(int level) { Progress::SetInt(UserData::BuildingLv + ID, level); }
+BuildingData::Figures& BuildingData::Current() const {
+    const Progress::StoreStamp now = Progress::Stamp();
+    if (!figures_.stamp.Reusable(now)) {
+        figures_ = Figures{};
+        figures_.stamp = now;
+        figures_.level = Progress::GetInt(levelKey_.For(ID));
+    }
+    return figures_;
+}
+
+int BuildingData::Level() const { return Current().level; }
+void BuildingData::SetLevel(int level) { Progress::SetInt(levelKey_.For(ID), level); }
 
 bool BuildingData::IsVault() const { return ID == EnumName(Quillon::BuildingID::金库); }
 
@@ -84,10 +94,17 @@ int BuildingData::QueueNum() const {
 // value per item level. Queue and desk items instead stand for the building-wide stored count
 // of places, so for them the result is that count as soon as one such item is offered.
 int BuildingData::GetItemBuff(int type) const {
+    Figures& figures = Current();
+    if (type < 0 || type >= static_cast<int>(figures.itemBuff.size())) return ItemBuffNow(type, figures.level);
+    std::optional<int>& cached = figures.itemBuff[static_cast<size_t>(type)];
+    if (!cached) cached = ItemBuffNow(type, figures.level);
+    return *cached;
+}
+
+int BuildingData::ItemBuffNow(int type, int level) const {
     DataManager* tables = Tables();
     if (!tables) return 0;
     int result = 0;
-    const int level = Level();
     for (int k = 0; k < level; ++k) {
         if (!HasEntry(Item, k, kTypeName, ID, "Item")) break;
         for (const std::string& itemID : Item[static_cast<size_t>(k)].items) {
@@ -110,6 +127,12 @@ StaffData* BuildingData::FindStaff() const {
 }
 
 int BuildingData::RevenueBuffByStaff() const {
+    Figures& figures = Current();
+    if (!figures.revenueByStaff) figures.revenueByStaff = RevenueBuffByStaffNow();
+    return *figures.revenueByStaff;
+}
+
+int BuildingData::RevenueBuffByStaffNow() const {
     const StaffData* staff = FindStaff();
     if (!staff) return 0;
     const int level = staff->Level();
@@ -120,9 +143,14 @@ int BuildingData::RevenueBuffByStaff() const {
 }
 
 int BuildingData::WorkSpeedBuffByStaff() const {
-    const StaffData* staff = FindStaff();
-    if (!staff) return 0;
-    return EntryAt(staff->WorkSpeedBuff, staff->Level(), StaffData::kTypeName, staff->ID, "WorkSpeedBuff");
+    Figures& figures = Current();
+    if (!figures.workSpeedByStaff) {
+        const StaffData* staff = FindStaff();
+        figures.workSpeedByStaff =
+            staff ? EntryAt(staff->WorkSpeedBuff, staff->Level(), StaffData::kTypeName, staff->ID, "WorkSpeedBuff")
+                  : 0;
+    }
+    return *figures.workSpeedByStaff;
 }
 
 int BuildingData::BuildTimeByStaff() const {
@@ -138,10 +166,10 @@ int BuildingData::BuildTimeByStaff() const {
 
 int BuildingData::RevenueBuffByBuildingItem() const { return GetItemBuff(1) + Level() * 100 - 100; }
 
-int BuildingData::RevenueBuffByStudy() const { return Progress::GetInt(UserData::RevenueBuffByStudy + ID); }
-void BuildingData::SetRevenueBuffByStudy(int value) { Progress::SetInt(UserData::RevenueBuffByStudy + ID, value); }
-int BuildingData::PriceBuffByStudy() const { return Progress::GetInt(UserData::PriceBuffByStudy + ID); }
-void BuildingData::SetPriceBuffByStudy(int value) { Progress::SetInt(UserData::PriceBuffByStudy + ID, value); }
+int BuildingData::RevenueBuffByStudy() const { return Progress::GetInt(revenueByStudyKey_.For(ID)); }
+void BuildingData::SetRevenueBuffByStudy(int value) { Progress::SetInt(revenueByStudyKey_.For(ID), value); }
+int BuildingData::PriceBuffByStudy() const { return Progress::GetInt(priceByStudyKey_.For(ID)); }
+void BuildingData::SetPriceBuffByStudy(int value) { Progress::SetInt(priceByStudyKey_.For(ID), value); }
 
 // --- revenue and work speed ------------------------------------------------------------------------
 // The balancing was tuned on these exact single-precision steps; keep every step in float.

@@ -1,13 +1,19 @@
 #pragma once
 // One building of the centre: its table values (table "Building") and every economy figure
-// derived from them and the player's stored progress. Each property re-reads the store; none
-// is cached. L below is the building's current level.
+// derived from them and the player's stored progress. The level and the bonuses behind the
+// figures are kept for as long as no stored value changes (see Progress::StoreStamp); the HUD and
+// every visitor read them many times a frame. L below is the building's current level.
 #include "data/BaseData.h"
 #include "data/DataIDs.h"
 #include "data/Dependy.h"
 #include "data/Item.h"
+#include "data/Progress.h"
+#include "data/StoredKey.h"
+#include "data/UserData.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +96,24 @@ public:
     void DoLevelUp();
 
 private:
+    // Level and bonuses as read at one store stamp; each bonus is filled in when first asked.
+    struct Figures {
+        Progress::StoreStamp stamp;
+        int level = 0;
+        std::array<std::optional<int>, 8> itemBuff; // by item type
+        std::optional<int> revenueByStaff;
+        std::optional<int> workSpeedByStaff;
+    };
+    // The figures of the store as it stands now, read afresh after any stored change.
+    Figures& Current() const;
+    int ItemBuffNow(int type, int level) const;
+    int RevenueBuffByStaffNow() const;
+
+    mutable Figures figures_;
+    StoredKey levelKey_{UserData::BuildingLv};
+    StoredKey revenueByStudyKey_{UserData::RevenueBuffByStudy};
+    StoredKey priceByStudyKey_{UserData::PriceBuffByStudy};
+
     StaffData* FindStaff() const;
     int32_t BaseSeconds() const;
     int32_t BaseMoney() const;

@@ -8,8 +8,8 @@
 
 namespace Quillon {
 
-int BuildingItemData::Level() const { return Progress::GetInt(UserData::BuildingItemLv + ID); }
-void BuildingItemData::SetLevel(int level) { Progress::SetInt(UserData::BuildingItemLv + ID, level); }
+int BuildingItemData::Level() const { return Progress::GetInt(levelKey_.For(ID)); }
+void BuildingItemData::SetLevel(int level) { Progress::SetInt(levelKey_.For(ID), level); }
 
 int32_t BuildingItemData::CurPrice() const {
     const int level = Level();

@@ -3,6 +3,8 @@
 // station, a queue place or a desk place, bought level by level from the upgrade panel.
 #include "data/BaseData.h"
 #include "data/DataIDs.h"
+#include "data/StoredKey.h"
+#include "data/UserData.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +46,9 @@ public:
 
     // One level up, applying the item's effect; `back` runs last when given.
     void DoLevelUp(const std::function<void()>& back = {});
+
+private:
+    StoredKey levelKey_{UserData::BuildingItemLv};
 };
 
 } // namespace Quillon

@@ -4,11 +4,19 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "data/GameDataManager.h"
+#include "platform/store/ISettingsStore.h"
 #include "platform/engine/Game.h"
 
 #include <cmath>
 
 namespace Quillon::Progress {
+
+StoreStamp Stamp() {
+    GameDataManager* data = GameEntry::GameData();
+    const Platform::ISettingsStore* store = data ? data->Store() : nullptr;
+    if (!store) return {};
+    return {store, GameEntry::Data(), store->Revision()};
+}
 
 int GetInt(const std::string& key, int defaultValue) {
     GameDataManager* data = GameEntry::GameData();

@@ -6,10 +6,23 @@
 #include "core/EventID.h"
 #include "core/EventParams.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Quillon::Progress {
+
+// The world's stored settings and tables as they stand now. Two equal stamps mean that no stored
+// value changed in between, so a figure derived from them may be reused. A stamp without a store
+// (no world running) is never reused.
+struct StoreStamp {
+    const void* store = nullptr;
+    const void* tables = nullptr;
+    uint64_t revision = 0;
+    bool operator==(const StoreStamp&) const = default;
+    bool Reusable(const StoreStamp& now) const { return now.store && *this == now; }
+};
+StoreStamp Stamp();
 
 int GetInt(const std::string& key, int defaultValue = 0);
 void SetInt(const std::string& key, int value);

@@ -7,8 +7,8 @@
 
 namespace Quillon {
 
-int StaffData::Level() const { return Progress::GetInt(UserData::StaffLv + ID); }
-void StaffData::SetLevel(int level) { Progress::SetInt(UserData::StaffLv + ID, level); }
+int StaffData::Level() const { return Progress::GetInt(levelKey_.For(ID)); }
+void StaffData::SetLevel(int level) { Progress::SetInt(levelKey_.For(ID), level); }
 
 int32_t StaffData::CurPrice() const {
     const int level = Level();

@@ -4,6 +4,8 @@
 // level (0: not hired); the per-level lists are indexed by it.
 #include "data/BaseData.h"
 #include "data/DataIDs.h"
+#include "data/StoredKey.h"
+#include "data/UserData.h"
 
 #include <cstdint>
 #include <string>
@@ -59,6 +61,7 @@ public:
     void DoLevelUp();
 
 private:
+    StoredKey levelKey_{UserData::StaffLv};
     int32_t CurEntry(const std::vector<int32_t>& list, const char* field) const;
     int32_t NextEntry(const std::vector<int32_t>& list, const char* field) const;
     void ReportMaxLevel() const;

@@ -3,6 +3,7 @@
 #include "platform/engine/Input.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Quillon::Platform {
 namespace {
@@ -31,6 +32,11 @@ Game::~Game() {
 }
 
 Game* Game::Current() { return g_current; }
+
+size_t Game::NextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 int Game::AddPhaseHook(FramePhase phase, PhaseHook hook) {
     hooks_.push_back({nextHookId_, phase, std::move(hook)});

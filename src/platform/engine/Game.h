@@ -66,12 +66,16 @@ public:
     void RemovePhaseHook(int id);
 
     // Services by type: back ends (store, audio, input, …) and engine systems (tweens, trees).
+    // Each service type has a slot number of its own, so a lookup is one index into a vector:
+    // the hub and the stored settings are reached this way many times a frame.
     template <class T> void SetService(std::shared_ptr<T> service) {
-        services_[std::type_index(typeid(T))] = std::static_pointer_cast<void>(std::move(service));
+        const size_t slot = ServiceSlot<T>();
+        if (slot >= services_.size()) services_.resize(slot + 1);
+        services_[slot] = std::static_pointer_cast<void>(std::move(service));
     }
     template <class T> T* FindService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = ServiceSlot<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
     }
 
     // Manager singletons, one per type for the world.
@@ -80,6 +84,12 @@ public:
 
 private:
     void RunPhase(FramePhase phase);
+
+    static size_t NextServiceSlot();
+    template <class T> static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
 
     std::unique_ptr<IClock> clock_;
     Time time_;
@@ -96,7 +106,7 @@ private:
     };
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> services_; // by ServiceSlot<T>()
     std::unordered_map<std::type_index, ObjectRef<Component>> singletons_;
     Game* previous_ = nullptr;
     // Declared last so that it is destroyed first: components may reach services and the

@@ -22,6 +22,11 @@ public:
     virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+
+    // Grows whenever a stored value changes (set to another value, added, deleted). Figures
+    // derived from stored values are cached against it: an unchanged revision means every read
+    // would answer as before.
+    virtual uint64_t Revision() const = 0;
 };
 
 } // namespace Quillon::Platform

@@ -9,6 +9,7 @@ namespace Quillon::Platform {
 class MemorySettingsStore final : public ISettingsStore {
 public:
     bool HasKey(std::string_view key) const override { return mirror_.Has(key); }
+    uint64_t Revision() const override { return mirror_.Revision(); }
     void DeleteKey(std::string_view key) override { mirror_.Erase(key); }
     void DeleteAll() override { mirror_.Clear(); }
 

@@ -13,16 +13,26 @@ const SettingValue* SettingsMirror::Find(std::string_view key) const {
 
 void SettingsMirror::Set(std::string_view key, SettingValue value) {
     auto it = values_.find(key);
-    if (it != values_.end())
-        it->second = std::move(value);
-    else
+    if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
+        ++revision_;
+    } else if (it->second != value) {
+        it->second = std::move(value);
+        ++revision_;
+    }
+}
+
+void SettingsMirror::Clear() {
+    if (values_.empty()) return;
+    values_.clear();
+    ++revision_;
 }
 
 bool SettingsMirror::Erase(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return false;
     values_.erase(it);
+    ++revision_;
     return true;
 }
 

@@ -25,12 +25,15 @@ public:
     void Set(std::string_view key, SettingValue value);
     // True when the key was there.
     bool Erase(std::string_view key);
-    void Clear() { values_.clear(); }
+    void Clear();
     std::size_t Size() const { return values_.size(); }
 
     int32_t GetInt(std::string_view key, int32_t defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
+
+    // Counts the changes of the contents; see ISettingsStore::Revision.
+    uint64_t Revision() const { return revision_; }
 
     template <class Fn> void ForEach(Fn&& fn) const {
         for (const auto& [key, value] : values_)
@@ -46,6 +49,7 @@ private:
         }
     };
     std::unordered_map<std::string, SettingValue, KeyHash, std::equal_to<>> values_;
+    uint64_t revision_ = 0;
 };
 
 } // namespace Quillon::Platform

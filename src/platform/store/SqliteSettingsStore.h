@@ -41,6 +41,7 @@ public:
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
     bool HasKey(std::string_view key) const override { return mirror_.Has(key); }
+    uint64_t Revision() const override { return mirror_.Revision(); }
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
