@@ -13,6 +13,15 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 
 Game& Component::game() const { return gameObject_->game(); }
 
+void Component::FixedUpdate() { HookNotOverridden(Scene::kFixedUpdate); }
+void Component::Update() { HookNotOverridden(Scene::kUpdate); }
+void Component::LateUpdate() { HookNotOverridden(Scene::kLateUpdate); }
+
+void Component::HookNotOverridden(int hook) {
+    hooksMissing_ = static_cast<uint8_t>(hooksMissing_ | (1u << hook));
+    if (gameObject_) gameObject_->scene().DropFromRunList(this, hook);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
 }

@@ -5,6 +5,7 @@
 // being so, OnDestroy when the object or component is destroyed.
 #include "platform/engine/Object.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Quillon::Platform {
@@ -27,13 +28,15 @@ public:
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
 
-    // Hooks; public so that the scene and tests can drive them, overridden by behaviours.
+    // Hooks; public so that the scene and tests can drive them, overridden by behaviours. The
+    // three frame hooks' own bodies tell the scene that this component does not override them,
+    // so that the scene stops calling them (see Scene's run lists).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -41,7 +44,12 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    void HookNotOverridden(int hook);
+
     GameObject* gameObject_ = nullptr;
+    uint64_t order_ = 0;         // creation order in the scene, from 1
+    uint8_t hooksMissing_ = 0;   // frame hooks found not overridden, one bit per hook
+    uint8_t listed_ = 0;         // the scene's run lists that hold this component, one bit each
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

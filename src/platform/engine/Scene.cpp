@@ -79,6 +79,7 @@ void Scene::DestroyTree(GameObject* object) {
     for (auto& c : object->components_) comps.push_back(c.get());
     for (Component* c : comps) {
         c->destroyed_ = true;
+        LeaveRunLists(c);
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             c->OnDisable();
@@ -117,6 +118,7 @@ void Scene::ReleaseObject(GameObject* object) {
 
 void Scene::DestroyComponentNow(Component* component) {
     GameObject* owner = component->gameObject_;
+    LeaveRunLists(component);
     if (component->enabledCalled_) {
         component->enabledCalled_ = false;
         component->OnDisable();
@@ -146,7 +148,44 @@ GameObject* Scene::Find(std::string_view path) const {
     return root->Find(path.substr(slash + 1));
 }
 
-void Scene::RegisterComponent(Component* component) { components_.push_back(component); }
+void Scene::RegisterComponent(Component* component) {
+    component->order_ = nextOrder_++;
+    components_.push_back(component);
+}
+
+void Scene::EnterRunLists(Component* c) {
+    for (int hook = 0; hook < kFrameHooks; ++hook)
+        // A component waiting for its Start stays listed: any pass may be the one that starts it.
+        if (!(c->hooksMissing_ & (1u << hook)) || !c->started_) Insert(runLists_[hook], c, hook);
+}
+
+void Scene::LeaveRunLists(Component* c) {
+    for (int hook = 0; hook < kFrameHooks; ++hook) Erase(runLists_[hook], c, hook);
+}
+
+void Scene::DropFromRunList(Component* c, int hook) {
+    if (c->started_ && hook >= 0 && hook < kFrameHooks) Erase(runLists_[hook], c, hook);
+}
+
+void Scene::Insert(RunList& list, Component* c, int hook) {
+    const auto bit = static_cast<uint8_t>(1u << hook);
+    if (c->listed_ & bit) return;
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), c->order_,
+                               [](const Component* x, uint64_t order) { return x->order_ < order; });
+    list.items.insert(at, c);
+    c->listed_ = static_cast<uint8_t>(c->listed_ | bit);
+    ++list.changes;
+}
+
+void Scene::Erase(RunList& list, Component* c, int hook) {
+    const auto bit = static_cast<uint8_t>(1u << hook);
+    if (!(c->listed_ & bit)) return;
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), c->order_,
+                               [](const Component* x, uint64_t order) { return x->order_ < order; });
+    if (at != list.items.end() && *at == c) list.items.erase(at);
+    c->listed_ = static_cast<uint8_t>(c->listed_ & ~bit);
+    ++list.changes;
+}
 
 void Scene::ActivateComponent(Component* c) {
     if (c->destroyed_) return;
@@ -156,6 +195,7 @@ void Scene::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) {
         c->enabledCalled_ = true;
+        EnterRunLists(c);
         c->OnEnable();
     }
 }
@@ -163,6 +203,7 @@ void Scene::ActivateComponent(Component* c) {
 void Scene::DeactivateComponent(Component* c, bool objectDeactivated) {
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
+        LeaveRunLists(c);
         c->OnDisable();
     }
     if (objectDeactivated) game_.routines().StopAll(c);
@@ -179,11 +220,28 @@ void Scene::EnsureStarted(Component* c) {
     }
 }
 
-template <class Fn> void Scene::ForEachRunning(Fn&& fn) {
-    // Components added during this pass run from the next frame on.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+// Walks one run list in creation order, exactly as a walk over all components that skips the
+// ones not running: a component enabled by an earlier one in the same pass still runs in it, one
+// disabled before its turn does not, and components created during the pass run from the next
+// frame on.
+template <class Fn> void Scene::ForEachRunning(FrameHook hook, Fn&& fn) {
+    RunList& list = runLists_[hook];
+    const uint64_t createdBefore = nextOrder_;
+    uint64_t seen = list.changes;
+    uint64_t lastOrder = 0;
+    size_t next = 0;
+    for (;;) {
+        if (list.changes != seen) {
+            seen = list.changes;
+            next = static_cast<size_t>(
+                std::upper_bound(list.items.begin(), list.items.end(), lastOrder,
+                                 [](uint64_t order, const Component* x) { return order < x->order_; }) -
+                list.items.begin());
+        }
+        if (next >= list.items.size()) break;
+        Component* c = list.items[next++];
+        if (c->order_ >= createdBefore) break;
+        lastOrder = c->order_;
         if (!Runs(c)) continue;
         EnsureStarted(c);
         if (Runs(c)) fn(c);
@@ -191,15 +249,15 @@ template <class Fn> void Scene::ForEachRunning(Fn&& fn) {
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    ForEachRunning(kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachRunning([](Component* c) { c->Update(); });
+    ForEachRunning(kUpdate, [](Component* c) { c->Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachRunning([](Component* c) { c->LateUpdate(); });
+    ForEachRunning(kLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {

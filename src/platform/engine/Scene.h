@@ -2,6 +2,11 @@
 // The scene of one world: owns every GameObject, keeps the components in creation order and
 // runs their frame hooks. Destruction is deferred to the end of the frame so that code running
 // inside a hook never sees the object vanish under it.
+//
+// Each frame hook has a run list: the running components (enabled, on an active object) in
+// creation order, less those known not to override that hook once they have started. Pooled
+// objects, inactive ones and hook-less components therefore cost a pass nothing. The lists are
+// kept as the components are enabled, disabled and destroyed.
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 
@@ -54,6 +59,7 @@ public:
     size_t ObjectCount() const { return objects_.size(); }
 
     // Frame hooks, in creation order of the components.
+    enum FrameHook : int { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2, kFrameHooks = 3 };
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
@@ -71,13 +77,27 @@ private:
     void ReleaseObject(GameObject* object);
     void EnsureStarted(Component* component);
     bool Runs(const Component* component) const;
-    template <class Fn> void ForEachRunning(Fn&& fn);
+    template <class Fn> void ForEachRunning(FrameHook hook, Fn&& fn);
+
+    // A run list in creation order; `changes` lets a pass that is walking it find its place
+    // again after a hook enabled, disabled or destroyed components.
+    struct RunList {
+        std::vector<Component*> items;
+        uint64_t changes = 0;
+    };
+    void EnterRunLists(Component* component);
+    void LeaveRunLists(Component* component);
+    void DropFromRunList(Component* component, int hook);
+    void Insert(RunList& list, Component* component, int hook);
+    void Erase(RunList& list, Component* component, int hook);
 
     Game& game_;
     std::shared_ptr<ObjectRegistry> registry_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
+    RunList runLists_[kFrameHooks];
+    uint64_t nextOrder_ = 1;
     std::vector<ObjectRef<GameObject>> pendingObjects_;
     std::vector<ObjectRef<Component>> pendingComponents_;
     bool hasNullComponents_ = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,79 @@ TEST_F(EngineTest, UpdatesFollowCreationOrderAndPhasesFollowTheFrameOrder) {
                                                "routine",        "tweens",        "second:LateUpdate",
                                                "third:LateUpdate", "render"};
     EXPECT_EQ(trace, expected);
+}
+
+// A hook that changes which components run, in the middle of an Update pass.
+struct Switcher : Probe {
+    using Probe::Probe;
+    std::function<void()> onUpdate;
+    void Update() override {
+        Probe::Update();
+        if (onUpdate) onUpdate();
+    }
+};
+
+// Only a Start hook: the scene must still start it at its turn, though it never updates.
+struct StartOnly : Component {
+    void Start() override {
+        if (g_trace) g_trace->push_back("startOnly:Start");
+    }
+};
+
+TEST_F(EngineTest, APassSeesEnablingDisablingAndCreationByEarlierComponentsAsAWalkOfAllWould) {
+    Game game;
+    auto* first = game.scene().CreateGameObject("first")->AddComponent<Switcher>("first");
+    GameObject* hookless = game.scene().CreateGameObject("hookless");
+    hookless->AddComponent<StartOnly>();
+    auto* later = game.scene().CreateGameObject("later")->AddComponent<Probe>("later");
+    auto* doomed = game.scene().CreateGameObject("doomed")->AddComponent<Probe>("doomed");
+    later->SetEnabled(false);
+    game.Frame(1.0 / 60);
+    trace.clear();
+
+    // In one pass the first component enables a later one (it runs now), disables another
+    // before its turn (it does not) and creates a new one (it waits for the next pass).
+    first->onUpdate = [&] {
+        later->SetEnabled(true);
+        doomed->SetEnabled(false);
+        game.scene().CreateGameObject("fresh")->AddComponent<Probe>("fresh");
+        first->onUpdate = nullptr;
+    };
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first:Update", "later:OnEnable", "doomed:OnDisable",
+                                               "fresh:Awake", "fresh:OnEnable", "later:Start", "later:Update",
+                                               "first:LateUpdate", "later:LateUpdate", "fresh:Start",
+                                               "fresh:LateUpdate"}));
+    trace.clear();
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first:Update", "later:Update", "fresh:Update", "first:LateUpdate",
+                                               "later:LateUpdate", "fresh:LateUpdate"}));
+
+    // A pooled object that comes back after its hooks were found missing is started again in
+    // order with the others, and a component re-enabled earlier in the order waits a frame.
+    trace.clear();
+    hookless->SetActive(false);
+    hookless->SetActive(true);
+    auto* late = game.scene().CreateGameObject("late")->AddComponent<Switcher>("late");
+    first->SetEnabled(false);
+    game.Frame(1.0 / 60);
+    trace.clear();
+    late->onUpdate = [&] { first->SetEnabled(true); };
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"later:Update", "fresh:Update", "late:Update", "first:OnEnable",
+                                               "first:LateUpdate", "later:LateUpdate", "fresh:LateUpdate",
+                                               "late:LateUpdate"}));
+}
+
+TEST_F(EngineTest, AComponentWithoutFrameHooksIsStartedInCreationOrder) {
+    Game game;
+    game.scene().CreateGameObject("a")->AddComponent<Probe>("a");
+    game.scene().CreateGameObject("s")->AddComponent<StartOnly>();
+    game.scene().CreateGameObject("b")->AddComponent<Probe>("b");
+    trace.clear();
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:Start", "a:Update", "startOnly:Start", "b:Start", "b:Update",
+                                               "a:LateUpdate", "b:LateUpdate"}));
 }
 
 TEST(EngineTime, FixedStepsAndScaledTime) {
