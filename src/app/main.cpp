@@ -3,6 +3,7 @@
 #include "app/HeadlessRunner.h"
 #include "core/GameWorld.h"
 #include "data/ContentChecker.h"
+#include "harness/BalanceRun.h"
 #include "platform/engine/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -35,6 +36,12 @@ int main(int argc, char** argv) {
     cli.add_option("--log-file", options.logFile, "Also write the log to this file");
     cli.add_option("--script", options.scriptPath, "Play a script of player actions (see ScriptRunner.h)");
 
+    std::string balanceOut;
+    int balanceDays = 7;
+    cli.add_option("--balance-run", balanceOut,
+                   "Play a week of short sessions headless with a greedy player; write what it saw as JSON");
+    cli.add_option("--balance-days", balanceDays, "Days of the balance run (default 7)")->check(CLI::Range(1, 60));
+
     std::string checkDir;
     CLI::Option* checkContent = cli.add_option("--check-content", checkDir,
                                                "Check a content folder (default: the game's), report, exit")
@@ -50,6 +57,15 @@ int main(int argc, char** argv) {
         const std::string dir = !checkDir.empty() ? checkDir : options.contentDir;
         return ContentChecker::RunFromCommandLine(dir.empty() ? FindContentDir(argv[0]) : dir,
                                                   FindAssetsDir(options.executablePath) + "/atlases");
+    }
+    if (!balanceOut.empty()) {
+        BalanceRunOptions balance;
+        balance.days = balanceDays;
+        balance.seed = options.seed;
+        balance.contentDir = options.contentDir.empty() ? FindContentDir(argv[0]) : options.contentDir;
+        balance.assetsDir = FindAssetsDir(options.executablePath);
+        balance.outPath = balanceOut;
+        return RunBalance(balance);
     }
     return RunGame(options);
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameEntry.h"
 #include "data/DataManager.h"
+#include "data/GameDataManager.h"
 #include "data/Progress.h"
 #include "platform/engine/Game.h"
 
@@ -60,6 +61,9 @@ void AddSecondsPlayed(double seconds) {
 void Flush() {
     SessionFigures* session = Session();
     if (!session || session->unsavedSeconds <= 0.0) return;
+    // At the end of a run the store's manager may be gone before the caller: then the last
+    // seconds are not kept (the hub would still point at it).
+    if (!GameDataManager::Existing()) return;
     Progress::SetDouble(kSecondsPlayed, Progress::GetDouble(kSecondsPlayed, 0.0) + session->unsavedSeconds);
     session->unsavedSeconds = 0.0;
 }
