@@ -60,10 +60,6 @@ float ScreenHeightOf(const Platform::RectTransform* rect) {
     return canvas ? canvas->Size().y : kFallbackScreenHeight;
 }
 
-// "#0.": a whole number, rounded half away from zero, no grouping.
-std::string WholeNumber(double value) {
-    return std::to_string(static_cast<long long>(std::llround(value)));
-}
 } // namespace
 
 std::shared_ptr<Platform::Tween> Util::RunText(Platform::Text* text, double startValue, double endValue,
@@ -83,7 +79,7 @@ std::shared_ptr<Platform::Tween> Util::RunText(Platform::Text* text, double star
                                  const double capacity = data ? data->CurCapacity() : 0.0;
                                  if (capacity > 0) image->SetFillAmount(static_cast<float>(v / capacity));
                              }
-                         if (Platform::Text* t = textRef.Get()) t->SetText(WholeNumber(v));
+                         if (Platform::Text* t = textRef.Get()) t->SetText(UtilExtension::double2String(std::floor(v)));
                      });
     tween->SetTarget(text->gameObject());
     tween->OnComplete([textRef, endValue, onComplete] {

@@ -20,6 +20,7 @@
 #include "ui/hud/Page_DataUI.h"
 #include "ui/MyButton.h"
 #include "ui/kit/PanelFlow.h"
+#include "ui/kit/PanelKit.h"
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
 #include "ui/task/Page_Task.h"
@@ -30,6 +31,8 @@
 #include "world/MapManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Quillon;
 using Quillon::Testing::TestGame;
@@ -222,6 +225,32 @@ TEST_F(PlayerExperienceTest, AButtonThatHidesUnderTheFingerComesBackUnpressedInI
         EXPECT_FALSE(b->IsPressed());
         EXPECT_EQ(image->tint, b->colors.normalColor) << "no pressed tint carried over";
     }
+}
+
+TEST_F(PlayerExperienceTest, AFillingVaultShowsFullAPausedIncomeAVaultDotAndOneToast) {
+    Start();
+    Page_DataUI* hud = Panel<Page_DataUI>();
+    ASSERT_NE(hud, nullptr);
+    const double capacity = game.data().CurCapacity();
+    game.data().SetMoney(capacity - 10);
+    game.Frame();
+    EXPECT_FALSE(hud->Image_VaultFull->activeSelf());
+    EXPECT_FALSE(hud->Image_TreasuryTip->activeSelf());
+    EXPECT_EQ(hud->Text_IcomeSpeed->text.find("paused"), std::string::npos);
+
+    game.data().SetMoney(capacity);
+    Frames(0.5);
+    EXPECT_TRUE(hud->Image_VaultFull->activeSelf());
+    EXPECT_TRUE(hud->Image_TreasuryTip->activeSelf());
+    EXPECT_NE(hud->Text_IcomeSpeed->text.find("/m paused"), std::string::npos) << hud->Text_IcomeSpeed->text;
+    const auto& tips = PanelKit::ShownTips();
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), std::string("金库已满提示")), 1) << "once, not every frame";
+    EXPECT_EQ(GameEntry::UI()->GetAllTopUICount(), 0) << "the toast offers no advert";
+
+    // Spending below the capacity clears the wall; filling again toasts again.
+    game.data().SetMoney(capacity / 2);
+    game.Frame();
+    EXPECT_FALSE(hud->Image_VaultFull->activeSelf());
 }
 
 } // namespace

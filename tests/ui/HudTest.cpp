@@ -41,7 +41,8 @@ TEST(Hud, CountersShowTheWalletAndTheFreeStaff) {
     EXPECT_EQ(hud->Text_DiamonNumber->text, "37");
     EXPECT_EQ(hud->Text_WorkerNumber->text, "1/1");
     EXPECT_EQ(hud->Text_StudyNumber->text, "1/1");
-    EXPECT_EQ(hud->Text_IcomeSpeed->text, Num2String(w.data().AllBuildIncomeSpeed()) + "/m");
+    EXPECT_EQ(hud->Text_IcomeSpeed->text, Num2String(w.data().AllBuildIncomeSpeed()) + "/m paused")
+        << "the wallet is over the first vault's capacity";
     // The vault is built on the first start: the bar shows money over its capacity.
     EXPECT_NEAR(hud->Image_MoneyProgress->fillAmount,
                 std::min(1.0, w.data().Money() / w.data().CurCapacity()), 1e-4);

@@ -27,7 +27,7 @@ struct UiWorld : PanelWorld {
     Platform::GameObject* canvas = nullptr;
 };
 
-TEST(RunText, CountsUpInWholeNumbersAndEndsAbbreviated) {
+TEST(RunText, CountsUpInTheSameAbbreviatedFormatAsAtRest) {
     UiWorld w;
     auto* text = w.Element("Text_MoneyNumber", {300, 80})->AddComponent<Platform::Text>();
     text->text = "before";
@@ -40,10 +40,12 @@ TEST(RunText, CountsUpInWholeNumbersAndEndsAbbreviated) {
 
     Util::Instance()->RunText(text, 1000, 2500, [&] { ++done; });
     w.Frames(0.1);
-    const long long mid = std::stoll(text->text);
-    EXPECT_GT(mid, 1000);
-    EXPECT_LT(mid, 2500);
-    EXPECT_EQ(text->text.find('.'), std::string::npos);
+    // No raw "1623" between "1K" and "2.5K": the counter does not flicker between formats.
+    ASSERT_FALSE(text->text.empty());
+    EXPECT_EQ(text->text.back(), 'K') << text->text;
+    const double mid = std::stod(text->text);
+    EXPECT_GT(mid, 1.0);
+    EXPECT_LT(mid, 2.5);
     w.Frames(0.25);
     EXPECT_EQ(text->text, "2.5K");
     EXPECT_EQ(done, 3);

@@ -314,6 +314,16 @@ UI = {
     "奖励已获得": ("Reward earned!", "奖励已获得！"),
     "广告标语": ("Happy pups, busy centre! Build, train and grow.", "快乐狗狗，欢乐中心！快来建造你的训练中心吧！"),
     "赞助": ("Sponsored", "广告"),
+    # The vault wall, rank labels and small celebrations.
+    "每分钟后缀": ("/m", "/分"),
+    "已满": ("FULL", "已满"),
+    "收入暂停": ("paused", "已暂停"),
+    "金库已满提示": ("Vault full! Income is paused until you upgrade the vault.", "金库已满！升级金库前收入暂停。"),
+    "金库已满升级": ("Vault full — upgrade", "金库已满——去升级"),
+    "阶数": ("Rank **", "**阶"),
+    "已建成": ("Built!", "建成啦！"),
+    "排队太长提示": ("Dogs are leaving the queue! Upgrade the ** to make the line longer.",
+               "狗狗排不上队走掉了！升级**让队伍更长。"),
     # Debug panel labels.
     "广告": ("Ads", "广告"),
     "隐藏UI": ("Hide UI", "隐藏UI"),

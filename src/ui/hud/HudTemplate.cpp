@@ -60,6 +60,12 @@ void BuildMoney(Scene& scene, GameObject* root, Page_DataUI* page) {
     AddSprite(bar, "Bar_Bg", ImageType::Sliced)->raycastTarget = false;
     GameObject* fill = MakeStretched(scene, "Image_MoneyProgress", bar);
     page->Image_MoneyProgress = AddFillBar(fill, "Bar_Fill_Gold", 0.0f);
+    // "FULL" sits on the bar's right end while income is stopped by the vault.
+    GameObject* full = MakeElement(scene, "Image_VaultFull", bar, {kRightMid, {132.0f, 48.0f}, {20.0f, 0.0f}});
+    AddPlain(full, HudColors::AlertRed, 20.0f)->raycastTarget = false;
+    AddLocalLabel(MakeStretched(scene, "Text_VaultFull", full), "已满", 32.0f);
+    full->SetActive(false);
+    page->Image_VaultFull = full;
     GameObject* add =
         MakeElement(scene, "Button_AddMoney", left, {kRightMid, {88.0f, 88.0f}, {-14.0f, 0.0f}});
     AddSprite(add, "Build_Plus");
@@ -206,6 +212,7 @@ void BuildBottomButtons(Scene& scene, GameObject* root, Page_DataUI* page) {
     page->Button_Task = task.root;
     page->Image_StudyTip = Badge(scene, study.root, "Image_StudyTip");
     page->Image_TaskTip = Badge(scene, task.root, "Image_TaskTip");
+    page->Image_TreasuryTip = Badge(scene, page->Button_Treasury, "Image_TreasuryTip");
 
     GameObject* bar = MakeElement(scene, "Image_MinItemProgressBg", study.root,
                                   {{0.5f, 1.0f}, {170.0f, 30.0f}, {0.0f, 40.0f}});

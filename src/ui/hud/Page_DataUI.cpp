@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
 #include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
@@ -25,7 +26,9 @@
 #include "ui/UIManager.h"
 #include "ui/hud/PointingHand.h"
 #include "ui/hud/RewardBurst.h"
+#include "ui/hud/HudWidgets.h"
 #include "ui/kit/PanelFlow.h"
+#include "ui/kit/PanelKit.h"
 #include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
 #include "world/MapManager.h"
@@ -119,6 +122,7 @@ void Page_DataUI::ClearUIComponents() {
     Button_Task = Button_Study = Button_LuckPain = Button_Setup = Button_DailyBonus = Button_Calendar =
         nullptr;
     Button_Treasury = Image_LeftBg = Image_RightBg = Transform_SpeedUpProgress = nullptr;
+    Image_VaultFull = Image_TreasuryTip = nullptr;
     btn_SpeedUp = nullptr;
     canvasGroup = nullptr;
 }
@@ -159,10 +163,41 @@ void Page_DataUI::OnclickLuckySpin() {
 
 // --- counters ---------------------------------------------------------------------------------
 
+namespace {
+// "/m", or its translation.
+std::string PerMinute() {
+    const std::string text = UtilExtension::AsLocalization("每分钟后缀");
+    return text.empty() || text == "每分钟后缀" ? std::string("/m") : text;
+}
+} // namespace
+
 std::string Page_DataUI::IncomeText() {
     DataManager* data = GameEntry::Data();
-    if (!data) return "0/m";
-    return UtilExtension::double2String(data->AllBuildIncomeSpeed() * data->FinanceBuffNum()) + "/m";
+    std::string text = data ? UtilExtension::double2String(data->AllBuildIncomeSpeed() * data->FinanceBuffNum())
+                            : std::string("0");
+    text.append(PerMinute());
+    if (IsVaultFull()) text.append(" ").append(UtilExtension::AsLocalization("收入暂停"));
+    return text;
+}
+
+bool Page_DataUI::IsVaultFull() {
+    const DataManager* data = GameEntry::Data();
+    MapManager* map = MapManager::Existing();
+    if (!data || !map || data->CurCapacity() <= 0.0) return false;
+    const BuildingBase* vault = map->GetBuilding(BuildingID::金库);
+    return vault && vault->Data && vault->Data->Level() >= 1 && data->Money() >= data->CurCapacity();
+}
+
+// Shown as the wallet reaches the vault's capacity; one toast each time it fills.
+void Page_DataUI::RefreshVaultWall() {
+    const bool full = IsVaultFull();
+    // Toasted when it fills during play, not for a wallet that was full when the game opened.
+    if (full && !vaultFull_ && vaultChecked_) PanelKit::ShowTips("金库已满提示");
+    vaultFull_ = full;
+    vaultChecked_ = true;
+    SetActive(Image_VaultFull, full);
+    SetActive(Image_TreasuryTip, full);
+    if (Text_IcomeSpeed) Text_IcomeSpeed->color = full ? HudColors::PausedRed : HudColors::Gold;
 }
 
 void Page_DataUI::updateInfo() {
@@ -231,6 +266,7 @@ void Page_DataUI::Update() {
     if (study && !study->StudyingItemList().empty()) RefreshStudyTip();
     if (AdsManager* ads = GameEntry::Ads(); ads && ads->IsDouble())
         SetText(Text_IncomeDoubleRemainTime, Util::Instance()->Second2Times(ads->DoubleRemainingTime()));
+    RefreshVaultWall();
     SetText(Text_IcomeSpeed, IncomeText());
     PulseTips();
 }
@@ -239,7 +275,7 @@ void Page_DataUI::Update() {
 void Page_DataUI::PulseTips() {
     pulseClock_ += game().time().unscaledDeltaTime;
     const float s = 1.0f + 0.12f * static_cast<float>(std::sin(pulseClock_ * 6.0));
-    for (GameObject* tip : {Image_StudyTip, Image_TaskTip})
+    for (GameObject* tip : {Image_StudyTip, Image_TaskTip, Image_TreasuryTip})
         if (tip && tip->activeSelf()) tip->transform().localScale = {s, s, 1.0f};
 }
 

@@ -73,6 +73,10 @@ public:
     MyButton* btn_SpeedUp = nullptr;
     Platform::GameObject* Transform_SpeedUpProgress = nullptr;
     Platform::CanvasGroup* canvasGroup = nullptr;
+    // The vault wall: "FULL" on the money bar and a dot on the vault button while the wallet
+    // is at the vault's capacity (income stops there).
+    Platform::GameObject* Image_VaultFull = nullptr;
+    Platform::GameObject* Image_TreasuryTip = nullptr;
 
     // --- button actions ---
     void OnclickStudy();
@@ -105,8 +109,12 @@ public:
     void ShowTaskTipCortine();
     void WaitStudy(int maxCd, int curCd);
 
-    // What the income text shows: the summed income times the multiplier, then "/m".
+    // What the income text shows: the summed income times the multiplier, then "/m" (in the
+    // player's language), and the word "paused" while the vault is full.
     static std::string IncomeText();
+    // The wallet is at the vault's capacity (a built vault only): income is lost.
+    static bool IsVaultFull();
+    bool VaultFullShown() const { return vaultFull_; }
 
     void OnInit(UIDataPtr data) override;
     void OnOpen(UIDataPtr data) override;
@@ -123,11 +131,14 @@ private:
     void ShowDoubleBackground(bool on);
     void LandReward(int kind, double amount);
     void PulseTips();
+    void RefreshVaultWall();
     Platform::GameObject* ButtonForIcon(const std::string& name) const;
 
     std::shared_ptr<Platform::Tween> iconMove_;
     std::shared_ptr<Platform::Tween> studyCountdown_;
     double pulseClock_ = 0.0;
+    bool vaultFull_ = false;
+    bool vaultChecked_ = false;
 };
 
 } // namespace Quillon

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kSingletonName = "TipsManager";
     static constexpr const char* kAdRewardPanel = "Page_ADReward";
     static constexpr const char* kNoMoneyKey = "金钱不足";
+    static constexpr const char* kNoDiamondKey = "钻石不足";
     static constexpr const char* kVaultTooSmallKey = "金库不够大";
     static constexpr double kPopSeconds = 0.25;
     static constexpr double kHoldSeconds = 0.75;
@@ -37,7 +38,8 @@ public:
     void ShowTips(const std::string& key);
 
     // What ShowTips offers with `key`, or nothing ("金库不够大" offers no reward).
-    static bool OffersReward(const std::string& key) { return key != kVaultTooSmallKey; }
+    // Only a shortage offers its top-up; other toasts (the vault filling, hints) just inform.
+    static bool OffersReward(const std::string& key) { return key == kNoMoneyKey || key == kNoDiamondKey; }
     static RewardType RewardFor(const std::string& key) {
         return key == kNoMoneyKey ? RewardType::Money : RewardType::Diamond;
     }
