@@ -12,6 +12,8 @@
 #include "ui/UIManager.h"
 #include "world/markers/MarkerLayer.h"
 
+#include <algorithm>
+
 namespace Quillon {
 
 TipsManager* GameEntry::Tips() {
@@ -19,7 +21,15 @@ TipsManager* GameEntry::Tips() {
 }
 
 namespace {
-constexpr glm::vec2 kToastSize{820.0f, 124.0f};
+constexpr glm::vec2 kToastSize{940.0f, 150.0f};
+
+// Characters (not bytes) of a UTF-8 text.
+size_t Characters(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
 } // namespace
 
 void TipsManager::OnSingletonInit() {
@@ -49,9 +59,16 @@ void TipsManager::Build() {
     Platform::RectOf(msg)->sizeDelta = {-70.0f, -16.0f};
     _txtMsg = Markers::AddText(msg, 48.0f, glm::vec4(1.0f));
     _txtMsg->bestFit = true;
-    _txtMsg->minFontSize = 24.0f;
+    _txtMsg->wrap = true; // a sentence takes two lines rather than shrinking to a thread
+    _txtMsg->minFontSize = 34.0f;
     _txtMsg->outlineWidth = 0.0f;
     _txtMsg->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+}
+
+double TipsManager::HoldSecondsFor(const std::string& text) {
+    const size_t chars = Characters(text);
+    const double extra = chars > kQuickReadChars ? static_cast<double>(chars - kQuickReadChars) * kSecondsPerChar : 0.0;
+    return std::min(kHoldSeconds + extra, kLongestHoldSeconds);
 }
 
 bool TipsManager::AdRewardOpen() {
@@ -86,12 +103,12 @@ void TipsManager::ShowTips(const std::string& key) {
     Platform::DOScale(*_transBg, 1.0f, kPopSeconds)->SetEase(Platform::Ease::OutBack);
     Platform::DOLocalMoveY(*_transBg, kRiseHeight, kLeaveSeconds)
         ->SetEase(Platform::Ease::Linear)
-        .SetDelay(kHoldSeconds);
+        .SetDelay(HoldSecondsFor(_txtMsg->GetText()));
     Platform::ObjectRef<TipsManager> self(this);
     auto fade = Platform::DOFloat(
         _canvasGroup, [](Platform::CanvasGroup& g) { return g.alpha; },
         [](Platform::CanvasGroup& g, float v) { g.alpha = v; }, 0.0f, kLeaveSeconds);
-    fade->SetEase(Platform::Ease::Linear).SetDelay(kHoldSeconds);
+    fade->SetEase(Platform::Ease::Linear).SetDelay(HoldSecondsFor(_txtMsg->GetText()));
     fade->OnComplete([self]() {
         if (TipsManager* tips = self.Get()) tips->isShow = false;
     });

@@ -26,6 +26,11 @@ public:
     static constexpr double kHoldSeconds = 0.75;
     static constexpr double kLeaveSeconds = 0.5;
     static constexpr float kRiseHeight = 100.0f;
+    // A short message holds kHoldSeconds; a sentence holds longer, so it can be read.
+    static constexpr size_t kQuickReadChars = 20;
+    static constexpr double kSecondsPerChar = 0.05;
+    static constexpr double kLongestHoldSeconds = 3.0;
+    static double HoldSecondsFor(const std::string& text);
     // The advert reward offered with a toast: money for a lack of money, diamonds otherwise.
     enum class RewardType { Diamond = 0, Money = 1 };
 
