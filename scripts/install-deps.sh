@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libglew-dev libimgui-dev libfreetype-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev librecast-dev libtweeny-dev libspdlog-dev
   libcli11-dev libglm-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-droid-fallback fonts-dejavu-core
+  fonts-droid-fallback fonts-dejavu-core fonts-noto-cjk
   xvfb xauth libgl1-mesa-dri python3
 )
 

@@ -23,6 +23,9 @@
 #include "ui/kit/PanelKit.h"
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
+#include "progression/StudyManager.h"
+#include "ui/study/Page_Study.h"
+#include "ui/study/Page_StudyTanChuang.h"
 #include "ui/task/Page_Task.h"
 #include "ui/treasury/Page_Treasury.h"
 #include "ui/unlock/Page_UnLockBuilding.h"
@@ -251,6 +254,20 @@ TEST_F(PlayerExperienceTest, AFillingVaultShowsFullAPausedIncomeAVaultDotAndOneT
     game.data().SetMoney(capacity / 2);
     game.Frame();
     EXPECT_FALSE(hud->Image_VaultFull->activeSelf());
+}
+
+TEST_F(PlayerExperienceTest, TheResearchPopupOpensOnTheFirstItemThatCanBeResearched) {
+    Start();
+    PanelFlow::OpenResearch("前厅", "", 0.3);
+    Frames(1.5);
+    auto* popup = Panel<Page_StudyTanChuang>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->_selectStudyItemData, nullptr) << "never half empty";
+    EXPECT_EQ(GameEntry::Study()->GetStudyItemState(*popup->_selectStudyItemData), StudyItemState::CanStudy);
+    EXPECT_TRUE(popup->Down->activeSelf());
+    auto* list = Panel<Page_Study>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->gameObject()->activeSelf()) << "the list waits hidden under the popup";
 }
 
 } // namespace

@@ -33,6 +33,7 @@ constexpr char32_t kDefaultRanges[][2] = {
 };
 
 constexpr float kCjkScale = 1.1f;
+constexpr float kCjkBoldScale = 1.2f;
 
 } // namespace
 
@@ -116,6 +117,11 @@ bool FontLibrary::Bake() {
 
     std::vector<float> regular = options_.regularSizes;
     std::vector<float> bold = options_.boldSizes;
+    // The bold CJK collection is large (20 MB); it is read for the bake only and let go when
+    // the atlas is built, so only the glyphs in use stay in memory.
+    std::vector<char> cjkBold;
+    if (!bold.empty() && !options_.cjkBoldPath.empty() && !ReadFile(options_.cjkBoldPath, cjkBold))
+        RenderLog::Warning("render: bold CJK font {} cannot be read; bold Chinese is emboldened", options_.cjkBoldPath);
     if (regular.empty()) regular.push_back(20.0f);
     bool built = false;
     while (!built) {
@@ -139,13 +145,21 @@ bool FontLibrary::Bake() {
             cfg.PixelSnapH = true;
             ImFont* font = atlas_->AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), px,
                                                         &cfg, ranges_.data());
-            if (!cjkData_.empty()) {
+            if (isBold && !cjkBold.empty()) {
+                ImFontConfig merge = cfg;
+                merge.MergeMode = true;
+                merge.FontNo = options_.cjkBoldFaceIndex;
+                // Noto's ideographs sit smaller still in their em square than Droid's.
+                merge.SizePixels = std::round(px * kCjkBoldScale);
+                atlas_->AddFontFromMemoryTTF(cjkBold.data(), static_cast<int>(cjkBold.size()), merge.SizePixels,
+                                             &merge, ranges_.data());
+            } else if (!cjkData_.empty()) {
                 ImFontConfig merge = cfg;
                 merge.MergeMode = true;
                 // Droid's ideographs are drawn small in their em square; at DejaVu's size they
                 // would look a size smaller than the Latin text beside them.
                 merge.SizePixels = std::round(px * kCjkScale);
-                // Droid has no bold face; FreeType emboldens its outlines instead.
+                // Without the bold face, FreeType emboldens Droid's outlines instead.
                 merge.FontBuilderFlags = isBold ? ImGuiFreeTypeBuilderFlags_Bold : 0;
                 atlas_->AddFontFromMemoryTTF(cjkData_.data(), static_cast<int>(cjkData_.size()),
                                              merge.SizePixels, &merge, ranges_.data());

@@ -14,6 +14,10 @@ struct FontOptions {
     std::string regularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     std::string cjkPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    // A real bold face for Chinese labels (Droid has none): the Simplified Chinese face of the
+    // Noto Sans CJK collection. Without it bold Chinese is Droid emboldened by FreeType.
+    std::string cjkBoldPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    int cjkBoldFaceIndex = 2;
     // Every text the game can show (the localisation table and the game's own texts), UTF-8.
     // Only these characters are baked, plus ASCII, Latin-1 and common punctuation.
     std::string corpus;
@@ -26,8 +30,9 @@ struct FontOptions {
     int maxTextureSize = 4096;
 };
 
-// The UI's fonts: DejaVu Sans for Latin text merged with Droid Sans Fallback for Chinese, at a few
-// pixel sizes in regular and bold, in one ImGui font atlas. Only characters of the corpus are
+// The UI's fonts: DejaVu Sans for Latin text merged with Droid Sans Fallback for Chinese (Noto
+// Sans CJK Bold for bold Chinese), at a few pixel sizes in regular and bold, in one ImGui font
+// atlas. Only characters of the corpus are
 // baked so start-up stays fast and the atlas small; a character drawn that the corpus lacked is
 // noted and baked at the next rebuild (between frames), so player-typed text shows up too.
 class FontLibrary {

@@ -46,14 +46,23 @@ void Page_StudyTanChuang::OnOpen(UIDataPtr data) {
     _selectStudyItemData = nullptr;
     SetActive(Down, false);
     SetActive(Image_Bg_Long, false);
-    for (Page_StudyItem* slot : Page_StudyItemsNowHaveList)
-        if (slot->studyItemData && slot->studyItemData->InBuilding()) {
-            slot->SetToggleTrue(true);
-            break;
-        }
+    SelectOnOpen();
     StudyUIData* page = mPrivateData ? mPrivateData->StudyUIData : nullptr;
     SetActive(Image_Fenzhi, !page || page->ID != "金库");
     if (Main) Util::Instance()->DoScale(&Main->transform());
+}
+
+// The popup never opens half empty: the running research if there is one, else the first item
+// that can be researched now, else the first one still to do, else the first of the page.
+void Page_StudyTanChuang::SelectOnOpen() {
+    StudyManager* study = GameEntry::Study();
+    Page_StudyItem* pick = nullptr;
+    for (StudyItemState wanted : {StudyItemState::Studying, StudyItemState::CanStudy, StudyItemState::NoDependy})
+        for (Page_StudyItem* slot : Page_StudyItemsNowHaveList)
+            if (!pick && slot->studyItemData && study && study->GetStudyItemState(*slot->studyItemData) == wanted)
+                pick = slot;
+    if (!pick && !Page_StudyItemsNowHaveList.empty()) pick = Page_StudyItemsNowHaveList.front();
+    if (pick) pick->SetToggleTrue(true);
 }
 
 void Page_StudyTanChuang::SetupSlots() {

@@ -62,6 +62,7 @@ public:
 
 private:
     void SetupSlots();
+    void SelectOnOpen();
     void RefreshSlots();
     void RedrawDetail();
     void RefreshRunning();

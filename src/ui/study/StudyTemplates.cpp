@@ -202,13 +202,16 @@ GameObject* Page_StudyTanChuang::BuildTemplate(Platform::Scene& scene, GameObjec
         slot->Selected->SetActive(false);
         slot->Image_ItemIcon =
             Picture(slotObject, "Image_ItemIcon", "IconAtlas", "", kCentre, {130, 130}, {0, 60});
-        slot->Text_ItemName = Label(slotObject, "Text_ItemName", "", 28, kCentre, {380, 40}, {0, -26}, kInk,
+        slot->Text_ItemName = Label(slotObject, "Text_ItemName", "", 32, kCentre, {380, 44}, {0, -26}, kInk,
                                     TextAnchor::MiddleCenter, true);
         slot->Transform_ItemInfo = Node(slotObject, "Transform_ItemInfo", kCentre, {380, 90}, {0, -100});
+        // Dark figures: the slots are pale cards, grey while locked.
         slot->Text_StudyCostMoney =
-            PanelKit::Price(slot->Transform_ItemInfo, "Text_StudyCostMoney", false, kCentre, {-90, 0}, 28);
+            PanelKit::Price(slot->Transform_ItemInfo, "Text_StudyCostMoney", false, kCentre, {-90, 0}, 36);
+        slot->Text_StudyCostMoney->color = kInk;
+        slot->Text_StudyCostMoney->outlineWidth = 0.0f;
         Picture(slot->Transform_ItemInfo, "Clock", "UIAtlas", "Icon_Time", kCentre, {34, 34}, {50, 0});
-        slot->Text_StudyCostTime = Label(slot->Transform_ItemInfo, "Text_StudyCostTime", "", 26, kCentre,
+        slot->Text_StudyCostTime = Label(slot->Transform_ItemInfo, "Text_StudyCostTime", "", 36, kCentre,
                                          {140, 40}, {136, 0}, kInk, TextAnchor::MiddleLeft, true);
         Picture(slot->Transform_Nodependy, "Lock", "UIAtlas", "Lock", kCentre, {56, 56}, {150, 120});
         slot->Transform_OverStudy = Node(slotObject, "Transform_OverStudy", kCentre, {380, 90}, {0, -100});
@@ -227,12 +230,12 @@ GameObject* Page_StudyTanChuang::BuildTemplate(Platform::Scene& scene, GameObjec
         Picture(down, "Image_StudyItemIcon", "IconAtlas", "", kCentre, {150, 150}, {-330, 160});
     popup->Text_StudyItemName = Label(down, "Text_StudyItemName", "", 42, kLeft, {600, 60}, {520, 200}, kInk,
                                       TextAnchor::MiddleLeft, true);
-    popup->Text_StudyItemDes = Label(down, "Text_StudyItemDes", "", 30, kLeft, {600, 100}, {520, 120},
+    popup->Text_StudyItemDes = Label(down, "Text_StudyItemDes", "", 36, kLeft, {600, 120}, {520, 120},
                                      kInkSoft, TextAnchor::MiddleLeft);
     popup->Image_NodependRedBg2 = Picture(down, "Image_NodependRedBg2", "UIAtlas", "RoundRect_White", kCentre,
                                           {800, 70}, {0, 20}, {0.98f, 0.86f, 0.84f, 1})
                                       ->gameObject();
-    popup->Text_NoDependy = Label(popup->Image_NodependRedBg2, "Text_NoDependy", "", 32, kCentre, {780, 60},
+    popup->Text_NoDependy = Label(popup->Image_NodependRedBg2, "Text_NoDependy", "", 36, kCentre, {780, 60},
                                   {0, 0}, kRed, TextAnchor::MiddleCenter, true);
 
     const glm::vec2 actionPos{0, -170};
