@@ -94,17 +94,21 @@ bool AdsManager::DoubleIcomeBoolNewDays() const {
            Platform::OleDate::ToCivil(GetDoubleRewardTime()).day;
 }
 
-bool AdsManager::AddDoubleIncomeByAd() {
+void AdsManager::ExtendDouble() {
     if (!IsDouble()) {
         SetDoubleBegain();
         SetIsDouble(true);
     }
     AddCurDoubleTime();
+    Progress::Send(EventID::StarDoubleIncome, {IsDouble()});
+    Progress::Send(EventID::RefreshDataUI);
+}
+
+bool AdsManager::AddDoubleIncomeByAd() {
+    ExtendDouble();
     const int times = LookDoubleAdsTimes() + 1;
     SetLookDoubleAdsTimes(times);
     if (times > kBonusAdCount - 1) SetDoubleGetRewardTime();
-    Progress::Send(EventID::StarDoubleIncome, {IsDouble()});
-    Progress::Send(EventID::RefreshDataUI);
     return times == kBonusAdCount;
 }
 

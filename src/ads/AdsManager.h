@@ -41,6 +41,8 @@ public:
     void ResetLookDoubleGuanggaoTimes();
     bool DoubleIcomeBoolNewDays() const;
 
+    // Starts or extends the doubling by 30 minutes (at most two hours banked) and tells the HUD.
+    void ExtendDouble();
     // A watched double-income advertisement: starts or extends the doubling and counts the ad.
     // True when this was the day's fourth, which earns the dialog's diamond bonus.
     bool AddDoubleIncomeByAd();

@@ -5,6 +5,6 @@
 
 namespace Quillon {
 
-QUILLON_ENUM(AdsType, ji_nocash = 0, ji_nodiamond, ji_offline, ji_income);
+QUILLON_ENUM(AdsType, ji_nocash = 0, ji_nodiamond, ji_offline, ji_income, ji_luckyspin);
 
 } // namespace Quillon

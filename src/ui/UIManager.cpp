@@ -5,6 +5,7 @@
 #include "ui/kit/PanelFlow.h"
 #include "ui/panels/Page_Advertisement.h"
 #include "ui/bonus/Page_DailyBonus.h"
+#include "ui/bonus/Page_LuckySpin.h"
 #include "ui/reward/Page_ADReward.h"
 #include "ui/reward/Page_DoubleIcome.h"
 #include "ui/reward/Page_LiXian.h"
@@ -48,6 +49,7 @@ void UIManager::OnSingletonInit() {
     Page_ADReward::Install();
     Page_DoubleIcome::Install();
     Page_DailyBonus::Install();
+    Page_LuckySpin::Install();
 }
 
 void UIManager::OnDestroy() {

@@ -296,6 +296,13 @@ UI = {
     "第**天": ("Day **", "第**天"),
     "明天再来": ("Come back tomorrow", "明天再来"),
     "今日已签到": ("Today's bonus is already collected", "今天已经签到过了"),
+    # The lucky wheel.
+    "幸运转盘": ("Lucky Wheel", "幸运转盘"),
+    "免费转动": ("Free Spin", "免费转动"),
+    "再转一次**": ("Spin again**", "再转一次**"),
+    "转盘获得**": ("You won **!", "恭喜获得 **！"),
+    "转盘概率": ("Chances:", "各奖励概率："),
+    "转盘明天再来": ("No spins left today. Come back tomorrow!", "今天的转动次数已用完，明天再来吧！"),
     "免费获得": ("Free", "免费获得"),
     "阶段奖励": ("Stage Reward", "阶段奖励"),
     "完成全部任务领取宝箱": ("Finish every task to open the chest!", "完成全部任务即可打开宝箱！"),

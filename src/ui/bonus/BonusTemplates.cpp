@@ -4,7 +4,11 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/MyButton.h"
 #include "ui/bonus/Page_DailyBonus.h"
+#include "progression/LuckySpin.h"
+#include "ui/bonus/Page_LuckySpin.h"
 #include "ui/kit/PanelKit.h"
+
+#include <cmath>
 
 namespace Quillon {
 
@@ -38,11 +42,8 @@ Page_DailyBonus::DayCard MakeDayCard(GameObject* parent, int day, glm::vec2 size
 } // namespace
 
 GameObject* Page_DailyBonus::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
-    GameObject* root = Platform::NewUiObject(scene, Name, parent);
-    Platform::RectOf(root)->Stretch();
-    auto* page = root->AddComponent<Page_DailyBonus>();
-    Backdrop(root);
-    GameObject* main = DialogCard(root, {940, 1280}, "每日签到", {0, 20});
+    auto [root, page, main, title] =
+        Popup<Page_DailyBonus>(scene, parent, {.name = Name, .card = {940, 1280}, .pos = {0, 20}, .title = Loc("每日签到")});
     page->Main = main;
     page->Button_Close = CloseButton(main, "Button_Close", {-60, -60});
     Label(main, "Text_Des", Loc("每日签到描述"), 34, kCentre, {820, 80}, {0, 430}, kInkSoft, TextAnchor::MiddleCenter);
@@ -62,6 +63,88 @@ GameObject* Page_DailyBonus::BuildTemplate(Platform::Scene& scene, GameObject* p
     page->Text_Claim->outlineColor = {0, 0, 0, 0.35f};
     page->Text_Claim->outlineWidth = 2.0f;
     page->Button_Claim = claim;
+    return root;
+}
+
+namespace {
+constexpr std::array<glm::vec4, 4> kSliceColours{{
+    {1.0f, 0.80f, 0.30f, 1}, {0.98f, 0.50f, 0.45f, 1}, {0.35f, 0.75f, 0.72f, 1}, {0.62f, 0.48f, 0.85f, 1}}};
+
+const char* PrizeIcon(LuckySpin::Prize prize) {
+    switch (prize) {
+    case LuckySpin::Prize::Diamonds:
+        return "Icon_Diamond";
+    case LuckySpin::Prize::DoubleIncome:
+        return "Icon_Double";
+    case LuckySpin::Prize::Income:
+        break;
+    }
+    return "Icon_MoneyStack";
+}
+
+// Segment i of the wheel: an eighth of a disc clockwise from the top, turned i eighths on, with
+// its prize's icon and amount reading outwards along the segment's middle.
+Platform::Text* WheelSegment(GameObject* wheel, int i, float radius) {
+    const float eighth = 360.0f / LuckySpin::kSegments;
+    Platform::Image* slice = Picture(wheel, {.name = "Segment" + std::to_string(i + 1), .sprite = "Circle_White",
+                                             .size = {radius * 2, radius * 2},
+                                             .color = kSliceColours[static_cast<size_t>(i) % kSliceColours.size()],
+                                             .type = Platform::ImageType::Filled});
+    slice->fillMethod = Platform::ImageFillMethod::Radial360;
+    slice->fillOrigin = 2;
+    slice->fillClockwise = true;
+    slice->SetFillAmount(1.0f / LuckySpin::kSegments);
+    Platform::RectOf(slice->gameObject())->SetRotationZ(-eighth * static_cast<float>(i));
+
+    const float middle = glm::radians(eighth * (static_cast<float>(i) + 0.5f));
+    const glm::vec2 dir{std::sin(middle), std::cos(middle)};
+    GameObject* face = Node(wheel, "Prize" + std::to_string(i + 1), kCentre, {200, 220}, dir * (radius * 0.62f));
+    Platform::RectOf(face)->SetRotationZ(-glm::degrees(middle));
+    Picture(face, {.name = "Icon", .sprite = PrizeIcon(LuckySpin::kWheel[static_cast<size_t>(i)].prize),
+                   .size = {90, 90}, .pos = {0, 40}});
+    return Label(face, {.name = "Text_Prize", .fontSize = 34, .size = {200, 50}, .pos = {0, -30},
+                        .look = LabelLook::Outlined});
+}
+} // namespace
+
+GameObject* Page_LuckySpin::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
+    auto [root, page, main, title] =
+        Popup<Page_LuckySpin>(scene, parent, {.name = Name, .card = {960, 1500}, .pos = {0, 0}, .title = Loc("幸运转盘")});
+    page->Main = main;
+    page->Button_Close = CloseButton(main, "Button_Close", {-60, -60});
+
+    constexpr float radius = 330.0f;
+    const glm::vec2 centre{0, 230};
+    Picture(main, {.name = "Rim", .sprite = "Circle_White", .size = {radius * 2 + 40, radius * 2 + 40}, .pos = centre,
+                   .color = {0.45f, 0.30f, 0.22f, 1}, .type = Platform::ImageType::Simple});
+    GameObject* wheel = Node(main, "Wheel", kCentre, {radius * 2, radius * 2}, centre);
+    page->Wheel = wheel;
+    for (int i = 0; i < LuckySpin::kSegments; ++i)
+        page->Text_Prizes[static_cast<size_t>(i)] = WheelSegment(wheel, i, radius);
+    Picture(main, {.name = "Hub", .sprite = "Circle_White", .size = {150, 150}, .pos = centre, .color = kCream});
+    Picture(main, {.name = "HubIcon", .sprite = "Icon_LuckySpin", .size = {120, 120}, .pos = centre});
+    Picture(main, {.name = "Pointer", .sprite = "Arrow_Down", .size = {110, 110}, .pos = centre + glm::vec2(0, radius + 25),
+                   .color = {0.9f, 0.25f, 0.25f, 1}});
+
+    page->Text_Result = Label(main, {.name = "Text_Result", .fontSize = 44, .size = {860, 70}, .pos = {0, -165},
+                                     .color = glm::vec4{0.85f, 0.45f, 0.1f, 1}, .bold = true});
+    // The odds: every segment's icon, prize and chance, in two columns.
+    Label(main, {.key = "转盘概率", .fontSize = 30, .size = {860, 44}, .pos = {0, -240}, .color = kInkSoft});
+    for (int i = 0; i < LuckySpin::kSegments; ++i) {
+        const glm::vec2 at{i % 2 == 0 ? -215.0f : 215.0f, -295.0f - 54.0f * static_cast<float>(i / 2)};
+        GameObject* row = Node(main, "Odds" + std::to_string(i + 1), kCentre, {400, 50}, at);
+        Picture(row, {.name = "Icon", .sprite = PrizeIcon(LuckySpin::kWheel[static_cast<size_t>(i)].prize),
+                      .size = {46, 46}, .pos = {-170, 0}});
+        page->Text_Odds[static_cast<size_t>(i)] =
+            Label(row, {.name = "Text_Odds", .fontSize = 32, .size = {330, 50}, .pos = {30, 0}, .color = kInk,
+                        .align = TextAnchor::MiddleLeft});
+    }
+    MyButton* spin = PanelKit::Button(main, "Button_Spin", "Bt_jz_green", kCentre, {520, 150}, {0, -590});
+    page->Image_AdIcon = Picture(spin->gameObject(), {.name = "AdIcon", .sprite = "Icon_Ad", .size = {70, 70},
+                                                      .pos = {-190, 4}})->gameObject();
+    page->Text_Spin = Label(spin->gameObject(), {.name = "Text", .fontSize = 42, .size = {360, 110}, .pos = {30, 4},
+                                                 .look = LabelLook::Caption});
+    page->Button_Spin = spin;
     return root;
 }
 

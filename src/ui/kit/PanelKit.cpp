@@ -159,17 +159,6 @@ GameObject* Backdrop(GameObject* root) {
     return dim;
 }
 
-GameObject* DialogCard(GameObject* root, glm::vec2 size, const std::string& titleKey, glm::vec2 pos) {
-    GameObject* main = Node(root, "Main", {0.5f, 0.5f}, size, pos);
-    main->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Panel_Bg");
-    Picture(main, "Header", "UIAtlas", "Panel_Header", {0.5f, 0.5f}, {size.x, 160}, {0, size.y / 2 - 80});
-    Platform::Text* title = Label(main, "Text_Title", Loc(titleKey), 56, {0.5f, 0.5f}, {size.x - 200, 80},
-                                  {0, size.y / 2 - 75}, kWhite, Platform::TextAnchor::MiddleCenter, true);
-    title->outlineColor = {0, 0, 0, 0.35f};
-    title->outlineWidth = 2.0f;
-    return main;
-}
-
 MyButton* CloseButton(GameObject* parent, const std::string& name, glm::vec2 pos) {
     MyButton* button = Button(parent, name, "Btn_Red", {1.0f, 1.0f}, {110, 110}, pos);
     Picture(button->gameObject(), "X", "UIAtlas", "Close_X", {0.5f, 0.5f}, {64, 64});

@@ -133,9 +133,6 @@ MyButton* Button(Platform::GameObject* parent, const std::string& name, const st
                  float fontSize = 44.0f);
 // The dark full-screen backdrop of a dialog; it swallows taps on the world behind.
 Platform::GameObject* Backdrop(Platform::GameObject* root);
-// The body "Main" of a dialog: a card with a header band carrying the localised title.
-Platform::GameObject* DialogCard(Platform::GameObject* root, glm::vec2 size, const std::string& titleKey,
-                                 glm::vec2 pos = {0, 0});
 // A round close button at the top right of `parent`.
 MyButton* CloseButton(Platform::GameObject* parent, const std::string& name, glm::vec2 pos);
 // A money or diamond price: the currency icon left of a number text (returned).

@@ -17,8 +17,9 @@ using Platform::TextAnchor;
 namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
+// The backdrop and the card under a root that already carries its panel.
 GameObject* Card(GameObject* root, glm::vec2 size, const std::string& titleKey) {
-    return DialogCard(root, size, titleKey, {0, 40});
+    return PopupDressing(root, {.card = size, .title = Loc(titleKey)}).card;
 }
 } // namespace
 
@@ -26,7 +27,6 @@ GameObject* Page_LiXian::BuildTemplate(Platform::Scene& scene, GameObject* paren
     GameObject* root = Platform::NewUiObject(scene, Name, parent);
     Platform::RectOf(root)->Stretch();
     auto* page = root->AddComponent<Page_LiXian>();
-    Backdrop(root);
     GameObject* main = Card(root, {900, 1040}, "离线收益");
     page->Main = main;
 
@@ -57,7 +57,6 @@ GameObject* Page_ADReward::BuildTemplate(Platform::Scene& scene, GameObject* par
     GameObject* root = Platform::NewUiObject(scene, Name, parent);
     Platform::RectOf(root)->Stretch();
     auto* page = root->AddComponent<Page_ADReward>();
-    Backdrop(root);
     GameObject* main = Card(root, {860, 940}, "免费获得");
     page->Main = main;
     CloseButton(main, "Btn_Close", {-60, -60})->AddListener([page] { page->CloseUI(); });
@@ -84,7 +83,6 @@ GameObject* Page_DoubleIcome::BuildTemplate(Platform::Scene& scene, GameObject* 
     GameObject* root = Platform::NewUiObject(scene, Name, parent);
     Platform::RectOf(root)->Stretch();
     auto* page = root->AddComponent<Page_DoubleIcome>();
-    Backdrop(root);
     GameObject* main = Card(root, {900, 1240}, "双倍收益");
     Platform::RectOf(main)->SetAnchoredPosition({0, 0});
     page->Main = main;
