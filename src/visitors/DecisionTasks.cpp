@@ -240,10 +240,14 @@ void CheckHasEquipment::OnStart() {
     if (Doggy->Value) Doggy->Value->SetTargetBuilding(b);
     const bool park = IsAmusementPark->Value;
     if (!park && IsBuilt(b) && b->GetQueueNum() == 0) CurEquipment->Value = b->GetUnUsedEquipment();
-    if (park && IsBuilt(b) && b->EquipsCounts() > 0 && !Is(b, kFrisbee))
-        CurEquipment->Value = b->Equipments.front();
+    // On the circuit a dog takes any free station of the obstacle (every unlocked one earns and
+    // should be seen at work), or runs station 1 alongside the dog already on it.
+    if (park && IsBuilt(b) && b->EquipsCounts() > 0 && !Is(b, kFrisbee)) {
+        CurEquipment->Value = b->GetAnyUnUsedEquipment(game().random());
+        if (!CurEquipment->Value) CurEquipment->Value = b->Equipments.front();
+    }
     if (Is(b, kSwim)) {
-        if (IsBuilt(b)) CurEquipment->Value = b->GetUnUsedEquipment();
+        if (IsBuilt(b)) CurEquipment->Value = b->GetAnyUnUsedEquipment(game().random());
         if (!CurEquipment->Value && b->EquipsCounts() > 0) {
             CurEquipment->Value = b->Equipments.front();
             if (Doggy->Value) Doggy->Value->NeedSwim = true;

@@ -243,8 +243,16 @@ void Doggy::DoAction_A型障碍(Equipment_A型障碍设备* equipment, Action on
     PlayAnim_Happy("A", {}, onComplete, TurnTo(this, {0, 180, 0}), true);
 }
 
-void Doggy::DoAction_独木桥(Equipment_独木桥设备* /*equipment*/, Action onComplete) {
-    PlayAnim_Happy("Bridge", {}, onComplete, TurnTo(this, {0, 180, 0}), true);
+// The bridge is crossed one dog at a time: its station is freed when the dog steps off (it used
+// to stay claimed for good after its first crossing).
+void Doggy::DoAction_独木桥(Equipment_独木桥设备* equipment, Action onComplete) {
+    Platform::ObjectRef<Doggy> self(this);
+    PlayAnim_Happy("Bridge", {}, onComplete, [self, equipment] {
+        if (Doggy* dog = self.Get()) {
+            dog->transform().SetLocalEulerAngles({0, 180, 0});
+            dog->FreeStation(equipment);
+        }
+    }, true);
 }
 
 void Doggy::DoAction_游泳(Equipment_游泳设备* equipment, Action onComplete) {

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/scene/ParticleSystem.h"
 #include "world/BuildCountdown.h"
 #include "world/ChangeByLevel.h"
@@ -213,6 +214,14 @@ EquipmentBase* BuildingBase::GetUnUsedEquipment() {
     for (EquipmentBase* station : Equipments)
         if (station->IsUnlock && !station->IsUsing) return station;
     return nullptr;
+}
+
+EquipmentBase* BuildingBase::GetAnyUnUsedEquipment(Platform::Random& random) {
+    std::vector<EquipmentBase*> free;
+    for (EquipmentBase* station : Equipments)
+        if (station->IsUnlock && !station->IsUsing) free.push_back(station);
+    if (free.empty()) return nullptr;
+    return free[static_cast<size_t>(random.Range(0, static_cast<int>(free.size())))];
 }
 
 bool BuildingBase::GetHasUsingEquipment() {

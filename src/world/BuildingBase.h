@@ -19,6 +19,7 @@ class BuildCountdown;
 class PointNode;
 namespace Platform {
 class AudioSource;
+class Random;
 }
 
 class BuildingBase : public Component_Ex {
@@ -43,6 +44,10 @@ public:
     virtual void DoBuildAction();
     virtual void CompleteByDiamond(int diamond);
     virtual EquipmentBase* GetUnUsedEquipment();
+    // Any unlocked station not in use, each as likely as the others (the park's obstacles are
+    // free again as soon as a run starts, so "the first free one" would always be station 1);
+    // nothing if none.
+    EquipmentBase* GetAnyUnUsedEquipment(Platform::Random& random);
     virtual bool GetHasUsingEquipment();
     virtual QueueData* GetQueueData(Platform::GameObject* obj);
     virtual void OnBuildComplete();

@@ -11,6 +11,7 @@
 #include "visitors/DoggyManager.h"
 #include "visitors/VisitorTasks.h"
 #include "world/BuildingBase.h"
+#include "world/EquipmentBase.h"
 #include "world/MapManager.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,52 @@ TEST(VisitTest, WithEverythingBuiltNoDogGetsStuckAndThePoolIsReused) {
     for (const char* id : {"休息处", "喂食区", "体检处", "跨栏", "A型障碍", "独木桥", "游泳", "隧道", "飞盘"})
         EXPECT_TRUE(buildingsServed.count(id)) << "no dog was served at " << id;
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every station of the park earns, so every station is used: the park's extra stations (hurdles
+// #2 and #3, bridge #2, pool #2) served no dog while station 1 served them all. And no station
+// stays claimed for good (the bridge's was never freed).
+TEST(VisitTest, DogsUseEveryUnlockedStationOfTheParkAndFreeEachOne) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    BuildEverything(game, 3);
+    const std::vector<std::string> park = {"跨栏", "A型障碍", "独木桥", "游泳", "隧道"};
+    for (const std::string& id : park)
+        for (int n = 2; n <= 5; ++n)
+            game.store().SetInt(id + std::to_string(n), 1);
+    game.OpenAndPlay();
+    std::map<EquipmentBase*, double> claimedSince; // a station's current claim began then
+    std::map<EquipmentBase*, double> longestClaim;
+    std::set<EquipmentBase*> used;
+    const double dt = 1.0 / 30.0;
+    for (double now = 0; now < 600.0; now += dt) {
+        game.Run(dt, dt);
+        for (const std::string& id : park)
+            for (EquipmentBase* station : GameEntry::Map()->GetBuilding(id)->Equipments) {
+                if (!station->IsUsing) {
+                    claimedSince.erase(station);
+                    continue;
+                }
+                used.insert(station);
+                const double since = claimedSince.emplace(station, now).first->second;
+                longestClaim[station] = std::max(longestClaim[station], now - since);
+            }
+    }
+    for (const std::string& id : park) {
+        BuildingBase* building = GameEntry::Map()->GetBuilding(id);
+        if (id != "A型障碍" && id != "隧道") {
+            EXPECT_GT(building->UnlockEquipsNum(), 1) << id;
+        }
+        for (EquipmentBase* station : building->Equipments) {
+            if (!station->IsUnlock) continue;
+            EXPECT_TRUE(used.count(station)) << id << " station " << station->Index << " was never used";
+            EXPECT_LT(longestClaim[station], 60.0) << id << " station " << station->Index << " is held for good";
+        }
+    }
 }
 
 } // namespace
