@@ -271,7 +271,7 @@ void Doggy::DoAction_隧道(Equipment_隧道设备* equipment, Action onComplete
 }
 
 void Doggy::PlayShootAnim(Equipment_飞盘设备* equipment) {
-    if (equipment) Platform::Log::Info("飞盘发射 " + equipment->gameObject()->name);
+    if (equipment) equipment->PlayShootAnims();
 }
 
 void Doggy::DoAction_飞盘(Equipment_飞盘设备* equipment, Action onComplete) {
@@ -280,6 +280,7 @@ void Doggy::DoAction_飞盘(Equipment_飞盘设备* equipment, Action onComplete
     RunTimed(equipment, [self, equipment, onComplete] {
         Doggy* d = self.Get();
         if (!d) return;
+        if (equipment) equipment->PlayShoot(); // the launcher fires as the bar fills
         UtilExtension::Delay2Do(d, 0.15f, [self, equipment, onComplete] {
             Doggy* dog = self.Get();
             if (!dog) return;

@@ -16,6 +16,7 @@
 #include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
 #include "world/Equipments.h"
+#include "world/PropAnimation.h"
 #include "world/MapManager.h"
 #include "world/PointManager.h"
 #include "world/markers/HeadTips.h"
@@ -225,6 +226,46 @@ TEST_F(DogAgent, ABuildingsSoundStartsWithItsFirstGuestAndStopsWithItsLast) {
     Run(rest->Data->Duration() + 0.5);
     EXPECT_FALSE(bed->IsUsing);
     EXPECT_FALSE(source->isPlaying());
+}
+
+} // namespace
+
+namespace {
+
+// A dog's throw plays the launcher's "Shoot" when the bar is full and, 0.15 s later, the discs'
+// flights with the props of the building's level; nothing of it moved before.
+TEST(DoggyFrisbee, ADogsThrowFiresTheLauncherAndFliesTheDiscs) {
+    for (int level : {1, 5}) {
+        TestGame game;
+        game.SeedFinishedTutorial();
+        game.store().SetInt("BuildingLv飞盘", level);
+        game.OpenAndPlay();
+        Doggy* dog = GameEntry::Doggy()->CreateOneDoggy();
+        ASSERT_TRUE(dog);
+        dog->_behavior->ClearBehavior();
+        BuildingBase* frisbee = GameEntry::Map()->GetBuilding(BuildingID::飞盘);
+        auto* launcher = dynamic_cast<Equipment_飞盘设备*>(frisbee->Equipments.at(0));
+        ASSERT_TRUE(launcher && launcher->Anim_飞盘);
+        bool done = false;
+        launcher->IsUsing = true;
+        dog->DoAction_飞盘(launcher, [&] { done = true; });
+        game.Run(frisbee->Data->Duration() + 0.05);
+        EXPECT_EQ(launcher->Anim_飞盘->playingClip(), "Shoot") << "level " << level;
+        game.Run(0.2);
+        const auto& props = launcher->PropsForLevel(level);
+        ASSERT_FALSE(props.empty());
+        for (Platform::GameObject* disc : props) {
+            EXPECT_TRUE(disc->activeSelf());
+            auto* flight = disc->GetComponent<PropAnimation>();
+            ASSERT_TRUE(flight);
+            EXPECT_EQ(flight->playingClip(), "Frisbee") << "level " << level;
+        }
+        game.Run(10.0);
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(launcher->IsUsing);
+        for (Platform::GameObject* disc : launcher->AlObjAll)
+            EXPECT_FALSE(disc->activeSelf()) << "the discs are put away after the catch";
+    }
 }
 
 } // namespace
