@@ -81,7 +81,10 @@ void GameManager::OnLoadingFinished() {
             doggies->CreateOneDoggy(); // the tutorial follows this one dog
     }
     OpenOfflineDialogIfDue(false);
+    // A new day is judged against the last session's stamp, before the stamp below.
+    const bool newDay = GameEntry::Data() && GameEntry::Data()->BoolNewDays();
     SetOfflineDate();
+    if (newDay) GameEntry::Data()->AdvanceDaily();
     if (GuideManager* guide = GameEntry::Guide()) guide->CheckGuide();
     InGame = true;
 }

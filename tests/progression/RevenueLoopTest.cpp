@@ -245,4 +245,24 @@ TEST_F(LastSeenTest, TheSeventhDayStartsTheWeekAgain) {
     EXPECT_FALSE(Progress::GetBool("DailyBonus3"));
 }
 
+// The daily cycle used to move only when focus came back: a player who closes the game and opens
+// it the next day never saw the counter move.
+TEST_F(LastSeenTest, StartingTheGameOnANewDayAdvancesTheDailyCounter) {
+    game.OpenAndPlay();
+    const int day = game.data().NowDaily();
+    Progress::SetBool("DailyBonus" + std::to_string(day), true);
+    game.Close();
+    game.Away(24 * 3600);
+    game.OpenAndPlay();
+    EXPECT_EQ(game.data().NowDaily(), day + 1);
+    game.Close();
+    game.Away(60);
+    game.OpenAndPlay();
+    EXPECT_EQ(game.data().NowDaily(), day + 1) << "the same day again: no change";
+    game.Close();
+    game.Away(24 * 3600);
+    game.OpenAndPlay();
+    EXPECT_EQ(game.data().NowDaily(), day + 1) << "today's bonus not taken: the day waits for it";
+}
+
 } // namespace
