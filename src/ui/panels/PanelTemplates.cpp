@@ -12,6 +12,7 @@
 #include "ui/hud/HudTemplates.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/Page_DataUI.h"
+#include "ui/kit/PanelKit.h"
 #include "ui/panels/Page_Advertisement.h"
 #include "ui/panels/Page_Haoping.h"
 #include "ui/panels/Page_Loading.h"
@@ -207,34 +208,40 @@ GameObject* BuildStatistics(Scene& scene, GameObject* parent) {
     MyButton* close = nullptr;
     GameObject* main = MakeDialog(scene, root, {900.0f, 1560.0f}, "统计", &close);
     page->Main = main;
+    using PanelKit::Label;
+    using PanelKit::LabelLook;
+    using PanelKit::Picture;
     const float rowHeight = 88.0f;
-    float y = -150.0f;
+    float y = -190.0f; // the middle of the first row, from the top of the card
     for (const std::string& key : Page_Statistics::RowKeys()) {
-        GameObject* row = MakeElement(scene, "Row_" + key, main, {kTop, {780.0f, rowHeight - 8.0f}, {0.0f, y}});
-        AddSprite(row, "Row_Bg", ImageType::Sliced)->raycastTarget = false;
-        AddLocalLabel(MakeElement(scene, "Text", row, {kLeftMid, {460.0f, 70.0f}, {28.0f, 0.0f}}), key, 40.0f,
-                      TextAnchor::MiddleLeft, HudColors::Ink)
-            ->outlineWidth = 0.0f;
-        page->Values.push_back(AddLabel(MakeElement(scene, "Text_Value", row, {kRightMid, {300.0f, 70.0f}, {-28.0f, 0.0f}}),
-                                        "", 42.0f, TextAnchor::MiddleRight, HudColors::Gold));
+        GameObject* row = Picture(main, {.name = "Row_" + key, .sprite = "Row_Bg", .anchor = kTop,
+                                         .size = {780.0f, rowHeight - 8.0f}, .pos = {0.0f, y}})
+                              ->gameObject();
+        Label(row, {.name = "Text", .key = key, .fontSize = 40.0f, .anchor = kLeftMid, .size = {460.0f, 70.0f},
+                    .pos = {258.0f, 0.0f}, .align = TextAnchor::MiddleLeft, .bold = true});
+        page->Values.push_back(Label(row, {.name = "Text_Value", .fontSize = 42.0f, .anchor = kRightMid,
+                                           .size = {300.0f, 70.0f}, .pos = {-178.0f, 0.0f}, .color = Palette::Gold,
+                                           .align = TextAnchor::MiddleRight, .look = LabelLook::Outlined}));
         y -= rowHeight;
     }
-    AddLocalLabel(MakeElement(scene, "Text_ByBuilding", main, {kTop, {780.0f, 60.0f}, {0.0f, y - 4.0f}}),
-                  "统计各建筑服务", 38.0f, TextAnchor::MiddleCenter, HudColors::Ink)
-        ->outlineWidth = 0.0f;
-    y -= 70.0f;
+    Label(main, {.name = "Text_ByBuilding", .key = "统计各建筑服务", .fontSize = 38.0f, .anchor = kTop,
+                 .size = {780.0f, 60.0f}, .pos = {0.0f, y + 6.0f}, .bold = true});
+    y -= 64.0f;
     constexpr int kCells = 12;
     for (int i = 0; i < kCells; ++i) {
         const float x = i % 2 == 0 ? -196.0f : 196.0f;
         const float cellY = y - static_cast<float>(i / 2) * 62.0f;
-        GameObject* cell = MakeElement(scene, "Cell_" + std::to_string(i + 1), main, {kTop, {384.0f, 56.0f}, {x, cellY}});
-        AddPlain(cell, {1.0f, 1.0f, 1.0f, 0.35f}, 16.0f)->raycastTarget = false;
-        auto* name = AddLocalLabel(MakeElement(scene, "Text_Name", cell, {kLeftMid, {250.0f, 50.0f}, {16.0f, 0.0f}}), "",
-                                   32.0f, TextAnchor::MiddleLeft, HudColors::Ink);
-        name->outlineWidth = 0.0f;
-        page->BuildingNames.push_back(name);
-        page->BuildingCounts.push_back(AddLabel(MakeElement(scene, "Text_Count", cell, {kRightMid, {130.0f, 50.0f}, {-16.0f, 0.0f}}),
-                                                "0", 34.0f, TextAnchor::MiddleRight, HudColors::Gold));
+        GameObject* cell = Picture(main, {.name = "Cell_" + std::to_string(i + 1), .anchor = kTop,
+                                          .size = {384.0f, 56.0f}, .pos = {x, cellY}, .color = {1.0f, 1.0f, 1.0f, 0.35f}})
+                               ->gameObject();
+        cell->GetComponent<Platform::Image>()->cornerRadius = 16.0f;
+        auto* name = Label(cell, {.name = "Text_Name", .key = "前厅", .fontSize = 32.0f, .anchor = kLeftMid,
+                                  .size = {250.0f, 50.0f}, .pos = {141.0f, 0.0f}, .align = TextAnchor::MiddleLeft, .bold = true});
+        page->BuildingNames.push_back(static_cast<LocalizationText*>(name));
+        page->BuildingCounts.push_back(Label(cell, {.name = "Text_Count", .text = "0", .fontSize = 34.0f,
+                                                    .anchor = kRightMid, .size = {130.0f, 50.0f}, .pos = {-81.0f, 0.0f},
+                                                    .color = Palette::Gold, .align = TextAnchor::MiddleRight,
+                                                    .look = LabelLook::Outlined}));
     }
     close->AddListener([page] { page->OnclickClose(); });
     return root;
