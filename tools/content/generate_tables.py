@@ -781,7 +781,7 @@ def main():
     write_json(os.path.join(CONTENT, "Configs/GameConfig.json"), {}, table=False,
                check_only=args.check, differences=differences)
     write_json(os.path.join(CONTENT, "Configs/TestConfig.json"),
-               {"ShowTestButton": True, "AdOpen": False, "ShowFPS": False, "ShowConsole": False},
+               {"ShowTestButton": True, "AdOpen": True, "ShowFPS": False, "ShowConsole": False},
                table=False, check_only=args.check, differences=differences)
 
     failures, lines, _ = S.evaluate(tb, tasks, verbose)
