@@ -15,10 +15,15 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/store/ISettingsStore.h"
+#include "platform/store/SqliteRow.h"
 #include "platform/tween/TweenCapacity.h"
 #include "progression/GameManager.h"
 #include "ui/UIManager.h"
 #include "world/MapManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace Quillon {
 
@@ -60,7 +65,63 @@ constexpr int kTargetFrameRate = 60;
 constexpr int kTweenerCapacity = 350;
 constexpr int kSequenceCapacity = 50;
 constexpr const char* kMapPool = "Map";
+// Copies kept of stores wiped at start-up, beside the store's file.
+constexpr const char* kWipedTag = ".wiped-";
+constexpr size_t kWipedCopiesKept = 3;
+
+// Keeps the newest few copies of wiped stores; older ones go.
+void PruneWipedCopies(const std::string& storePath) {
+    namespace fs = std::filesystem;
+    const fs::path store(storePath);
+    const std::string prefix = store.filename().string() + kWipedTag;
+    std::vector<fs::path> copies;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(store.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && name.find(".tmp") == std::string::npos) copies.push_back(entry.path());
+    }
+    std::sort(copies.begin(), copies.end()); // the timestamp sorts by time
+    for (size_t i = 0; i + kWipedCopiesKept < copies.size(); ++i) fs::remove(copies[i], ec);
+}
+
+std::string CopyBeforeWipe(const Platform::ISettingsStore& store) {
+    const std::string file = store.FilePath();
+    if (file.empty()) return {};
+    const std::string stamp = file + kWipedTag + Platform::Sqlite::LocalTimestamp();
+    std::string copy = stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(copy, ec); ++n) copy = stamp + "-" + std::to_string(n);
+    std::string error;
+    if (!store.WriteCopy(copy, "before-wipe", error)) {
+        Platform::Log::Error("stored settings: cannot keep a copy before the wipe: " + error);
+        return {};
+    }
+    PruneWipedCopies(file);
+    return copy;
+}
 } // namespace
+
+// The tutorial flag decides (a flag stored as a text or a float that holds 1 counts); a player
+// who quits before finishing the tutorial starts again from an empty store. Whatever is there
+// is copied aside first, so that a flag lost to a damaged or hand-edited store costs nothing.
+void GameEntry::WipeUnfinishedGame(Platform::ISettingsStore& store) {
+    const Platform::SettingValue* flag = store.Find(kTutorialCompleteKey);
+    const std::optional<int32_t> complete = flag ? Platform::AsInt(*flag) : std::optional<int32_t>(0);
+    if (complete && *complete != 0) return;
+    size_t keys = 0;
+    store.ForEach([&keys](const std::string&, const Platform::SettingValue&) { ++keys; });
+    if (keys == 0) return;
+    const std::string why = !flag      ? "is absent"
+                            : complete ? "is 0"
+                                       : "holds " + Platform::Describe(*flag) + ", not a number";
+    const std::string copy = CopyBeforeWipe(store);
+    Platform::Log::Warning(std::string("stored settings: the tutorial-complete flag \"") + kTutorialCompleteKey +
+                           "\" " + why + "; the unfinished game (" + std::to_string(keys) + " values) is wiped" +
+                           (!copy.empty()                ? ", a copy is kept at " + copy
+                            : store.FilePath().empty() ? std::string(" (the store keeps no file to copy)")
+                                                       : std::string(" without a copy (see the error above)")));
+    store.DeleteAll();
+}
 
 Quillon::Util* GameEntry::Util() { return Read(&HubSlots::util); }
 ConfigManager* GameEntry::Config() { return Read(&HubSlots::config); }
@@ -132,10 +193,7 @@ void GameEntry::Awake() {
     if (!game) return;
 
     game->targetFrameRate = kTargetFrameRate;
-    // A player who quits before finishing the tutorial starts again from an empty store.
-    if (Platform::ISettingsStore* store = game->FindService<Platform::ISettingsStore>()) {
-        if (store->GetInt(kTutorialCompleteKey, 0) == 0) store->DeleteAll();
-    }
+    if (Platform::ISettingsStore* store = game->FindService<Platform::ISettingsStore>()) WipeUnfinishedGame(*store);
     Platform::SetTweenCapacity(*game, kTweenerCapacity, kSequenceCapacity);
     resLoader_ = Platform::ResLoader::Allocate();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace Quillon::Platform {
+class ISettingsStore;
 class ResLoader;
 }
 
@@ -87,6 +88,8 @@ public:
     bool started() const { return started_; }
 
 private:
+    static void WipeUnfinishedGame(Platform::ISettingsStore& store);
+
     bool started_ = false;
     std::shared_ptr<Platform::ResLoader> resLoader_;
 };

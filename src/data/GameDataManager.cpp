@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <string>
-#include <system_error>
 
 namespace Quillon {
 namespace {
@@ -14,13 +13,6 @@ std::string DoubleToText(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-// The whole text must be one number; anything else (a comma decimal, spaces, garbage) fails.
-bool TextToDouble(std::string_view text, double& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
 }
 
 // Stored texts can be long JSON; the log needs only enough to recognise it.
@@ -41,35 +33,70 @@ Platform::ISettingsStore* GameDataManager::Store() const {
     return store;
 }
 
-void GameDataManager::ReportUnreadable(std::string_view key, std::string_view text) {
+// Each key is reported once a run (reads happen every frame); writing the key clears its report.
+bool GameDataManager::FirstReport(std::string_view key) const {
+    return reportedKeys_.emplace(key).second;
+}
+
+void GameDataManager::Written(std::string_view key) {
+    if (auto it = reportedKeys_.find(key); it != reportedKeys_.end()) reportedKeys_.erase(it);
+}
+
+void GameDataManager::ReportUnreadable(std::string_view key, std::string_view text) const {
+    if (!FirstReport(key)) return;
     Platform::Log::Error("无法解析数据:" + std::string(key) + ",内容:" + Excerpt(text) + ",使用默认值");
 }
 
+void GameDataManager::ReportMistyped(std::string_view key, const Platform::SettingValue& value,
+                                     std::string_view wanted) const {
+    if (!FirstReport(key)) return;
+    Platform::Log::Error("stored settings: \"" + std::string(key) + "\" holds " + Platform::Describe(value) +
+                         ", not " + std::string(wanted) +
+                         "; it reads as the default and is left as stored until the game writes it");
+}
+
+const Platform::SettingValue* GameDataManager::Find(std::string_view key) const {
+    auto* store = Store();
+    return store ? store->Find(key) : nullptr;
+}
+
 void GameDataManager::SetInt(std::string_view key, int value) {
+    Written(key);
     if (auto* store = Store()) store->SetInt(key, value);
 }
 
 int GameDataManager::GetInt(std::string_view key, int defaultValue) const {
-    auto* store = Store();
-    return store ? store->GetInt(key, defaultValue) : defaultValue;
+    const Platform::SettingValue* value = Find(key);
+    if (!value) return defaultValue;
+    if (auto number = Platform::AsInt(*value)) return *number;
+    ReportMistyped(key, *value, "a whole number");
+    return defaultValue;
 }
 
 void GameDataManager::SetFloat(std::string_view key, float value) {
+    Written(key);
     if (auto* store = Store()) store->SetFloat(key, value);
 }
 
 float GameDataManager::GetFloat(std::string_view key, float defaultValue) const {
-    auto* store = Store();
-    return store ? store->GetFloat(key, defaultValue) : defaultValue;
+    const Platform::SettingValue* value = Find(key);
+    if (!value) return defaultValue;
+    if (auto number = Platform::AsFloat(*value)) return *number;
+    ReportMistyped(key, *value, "a float");
+    return defaultValue;
 }
 
 void GameDataManager::SetString(std::string_view key, std::string_view value) {
+    Written(key);
     if (auto* store = Store()) store->SetString(key, value);
 }
 
+// A number stored where a text belongs (a double written as a number by another build) reads
+// as the number's text, so that GetDouble and GetObject see its value.
 std::string GameDataManager::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto* store = Store();
-    return store ? store->GetString(key, defaultValue) : std::string(defaultValue);
+    const Platform::SettingValue* value = Find(key);
+    if (!value) return std::string(defaultValue);
+    return Platform::AsText(*value).value_or(std::string(defaultValue));
 }
 
 void GameDataManager::SetBool(std::string_view key, bool value) {
@@ -87,8 +114,7 @@ void GameDataManager::SetDouble(std::string_view key, double value) {
 // An absent key reads the default through the same text form, so both paths answer alike.
 double GameDataManager::GetDouble(std::string_view key, double defaultValue) const {
     const std::string text = GetString(key, DoubleToText(defaultValue));
-    double value = 0.0;
-    if (TextToDouble(text, value)) return value;
+    if (auto value = Platform::ParseNumber(text)) return *value;
     ReportUnreadable(key, text);
     return defaultValue;
 }
@@ -98,10 +124,12 @@ void GameDataManager::DeleteKey(std::string_view key) {
         Platform::Log::Error("不存在数据:" + std::string(key) + ",删除失败");
         return;
     }
+    Written(key);
     Store()->DeleteKey(key);
 }
 
 void GameDataManager::DeleteAll() {
+    reportedKeys_.clear();
     if (auto* store = Store()) store->DeleteAll();
 }
 

@@ -1,10 +1,21 @@
 #pragma once
 // The game's typed layer over the stored settings. Nothing is cached: every getter reads the
 // store again and every setter writes through at once.
+//
+// Every read checks what it finds. A value stored as the other numeric kind (an integer where a
+// float or a double belongs, a whole float or a text holding a whole number where an integer
+// belongs) reads as its value. Anything else (a fraction or a number too big for the type, a
+// text that is no number, JSON of the wrong shape or range) answers the default and logs the
+// key once; the stored value stays as it is until the game writes the key.
 #include "core/ManagerSingleton.h"
 #include "platform/store/ISettingsStore.h"
 
+#include "data/StoredJson.h"
+#include "platform/store/SettingValue.h"
+
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -43,7 +54,7 @@ public:
             return defaultValue;
         }
         try {
-            return parsed.get<T>();
+            return StoredJson::Get<T>(parsed);
         } catch (const nlohmann::json::exception&) {
             ReportUnreadable(key, text);
             return defaultValue;
@@ -58,10 +69,16 @@ public:
     Platform::ISettingsStore* Store() const;
 
 private:
-    static void ReportUnreadable(std::string_view key, std::string_view text);
+    const Platform::SettingValue* Find(std::string_view key) const;
+    bool FirstReport(std::string_view key) const;
+    void Written(std::string_view key);
+    void ReportUnreadable(std::string_view key, std::string_view text) const;
+    void ReportMistyped(std::string_view key, const Platform::SettingValue& value, std::string_view wanted) const;
 
     // A world without a store is reported once, not on every read.
     mutable bool missingStoreReported_ = false;
+    // Keys already reported as unreadable this run.
+    mutable std::set<std::string, std::less<>> reportedKeys_;
 };
 
 } // namespace Quillon

@@ -6,6 +6,7 @@
 // The map keeps insertion order (nlohmann::ordered_map, a vector of pairs), so a map read back
 // enumerates in the order it was written; the maps stored this way hold a handful of entries,
 // so its linear lookup costs nothing.
+#include "data/StoredJson.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
@@ -73,14 +74,25 @@ public:
 };
 
 // A missing field reads as an empty list; a field of the wrong kind throws nlohmann's
-// type_error, which GetObject turns into the default and an error in the log.
+// type_error, and a number that does not fit its type its out_of_range (StoredJson), which
+// GetObject turns into the default and an error in the log.
+namespace detail {
+template <class T> std::vector<T> StoredList(const nlohmann::json& json, const char* field) {
+    if (!json.is_object())
+        throw nlohmann::json::type_error::create(306, std::string("cannot read a stored list from ") +
+                                                          json.type_name(), &json);
+    const auto it = json.find(field);
+    return it == json.end() ? std::vector<T>{} : StoredJson::Get<std::vector<T>>(*it);
+}
+} // namespace detail
+
 template <class T> void to_json(nlohmann::json& json, const Serialization<T>& value) {
     json = nlohmann::json::object();
     json["Data"] = value.Data;
 }
 
 template <class T> void from_json(const nlohmann::json& json, Serialization<T>& value) {
-    value.Data = json.value("Data", std::vector<T>{});
+    value.Data = detail::StoredList<T>(json, "Data");
 }
 
 template <class TKey, class TValue>
@@ -94,8 +106,8 @@ void to_json(nlohmann::json& json, const Serialization<TKey, TValue>& value) {
 
 template <class TKey, class TValue>
 void from_json(const nlohmann::json& json, Serialization<TKey, TValue>& value) {
-    value.keys = json.value("keys", std::vector<TKey>{});
-    value.values = json.value("values", std::vector<TValue>{});
+    value.keys = detail::StoredList<TKey>(json, "keys");
+    value.values = detail::StoredList<TValue>(json, "values");
     value.OnAfterDeserialize();
 }
 

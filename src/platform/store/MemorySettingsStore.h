@@ -27,6 +27,15 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override {
         return mirror_.GetString(key, defaultValue);
     }
+    const SettingValue* Find(std::string_view key) const override { return mirror_.Find(key); }
+    void ForEach(const std::function<void(const std::string&, const SettingValue&)>& visit) const override {
+        mirror_.ForEach(visit);
+    }
+    bool ReplaceAll(const SaveFile::Rows& rows, std::string& /*error*/) override {
+        mirror_.Clear();
+        for (const auto& [key, value] : rows) mirror_.Set(key, value);
+        return true;
+    }
 
 private:
     SettingsMirror mirror_;

@@ -2,10 +2,6 @@
 
 namespace Quillon::Platform {
 
-SettingType TypeOf(const SettingValue& value) {
-    return static_cast<SettingType>(value.index());
-}
-
 const SettingValue* SettingsMirror::Find(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;

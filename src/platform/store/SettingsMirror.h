@@ -2,21 +2,15 @@
 // The in-memory copy of the stored settings that every read answers from. Each key holds one
 // typed value; asking for a key under another type answers the caller's default, exactly as
 // when the key is absent, so an integer never reads back as a string or the other way round.
+#include "platform/store/SettingValue.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <variant>
 
 namespace Quillon::Platform {
-
-// The kinds of value a key can hold; the numbers are the ones kept in the database file.
-enum class SettingType : int { Int = 0, Float = 1, String = 2 };
-
-using SettingValue = std::variant<int32_t, float, std::string>;
-
-SettingType TypeOf(const SettingValue& value);
 
 class SettingsMirror {
 public:

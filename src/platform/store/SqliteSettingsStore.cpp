@@ -1,7 +1,9 @@
 #include "platform/store/SqliteSettingsStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/store/SqliteRow.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -14,56 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The value column has no declared type, so SQLite keeps integers, reals and texts as given.
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings ("
-                                     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value"
-                                     ") WITHOUT ROWID";
-constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
-constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)";
+using namespace Sqlite;
+
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
-// The layout of the file, for whoever has to read an older one.
-constexpr int kSchemaVersion = 1;
 // A disk that refuses every write would otherwise fill the log (which may sit on that disk).
 constexpr int kMaxFailureMessages = 10;
-
-bool IsDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string LocalTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-                : std::string();
-}
-
-bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    if (text.size() > static_cast<std::size_t>(INT_MAX)) return false;
-    // SQLITE_STATIC: every statement is stepped and reset before the text goes away.
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) ==
-           SQLITE_OK;
-}
-
-bool BindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
-    if (const auto* number = std::get_if<int32_t>(&value))
-        return sqlite3_bind_int(statement, index, *number) == SQLITE_OK;
-    if (const auto* real = std::get_if<float>(&value)) {
-        // SQLite turns a NaN into NULL; loading reads a NULL float back as NaN.
-        if (std::isnan(*real)) return sqlite3_bind_null(statement, index) == SQLITE_OK;
-        return sqlite3_bind_double(statement, index, static_cast<double>(*real)) == SQLITE_OK;
-    }
-    return BindText(statement, index, std::get<std::string>(value));
-}
 
 } // namespace
 
@@ -171,23 +129,21 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::LoadRows() {
     // A table of that name without our columns: some other program's database.
     if ((rc & 0xff) == SQLITE_ERROR) return OpenResult::Unreadable;
     int skipped = 0;
+    int unknownType = 0;
     while ((rc == SQLITE_OK || rc == SQLITE_ROW) && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        std::string key = ColumnText(statement, 0);
         const int type = sqlite3_column_int(statement, 1);
-        if (type == static_cast<int>(SettingType::Int))
-            mirror_.Set(key, static_cast<int32_t>(sqlite3_column_int(statement, 2)));
-        else if (type == static_cast<int>(SettingType::Float))
-            mirror_.Set(key, sqlite3_column_type(statement, 2) == SQLITE_NULL
-                                 ? std::numeric_limits<float>::quiet_NaN()
-                                 : static_cast<float>(sqlite3_column_double(statement, 2)));
-        else if (type == static_cast<int>(SettingType::String))
-            mirror_.Set(key, ColumnText(statement, 2));
+        if (type < static_cast<int>(SettingType::Int) || type > static_cast<int>(SettingType::String)) ++unknownType;
+        if (auto value = RowValue(statement, type, 2))
+            mirror_.Set(ColumnText(statement, 0), std::move(*value));
         else
             ++skipped;
     }
     sqlite3_finalize(statement);
+    if (unknownType > 0)
+        Log::Warning("stored settings: " + std::to_string(unknownType) + " rows of unknown type in " + path_ +
+                     " are read by the kind of value they hold");
     if (skipped > 0)
-        Log::Warning("stored settings: " + std::to_string(skipped) + " rows of unknown type in " + path_ +
+        Log::Warning("stored settings: " + std::to_string(skipped) + " rows without a readable value in " + path_ +
                      " were left alone");
     if (rc == SQLITE_DONE) return OpenResult::Ok;
     return IsDamage(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
@@ -389,6 +345,40 @@ void SqliteSettingsStore::SetString(std::string_view key, std::string_view value
 
 std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     return mirror_.GetString(key, defaultValue);
+}
+
+// --- copies and replacement ---------------------------------------------------------------------
+
+bool SqliteSettingsStore::WriteCopy(const std::string& path, const std::string& why, std::string& error) const {
+    // Changes held back by a failing disk are in the mirror only: copy what the game sees.
+    if (!db_ || PendingWrites() > 0) return SaveFile::WriteRows(*this, path, why, error);
+    return SaveFile::CopyDatabase(db_, path, why, error);
+}
+
+bool SqliteSettingsStore::ReplaceAll(const SaveFile::Rows& rows, std::string& error) {
+    if (!db_) {
+        error = "no database is open at " + path_;
+        return false;
+    }
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && WriteClear();
+    for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+        ok = BindText(upsert_, 1, it->first) &&
+             sqlite3_bind_int(upsert_, 2, static_cast<int>(TypeOf(it->second))) == SQLITE_OK &&
+             BindValue(upsert_, 3, it->second) && sqlite3_step(upsert_) == SQLITE_DONE;
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+    }
+    if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        error = std::string("cannot replace the values in ") + path_ + ": " + sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    mirror_.Clear();
+    for (const auto& [key, value] : rows) mirror_.Set(key, value);
+    pendingKeys_.clear();
+    pendingClear_ = false;
+    return true;
 }
 
 } // namespace Quillon::Platform

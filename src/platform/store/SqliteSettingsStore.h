@@ -51,6 +51,14 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     void SetString(std::string_view key, std::string_view value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    const SettingValue* Find(std::string_view key) const override { return mirror_.Find(key); }
+    void ForEach(const std::function<void(const std::string&, const SettingValue&)>& visit) const override {
+        mirror_.ForEach(visit);
+    }
+    // A consistent copy through SQLite's online backup, even while the game writes.
+    bool WriteCopy(const std::string& path, const std::string& why, std::string& error) const override;
+    bool ReplaceAll(const SaveFile::Rows& rows, std::string& error) override;
+    std::string FilePath() const override { return path_; }
 
     const std::string& Path() const { return path_; }
     // False when no database could be opened at all: values then last for this run only.
