@@ -124,9 +124,10 @@ class State:
 
     def stations(self, b):
         # Station 1 (and those the map opens) are open from the start; each level of a
-        # position item opens one more. Desk and queue items add queue places, not stations.
+        # position item opens one more, and so does each level of a desk item (the front
+        # hall's next desk opens with its place). Queue items add queue places only.
         open_now, total = self.tb.station_slots.get(b, (1, 10 ** 6))
-        extra = sum(self.item[i] for i in self.tb.items_of[b] if self.tb.i[i]["Type"] == 3)
+        extra = sum(self.item[i] for i in self.tb.items_of[b] if self.tb.i[i]["Type"] in (3, 6))
         return min(open_now + extra, total)
 
     def station_income(self, b):
