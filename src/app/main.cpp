@@ -1,6 +1,7 @@
 // quillon: the game in a window, or the same game headless for tests, benchmarks and balancing.
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/SaveCommands.h"
 #include "core/GameWorld.h"
 #include "data/ContentChecker.h"
 #include "harness/BalanceRun.h"
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
                    "Play a week of short sessions headless with a greedy player; write what it saw as JSON");
     cli.add_option("--balance-days", balanceDays, "Days of the balance run (default 7)")->check(CLI::Range(1, 60));
 
+    std::string exportSave, importSave;
+    cli.add_option("--export-save", exportSave, "Write the save of the data folder to FILE (one portable file), exit");
+    cli.add_option("--import-save", importSave,
+                   "Check FILE and, when sound, make it the save of the data folder (the old one is kept as a "
+                   "backup), exit");
+
     std::string checkDir;
     CLI::Option* checkContent = cli.add_option("--check-content", checkDir,
                                                "Check a content folder (default: the game's), report, exit")
@@ -58,6 +65,8 @@ int main(int argc, char** argv) {
         return ContentChecker::RunFromCommandLine(dir.empty() ? FindContentDir(argv[0]) : dir,
                                                   FindAssetsDir(options.executablePath) + "/atlases");
     }
+    if (!exportSave.empty()) return ExportSaveCommand(options.dataDir, exportSave);
+    if (!importSave.empty()) return ImportSaveCommand(options.dataDir, importSave);
     if (!balanceOut.empty()) {
         BalanceRunOptions balance;
         balance.days = balanceDays;

@@ -6,6 +6,7 @@
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "platform/store/StoreBackups.h"
 #include "world/MapTemplate.h"
 
 #include <cstdlib>
@@ -47,6 +48,9 @@ GameWorld::~GameWorld() = default;
 
 void GameWorld::Start() {
     if (entry_) return;
+    // Before start-up: the first backup keeps the store as this run found it.
+    if (auto* store = game_->FindService<Platform::ISettingsStore>(); store && !store->FilePath().empty())
+        game_->scene().CreateGameObject("StoreBackups")->AddComponent<Platform::StoreBackupSchedule>();
     Platform::GameObject* root = game_->scene().CreateGameObject(GameEntry::kObjectName);
     entry_ = root->AddComponent<GameEntry>();
 }

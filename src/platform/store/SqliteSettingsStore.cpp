@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/store/SqliteRow.h"
+#include "platform/store/StoreBackups.h"
 
 #include <charconv>
 #include <climits>
@@ -53,13 +54,17 @@ void SqliteSettingsStore::Open() {
                        ") nor moved aside; this run's progress will not be kept");
             return;
         }
+        const std::string restored = RestoreNewestBackup();
         const std::size_t salvaged = mirror_.Size();
         Log::Error("stored settings: " + path_ + " is not a readable settings database (" + reason +
-                   "); moved it to " + movedAsidePath_ + " and started a fresh store" +
-                   (salvaged ? ", carrying over the " + std::to_string(salvaged) + " values still readable"
-                             : std::string()));
+                   "); moved it to " + movedAsidePath_ +
+                   (!restored.empty() ? " and started again from the backup " + restored + " (" +
+                                            std::to_string(salvaged) + " values)"
+                    : salvaged       ? " and started a fresh store, carrying over the " + std::to_string(salvaged) +
+                                     " values still readable"
+                                     : " and started a fresh store; no backup could be read"));
         result = TryOpen(false);
-        if (result == OpenResult::Ok && salvaged > 0 && !WriteAllRows())
+        if (result == OpenResult::Ok && mirror_.Size() > 0 && !WriteAllRows())
             Log::Error("stored settings: the carried-over values could not be written to " + path_ +
                        "; they are written again with the next change");
     }
@@ -181,6 +186,24 @@ void SqliteSettingsStore::Close() {
     }
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+// A damaged store starts from the newest backup that passes its checks, in place of the values
+// still readable in the damaged file (they stay in the file moved aside). Answers the backup's
+// path; empty when none could be read, and the salvaged values stay.
+std::string SqliteSettingsStore::RestoreNewestBackup() {
+    for (const std::string& backup : StoreBackups::List(path_)) {
+        std::string error;
+        const auto contents = SaveFile::Read(backup, error);
+        if (!contents) {
+            Log::Warning("stored settings: the backup " + backup + " cannot be used: " + error);
+            continue;
+        }
+        mirror_.Clear();
+        for (const auto& [key, value] : contents->rows) mirror_.Set(key, value);
+        return backup;
+    }
+    return {};
 }
 
 // Renames the unreadable file (and its journal files, which belong to it) out of the way.

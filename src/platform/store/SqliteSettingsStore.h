@@ -4,8 +4,9 @@
 //
 // Nothing the player has is thrown away on a bad disk:
 // - a file that is not a database, or is damaged, is renamed to <file>.corrupt-<timestamp>
-//   (never deleted) and a fresh store is started; rows that could still be read are carried
-//   over into the fresh file;
+//   (never deleted) and the store starts again from the newest good backup beside it
+//   (StoreBackups); without one, rows that could still be read are carried over into the fresh
+//   file;
 // - a write that fails (read-only file, full disk, another program holding the lock) is logged,
 //   the value keeps answering from the mirror, and it is written again with the next write
 //   that gets through.
@@ -80,6 +81,7 @@ private:
     bool PassesQuickCheck();
     void Close();
     bool MoveAside();
+    std::string RestoreNewestBackup();
     bool WriteAllRows();
 
     // Writes the mirror's state of `key` (its value, or its absence) to the file.
