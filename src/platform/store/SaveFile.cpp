@@ -157,21 +157,17 @@ bool ReadRows(sqlite3* db, Contents& contents, std::string& error) {
 
 } // namespace
 
-bool CopyDatabase(sqlite3* source, const std::string& path, const std::string& why, std::string& error) {
+namespace {
+
+// Builds the save in a temporary file with `fill`, then gives it its final name; on any failure
+// the temporary file goes and `path` stays as it was.
+template <class Fill> bool WriteThenRename(const std::string& path, std::string& error, Fill fill) {
     const std::string temp = TempPath(path);
     bool ok = false;
     {
         Db db(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!db.ok()) return Fail(error, "cannot create " + temp + ": " + db.Error());
-        sqlite3_backup* backup = sqlite3_backup_init(db.get(), "main", source, "main");
-        if (!backup) {
-            error = "cannot copy the store: " + db.Error();
-        } else {
-            const int rc = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-            if (rc != SQLITE_DONE) error = std::string("cannot copy the store: ") + sqlite3_errstr(rc);
-            else ok = Finish(db, why, error);
-        }
+        ok = fill(db);
     }
     if (!ok) {
         std::error_code ec;
@@ -181,20 +177,24 @@ bool CopyDatabase(sqlite3* source, const std::string& path, const std::string& w
     return Rename(temp, path, error);
 }
 
+bool Backup(Db& db, sqlite3* source, std::string& error) {
+    sqlite3_backup* backup = sqlite3_backup_init(db.get(), "main", source, "main");
+    if (!backup) return Fail(error, "cannot copy the store: " + db.Error());
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    return rc == SQLITE_DONE || Fail(error, std::string("cannot copy the store: ") + sqlite3_errstr(rc));
+}
+
+} // namespace
+
+bool CopyDatabase(sqlite3* source, const std::string& path, const std::string& why, std::string& error) {
+    return WriteThenRename(path, error,
+                           [&](Db& db) { return Backup(db, source, error) && Finish(db, why, error); });
+}
+
 bool WriteRows(const ISettingsStore& store, const std::string& path, const std::string& why, std::string& error) {
-    const std::string temp = TempPath(path);
-    bool ok = false;
-    {
-        Db db(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (!db.ok()) return Fail(error, "cannot create " + temp + ": " + db.Error());
-        ok = InsertRows(db, store, error) && Finish(db, why, error);
-    }
-    if (!ok) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return false;
-    }
-    return Rename(temp, path, error);
+    return WriteThenRename(path, error,
+                           [&](Db& db) { return InsertRows(db, store, error) && Finish(db, why, error); });
 }
 
 std::optional<Contents> Read(const std::string& path, std::string& error) {
