@@ -172,8 +172,8 @@ TEST_F(BuildingPanelsTest, ALockedBuildingIsTappedUnlockedAndFinishedWithDiamond
     EXPECT_EQ(Panel<Page_UnLockBuilding>(), nullptr) << "the dialog closed itself";
     Frames(6.0);
     EXPECT_FALSE(GameEntry::Camera()->Remembers(token)) << "the camera flew back along the token";
-    // The first feeding area reveals the HUD's lower-left buttons and asks for a rating.
-    EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 1);
+    // The first feeding area reveals the HUD's lower-left buttons; the rating waits for a high point.
+    EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 0);
     Page_DataUI* hud = Panel<Page_DataUI>();
     ASSERT_NE(hud, nullptr);
     for (Platform::GameObject* button :
@@ -267,7 +267,7 @@ TEST_F(BuildingPanelsTest, ARankFiveBuildingShowsTheMilestonesAndNoRankUp) {
     EXPECT_TRUE(page->Transform_RankNoUp->activeSelf());
     EXPECT_FALSE(page->Transform_RankCanUp->activeSelf());
     EXPECT_FALSE(page->Transform_CanUpWaitTime->activeSelf());
-    EXPECT_EQ(page->Text_Line_RankNow->text, "rank5");
+    EXPECT_EQ(page->Text_Line_RankNow->text, "Rank 5");
 }
 
 TEST_F(BuildingPanelsTest, TheItemsCompleteTheRankWhichRanksUpAndFinishesWithDiamonds) {
@@ -294,7 +294,7 @@ TEST_F(BuildingPanelsTest, TheItemsCompleteTheRankWhichRanksUpAndFinishesWithDia
           "Btn_RankCanUpWaitTime");
     EXPECT_EQ(Record("休息处").Level(), 2);
     EXPECT_DOUBLE_EQ(game.data().Diamond(), 20 - cost);
-    EXPECT_EQ(page->Text_Line_RankNow->text, "rank2");
+    EXPECT_EQ(page->Text_Line_RankNow->text, "Rank 2");
 }
 
 TEST_F(BuildingPanelsTest, TheVaultIsUpgradedAndItsStaffHired) {
@@ -470,7 +470,7 @@ TEST_F(BuildingPanelsTest, RankUpAndVaultSheetsShowTheNewLevelWhenTheConstructio
     Frames(0.5);
     EXPECT_EQ(Record("休息处").Level(), 2);
     EXPECT_FALSE(page->Transform_CanUpWaitTime->activeInHierarchy());
-    EXPECT_EQ(page->Text_Line_RankNow->text, "rank2");
+    EXPECT_EQ(page->Text_Line_RankNow->text, "Rank 2");
     const double diamonds = game.data().Diamond();
     page->Btn_FinishNow();
     EXPECT_EQ(Record("休息处").Level(), 2) << "no second rank from the finished countdown";

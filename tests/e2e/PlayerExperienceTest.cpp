@@ -4,6 +4,7 @@
 // flights returns to where the player was before the first one.
 #include "TestGame.h"
 #include "camera/CameraManager.h"
+#include "core/PanelRequests.h"
 #include "data/BuildingData.h"
 #include "data/BuildingItemData.h"
 #include "data/TaskData.h"
@@ -268,6 +269,32 @@ TEST_F(PlayerExperienceTest, TheResearchPopupOpensOnTheFirstItemThatCanBeResearc
     auto* list = Panel<Page_Study>();
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->gameObject()->activeSelf()) << "the list waits hidden under the popup";
+}
+
+TEST_F(PlayerExperienceTest, TheRatingPromptWaitsForAHighPointAndACalmScreen) {
+    game.store().SetInt("BuildingLv喂食区", 1); // the player's first two buildings
+    game.store().SetInt("BuildingLv体检处", 1);
+    Start();
+    game.data().SetMoney(20000);
+    Frames(12.0);
+    EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 0) << "not in the first seconds of play";
+
+    // The third building of the player's own is a high point, but a panel is up.
+    PanelFlow::OpenBuildingPanel("Page_UnLockBuilding", &Building("绕桩"), "");
+    Frames(1.5);
+    Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    Frames(0.5);
+    Press("Page_UnLockBuilding/Main/CountDown/Button_BuildingSkip");
+    Frames(0.2);
+    GameEntry::UI()->OpenUI<Page_Task>(UILevel::PopUp);
+    Frames(4.0);
+    ASSERT_EQ(Building("绕桩").Data->Level(), 1);
+    EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 0) << "never over another panel";
+    Panel<Page_Task>()->Close();
+    Frames(3.0);
+    EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 1) << "asked once the screen is calm";
+    Frames(5.0);
+    EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 1) << "once per high point";
 }
 
 } // namespace

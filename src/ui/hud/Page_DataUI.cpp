@@ -29,6 +29,7 @@
 #include "ui/hud/HudWidgets.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/panels/RatingPrompt.h"
 #include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
 #include "world/MapManager.h"
@@ -69,6 +70,8 @@ void OnClick(GameObject* object, std::function<void()> action) {
 void Page_DataUI::OnInit(UIDataPtr data) {
     UIPage::OnInit(std::move(data));
     BindButtons();
+    // The HUD is up for the whole game: the rating prompt watches for its moment beside it.
+    if (!gameObject()->GetComponent<RatingPrompt>()) gameObject()->AddComponent<RatingPrompt>();
 }
 
 void Page_DataUI::BindButtons() {

@@ -120,7 +120,7 @@ void Page_LevelUp::UpdateInfo(int num) {
         FillNoUp();
         break;
     }
-    if (Text_Line_RankNow) Text_Line_RankNow->SetText("rank" + std::to_string(building->Data->Level()));
+    if (Text_Line_RankNow) Text_Line_RankNow->SetText(LocWith("阶数", std::to_string(building->Data->Level())));
     RefreshStaff();
 }
 

@@ -248,16 +248,12 @@ void Page_UnLockBuilding::KillTweens() {
 }
 
 void Page_UnLockBuilding::OnClose() {
-    const bool rate = (HaoPing1 || HaoPing2) && !Progress::GetBool(UserData::BoolIsHaoPing, false);
+    // The rating prompt no longer follows the first unlocks: it waits for a high point of play
+    // and a calm screen (RatingPrompt).
     const bool reopen = mPrivateData && mPrivateData->Reopen;
-    if (!isCloseByDependy && !reopen) {
+    if (!isCloseByDependy && !reopen)
         if (CameraManager* camera = GameEntry::Camera(); camera && mPrivateData)
-            camera->Back4Building(mPrivateData->Guid, [rate] {
-                if (rate) PanelFlow::OpenHaoping();
-            });
-        else if (rate)
-            PanelFlow::OpenHaoping();
-    }
+            camera->Back4Building(mPrivateData->Guid);
     if (ShowAdsShopButton) PanelFlow::ShowLeftDownButton(true);
     TaskData* task = mPrivateData ? mPrivateData->TaskData : nullptr;
     UIPage::OnClose();
