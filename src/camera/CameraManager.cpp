@@ -16,6 +16,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <limits>
+
 namespace Quillon {
 
 using Platform::Ease;
@@ -37,6 +39,7 @@ void CameraManager::OnSingletonInit() {
         transform().SetPosition(kStartPosition);
         _camera->orthographicSize = kStartSize;
     }
+    SetHome(transform().position(), _camera->orthographicSize);
     _camera->isMain = true;
     if (!TouchInputController) TouchInputController = self->GetComponent<Platform::TouchInputController>();
     if (!TouchInputController) TouchInputController = self->AddComponent<Platform::TouchInputController>();
@@ -255,8 +258,46 @@ void CameraManager::BigSize() {
 
 void CameraManager::ResetSize() {
     if (!_cameraTouch) return;
+    if (!BuildingPosList.empty()) {
+        FitTouchToMap();
+        return;
+    }
     _cameraTouch->SetZoomLimits(10.0f, 20.0f);
     _cameraTouch->SetBounds({-120.0f, -100.0f}, {100.0f, 120.0f});
+}
+
+void CameraManager::FitTouchToMap() {
+    if (!_cameraTouch || BuildingPosList.empty()) return;
+    glm::vec2 low{std::numeric_limits<float>::max()};
+    glm::vec2 high{std::numeric_limits<float>::lowest()};
+    for (const BuildingPos& view : BuildingPosList)
+        for (const glm::vec3& p : {view.LevelUpPos, view.UnlockPos}) {
+            low = glm::min(low, glm::vec2(p.x, p.z));
+            high = glm::max(high, glm::vec2(p.x, p.z));
+        }
+    const glm::vec2 home{_homePos.x, _homePos.z};
+    low = glm::min(low, home) - kPlayMargin;
+    high = glm::max(high, home) + kPlayMargin;
+    _cameraTouch->SetBounds(low, high);
+    _cameraTouch->SetZoomLimits(kNearSize, std::max(kFarSize, _homeSize));
+}
+
+void CameraManager::SetHome(const glm::vec3& position, float size) {
+    _homePos = position;
+    _homeSize = size;
+}
+
+void CameraManager::GoHome() {
+    StopMotion();
+    EnableCameraTouch(false);
+    Travel(_homePos, _homeSize, true, {});
+}
+
+bool CameraManager::IsAwayFromHome() const {
+    const glm::vec3 p = transform().position();
+    const float size = _camera ? _camera->orthographicSize : _homeSize;
+    return glm::distance(glm::vec2(p.x, p.z), glm::vec2(_homePos.x, _homePos.z)) > _homeSize * 0.6f ||
+           std::abs(size - _homeSize) > _homeSize * 0.3f;
 }
 
 void CameraManager::GuideAlongWithJeep(Platform::GameObject* OutTarget) {

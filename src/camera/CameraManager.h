@@ -84,6 +84,20 @@ public:
     // Wide touch limits (debug) and the normal ones.
     void BigSize();
     void ResetSize();
+
+    // The player's pan stays over the centre: the box of every building's viewpoints plus this
+    // margin (camera positions, ground axes). Zooming in goes down to kNearSize, where a dog is
+    // a good thumb's width on a phone.
+    static constexpr float kPlayMargin = 14.0f;
+    static constexpr float kNearSize = 7.0f;
+    static constexpr float kFarSize = 20.0f;
+    // Fits the touch limits to BuildingPosList (the map sets the list, then calls this).
+    void FitTouchToMap();
+    // The view the game opened on; the HUD's recentre button flies back to it.
+    void SetHome(const glm::vec3& position, float size);
+    void GoHome();
+    // The camera is far enough from the home view that the way back is worth a button.
+    bool IsAwayFromHome() const;
     void ChangeSpeed(float speed) { _moveSpeed = speed; }
     float MoveSpeed() const { return _moveSpeed; }
 
@@ -124,6 +138,8 @@ private:
         float size = 0.0f;
     };
     std::optional<Return> _returning;
+    glm::vec3 _homePos = kStartPosition;
+    float _homeSize = kStartSize;
 };
 
 } // namespace Quillon

@@ -74,6 +74,7 @@ void MapManager::HandViewpointsToCamera() {
     const MapLayout* layout = MapLayout::ForCurrentWorld();
     if (!camera || !layout) return;
     camera->BuildingPosList = layout->BuildingPositions();
+    camera->FitTouchToMap();
     Platform::ObjectRef<MapManager> self(this);
     camera->lookUpBuilding = [self](const std::string& id) {
         if (MapManager* map = self.Get()) map->GetBuilding(id);

@@ -250,6 +250,20 @@ TEST_F(CameraManagerTest, BigSizeAndResetSizeWriteTheTouchLimits) {
     EXPECT_EQ(touch->zoomMax, 150.0f);
     EXPECT_EQ(touch->boundsMin, glm::vec2(-1000, -1000));
     EXPECT_EQ(touch->boundsMax, glm::vec2(1000, 1000));
+    // Back to normal: the pan is held over the map's viewpoints plus a margin, and the zoom goes
+    // in to where a dog is a thumb's width.
+    manager->ResetSize();
+    EXPECT_EQ(touch->zoomMin, CameraManager::kNearSize);
+    EXPECT_EQ(touch->zoomMax, CameraManager::kFarSize);
+    if (!manager->BuildingPosList.empty()) {
+        for (const BuildingPos& view : manager->BuildingPosList) {
+            EXPECT_LE(touch->boundsMin.x, view.UnlockPos.x - CameraManager::kPlayMargin + 1e-3f);
+            EXPECT_GE(touch->boundsMax.y, view.UnlockPos.z + CameraManager::kPlayMargin - 1e-3f);
+        }
+        EXPECT_GT(touch->boundsMin.x, -120.0f) << "no longer out over blank lawn";
+    }
+    // Without viewpoints the fixed limits stay.
+    manager->BuildingPosList.clear();
     manager->ResetSize();
     EXPECT_EQ(touch->zoomMin, 10.0f);
     EXPECT_EQ(touch->zoomMax, 20.0f);

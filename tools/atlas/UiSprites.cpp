@@ -262,6 +262,15 @@ AtlasSheet BuildUiAtlas(const Font& font) {
         {"Icon_Vibrate", [](Painter& p) { Symbols::Phone(p, kLine); }},
         {"Icon_Rate", [](Painter& p) { Symbols::HeartShape(p, kLine, kRed); }},
         {"Icon_Contact", [](Painter& p) { Symbols::Envelope(p, kLine); }},
+        {"Icon_Recentre", [](Painter& p) {
+             // A crosshair: back to the centre of the map.
+             const Shape ring = Circle({64, 64}, 38).Onion(7);
+             const Shape ticks = RoundRect(58, 6, 70, 36, 4) | RoundRect(58, 92, 70, 122, 4) |
+                                 RoundRect(6, 58, 36, 70, 4) | RoundRect(92, 58, 122, 70, 4);
+             const Shape mark = ring | ticks | Circle({64, 64}, 13);
+             p.Fill(mark.Grown(kLine), kInk);
+             p.Fill(mark, kBlue);
+         }},
     };
     for (const auto& [name, draw] : hud) s.Add(Icon(name, 128, draw));
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Quillon::Platform {
@@ -38,6 +39,18 @@ void WorldAnchor::Refresh() {
                     aMax = parentMin + rt->anchorMax * parentSize;
     rt->SetAnchoredPosition(inParent - (aMin + (aMax - aMin) * rt->pivot));
     onScreen_ = true;
+    if (avoidBands) FadeUnderBands(*canvas, inCanvas, *screen);
+}
+
+void WorldAnchor::FadeUnderBands(const Canvas& canvas, const glm::vec2& inCanvas, const UiScreen& screen) {
+    const float half = canvas.Size().y * 0.5f; // canvas y runs up from the centre
+    const bool under = (screen.topBand > 0.0f && inCanvas.y > half - screen.topBand) ||
+                       (screen.bottomBand > 0.0f && inCanvas.y < -half + screen.bottomBand);
+    auto* group = gameObject()->GetComponent<CanvasGroup>();
+    if (!group && !under) return;
+    if (!group) group = gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = under ? 0.0f : 1.0f;
+    underBand_ = under;
 }
 
 } // namespace Quillon::Platform

@@ -11,12 +11,17 @@
 
 namespace Quillon::Platform {
 
+class Canvas;
 class Game;
 
 // The projection the renderer's camera provides: world point to drawable pixels from the
 // top-left, or nothing when the point is behind the camera. Headless runs have none.
 struct UiScreen {
     std::function<std::optional<glm::vec2>(const glm::vec3&)> worldToScreen;
+    // Bands along the top and bottom edges (canvas units) that an always-up overlay covers;
+    // anchors that avoid them fade out while their point is inside one.
+    float topBand = 0.0f;
+    float bottomBand = 0.0f;
     static UiScreen& Of(Game& game);
 };
 
@@ -26,13 +31,19 @@ public:
     ObjectRef<GameObject> follow; // its world position, when set
     glm::vec3 worldOffset{0.0f};  // added to the followed position
     glm::vec2 screenOffset{0.0f}; // canvas units, after projection
+    bool avoidBands = false;      // fade out under the screen's top and bottom bands
+
+    // The point is under one of the screen's bands (the element is faded out).
+    bool underBand() const { return underBand_; }
 
     bool onScreen() const { return onScreen_; }
     // Moves the element; called by the layout pass before input and drawing.
     void Refresh();
 
 private:
+    void FadeUnderBands(const Canvas& canvas, const glm::vec2& inCanvas, const UiScreen& screen);
     bool onScreen_ = false;
+    bool underBand_ = false;
 };
 
 } // namespace Quillon::Platform

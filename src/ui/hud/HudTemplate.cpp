@@ -213,6 +213,11 @@ void BuildBottomButtons(Scene& scene, GameObject* root, Page_DataUI* page) {
     page->Image_StudyTip = Badge(scene, study.root, "Image_StudyTip");
     page->Image_TaskTip = Badge(scene, task.root, "Image_TaskTip");
     page->Image_TreasuryTip = Badge(scene, page->Button_Treasury, "Image_TreasuryTip");
+    // Back to the centre after panning away; shown only while the camera is away.
+    page->Button_Recentre = MakeEntryButton(scene, "Button_Recentre", root, {kBottomLeft, {124.0f, 124.0f}, {52.0f, 330.0f}},
+                                            "Icon_Recentre", "")
+                                .root;
+    page->Button_Recentre->SetActive(false);
 
     GameObject* bar = MakeElement(scene, "Image_MinItemProgressBg", study.root,
                                   {{0.5f, 1.0f}, {170.0f, 30.0f}, {0.0f, 40.0f}});

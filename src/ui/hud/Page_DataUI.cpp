@@ -1,6 +1,7 @@
 #include "ui/hud/Page_DataUI.h"
 
 #include "ads/AdsManager.h"
+#include "camera/CameraManager.h"
 #include "camera/CameraTouchControl.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldAnchor.h"
 #include "progression/GameManager.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
@@ -83,6 +85,7 @@ void Page_DataUI::BindButtons() {
     OnClick(Button_Calendar, [this] { OnclickCalendar(); });
     OnClick(Button_DailyBonus, [this] { OnclickDailyBonus(); });
     OnClick(Button_LuckPain, [this] { OnclickLuckySpin(); });
+    OnClick(Button_Recentre, [this] { OnclickRecentre(); });
     if (Image_LeftBg)
         if (GameObject* add = Image_LeftBg->FindDescendant("Button_AddMoney"))
             OnClick(add, [this] { OnClickAddMoney(); });
@@ -98,8 +101,12 @@ void Page_DataUI::OnOpen(UIDataPtr data) {
         gm->DataUI_MoneyText.Reset(Text_MoneyNumber);
         gm->DataUI_MoneyProgress.Reset(Image_MoneyProgress);
     }
-    // The HUD is up for the whole game: the world behind it stays touchable.
+    // The HUD is up for the whole game: the world behind it stays touchable, and the world's
+    // markers fade out under its top and bottom bands.
     CameraTouchControl::Of(game()).SetEnabled(true);
+    Platform::UiScreen& screen = Platform::UiScreen::Of(game());
+    screen.topBand = kTopBand;
+    screen.bottomBand = kBottomBand;
     updateInfo();
     if (AdsManager* ads = GameEntry::Ads()) ShowDoubleBackground(ads->IsDouble());
     ApplyShowFlag();
@@ -125,7 +132,7 @@ void Page_DataUI::ClearUIComponents() {
     Button_Task = Button_Study = Button_LuckPain = Button_Setup = Button_DailyBonus = Button_Calendar =
         nullptr;
     Button_Treasury = Image_LeftBg = Image_RightBg = Transform_SpeedUpProgress = nullptr;
-    Image_VaultFull = Image_TreasuryTip = nullptr;
+    Image_VaultFull = Image_TreasuryTip = Button_Recentre = nullptr;
     btn_SpeedUp = nullptr;
     canvasGroup = nullptr;
 }
@@ -159,6 +166,9 @@ void Page_DataUI::OnclickCalendar() {
 }
 void Page_DataUI::OnclickDailyBonus() {
     RequestPanel("Page_DailyBonus", UILevel::PopUp);
+}
+void Page_DataUI::OnclickRecentre() {
+    if (CameraManager* camera = GameEntry::Camera()) camera->GoHome();
 }
 void Page_DataUI::OnclickLuckySpin() {
     RequestPanel("Page_LuckySpin", UILevel::PopUp);
@@ -270,6 +280,8 @@ void Page_DataUI::Update() {
     if (AdsManager* ads = GameEntry::Ads(); ads && ads->IsDouble())
         SetText(Text_IncomeDoubleRemainTime, Util::Instance()->Second2Times(ads->DoubleRemainingTime()));
     RefreshVaultWall();
+    if (const CameraManager* camera = CameraManager::Existing())
+        SetActive(Button_Recentre, camera->IsAwayFromHome() && camera->IsEnableCameraTouch());
     SetText(Text_IcomeSpeed, IncomeText());
     PulseTips();
 }

@@ -36,6 +36,9 @@ public:
     static constexpr double kSpeedUpHideSeconds = 90.0;
     static constexpr double kTaskTipCortineSeconds = 20.0;
     static constexpr float kSideButtonOut = 300.0f;
+    // Canvas units the money/diamond band and the bottom button row cover (1080 x 1920).
+    static constexpr float kTopBand = 300.0f;
+    static constexpr float kBottomBand = 260.0f;
 
     // --- controls (set by the template) ---
     Platform::Text* Text_MoneyNumber = nullptr;
@@ -77,6 +80,7 @@ public:
     // is at the vault's capacity (income stops there).
     Platform::GameObject* Image_VaultFull = nullptr;
     Platform::GameObject* Image_TreasuryTip = nullptr;
+    Platform::GameObject* Button_Recentre = nullptr;
 
     // --- button actions ---
     void OnclickStudy();
@@ -90,6 +94,8 @@ public:
     void OnclickCalendar();
     void OnclickDailyBonus();
     void OnclickLuckySpin();
+    // The camera flies back to the view the game opened on.
+    void OnclickRecentre();
 
     // --- used by other parts of the game ---
     void updateInfo();

@@ -27,6 +27,7 @@ GameObject* NewMarker(Platform::Scene& scene, const std::string& name, GameObjec
     auto* anchor = marker->AddComponent<Platform::WorldAnchor>();
     anchor->follow.Reset(target);
     anchor->worldOffset = worldOffset;
+    anchor->avoidBands = true; // never under the HUD's money and button bands
     return marker;
 }
 
