@@ -10,6 +10,7 @@
 #include "data/ConfigManager.h"
 #include "data/DataManager.h"
 #include "data/GameDataManager.h"
+#include "data/GuideProgress.h"
 #include "platform/assets/ResLoader.h"
 #include "platform/assets/Templates.h"
 #include "platform/engine/Game.h"
@@ -60,7 +61,6 @@ template <class T> void Write(T* HubSlots::*field, T* value) {
     if (HubSlots* slots = Slots()) slots->*field = value;
 }
 
-constexpr const char* kTutorialCompleteKey = "GuideID新手引导";
 constexpr int kTargetFrameRate = 60;
 constexpr int kTweenerCapacity = 350;
 constexpr int kSequenceCapacity = 50;
@@ -105,9 +105,9 @@ std::string CopyBeforeWipe(const Platform::ISettingsStore& store) {
 // who quits before finishing the tutorial starts again from an empty store. Whatever is there
 // is copied aside first, so that a flag lost to a damaged or hand-edited store costs nothing.
 void GameEntry::WipeUnfinishedGame(Platform::ISettingsStore& store) {
-    const Platform::SettingValue* flag = store.Find(kTutorialCompleteKey);
+    if (GuideProgress::IsCompleteIn(store)) return;
+    const Platform::SettingValue* flag = store.Find(GuideProgress::CompleteKey(GuideID::新手引导));
     const std::optional<int32_t> complete = flag ? Platform::AsInt(*flag) : std::optional<int32_t>(0);
-    if (complete && *complete != 0) return;
     size_t keys = 0;
     store.ForEach([&keys](const std::string&, const Platform::SettingValue&) { ++keys; });
     if (keys == 0) return;
@@ -115,7 +115,7 @@ void GameEntry::WipeUnfinishedGame(Platform::ISettingsStore& store) {
                             : complete ? "is 0"
                                        : "holds " + Platform::Describe(*flag) + ", not a number";
     const std::string copy = CopyBeforeWipe(store);
-    Platform::Log::Warning(std::string("stored settings: the tutorial-complete flag \"") + kTutorialCompleteKey +
+    Platform::Log::Warning(std::string("stored settings: the tutorial-complete flag \"") + GuideProgress::CompleteKey(GuideID::新手引导) +
                            "\" " + why + "; the unfinished game (" + std::to_string(keys) + " values) is wiped" +
                            (!copy.empty()                ? ", a copy is kept at " + copy
                             : store.FilePath().empty() ? std::string(" (the store keeps no file to copy)")

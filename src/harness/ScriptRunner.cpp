@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "harness/ProgressionScriptCommands.h"
+#include "harness/GuideScriptCommands.h"
 #include "harness/UiScriptCommands.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Game.h"
@@ -52,6 +53,7 @@ void ScriptRunner::Awake() {
     RegisterBuiltins();
     RegisterUiCommands(*this);
     RegisterProgressionCommands(*this);
+    RegisterGuideCommands(*this);
 }
 
 void ScriptRunner::RegisterBuiltins() {

@@ -5,6 +5,7 @@
 #include "core/GameWorld.h"
 #include "core/PanelRequests.h"
 #include "data/DataManager.h"
+#include "data/GuideProgress.h"
 #include "data/Statistics.h"
 #include "platform/engine/Log.h"
 #include "progression/GameManager.h"
@@ -81,8 +82,13 @@ void AddProgression(nlohmann::json& report) {
         report["inGame"] = gm->InGame;
         report["revenueRunning"] = gm->RevenueRunning();
     }
-    if (GuideManager* guide = GuideManager::Existing())
-        report["tutorialComplete"] = guide->IsGuideClear(GuideID::新手引导);
+    if (GuideManager* guide = GuideManager::Existing()) {
+        const bool complete = GuideProgress::IsComplete();
+        report["tutorialComplete"] = complete;
+        report["tutorial"] = {{"complete", complete},
+                              {"step", guide->RunningStepName()},
+                              {"stepsDone", guide->StepsDone()}};
+    }
     if (StudyManager* study = StudyManager::Existing()) report["research"] = ResearchReport(*study, data);
     if (TaskManager* tasks = TaskManager::Existing()) report["tasks"] = TaskReport(*tasks, data);
     if (AdsManager* ads = AdsManager::Existing()) {

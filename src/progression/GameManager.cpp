@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/PanelRequests.h"
+#include "core/PopupGate.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
+#include "data/GuideProgress.h"
 #include "tutorial/GuideManager.h"
 #include "visitors/DoggyManager.h"
 
@@ -26,8 +28,7 @@ constexpr const char* kLastSeenRoutine = "GetLastTime";
 constexpr const char* kRevenueRoutine = "StartRevenue";
 
 bool TutorialComplete() {
-    GuideManager* guide = GameEntry::Guide();
-    return guide && guide->IsGuideClear(GuideID::新手引导);
+    return GuideProgress::IsComplete();
 }
 } // namespace
 
@@ -93,7 +94,8 @@ void GameManager::OpenOfflineDialogIfDue(bool needTutorial) {
     DataManager* data = GameEntry::Data();
     if (!data) return;
     if (needTutorial && !TutorialComplete()) return;
-    if (data->GetLixianTime() >= kOfflineDialogMinutes) RequestPanel("Page_LiXian", UILevel::PopUp);
+    if (data->GetLixianTime() >= kOfflineDialogMinutes)
+        OpenPopupWhenFree("Page_LiXian", [] { RequestPanel("Page_LiXian", UILevel::PopUp); });
 }
 
 // --- revenue -------------------------------------------------------------------------------

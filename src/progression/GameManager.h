@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Quillon {
 
@@ -16,6 +17,8 @@ namespace Platform {
 class Text;
 class Image;
 } // namespace Platform
+
+class SharedAllBuilding;
 
 class GameManager : public ManagerSingleton<GameManager> {
 public:
@@ -27,6 +30,9 @@ public:
     static constexpr double kOfflineDialogMinutes = 8.0;
     static constexpr double kLoadingSeconds = 3.0; // the loading bar, when no loading panel opens
 
+    // The buildings the tutorial's dog collected for its visit: the dog tree's own list (the
+    // variable is shared, so the list stays current while the dog visits); empty before.
+    std::shared_ptr<SharedAllBuilding> DoggyHasAllBuilding;
     int GMCount = 0;
     int EventLength = 0;
     int LoopTimes = 2;

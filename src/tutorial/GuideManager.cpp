@@ -1,13 +1,13 @@
 #include "tutorial/GuideManager.h"
 
 #include "core/GameEntry.h"
-#include "data/GameDataManager.h"
-#include "data/UserData.h"
+#include "core/PopupGate.h"
+#include "data/GuideProgress.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
-#include "tutorial/CompleteGuide.h"
+#include "tutorial/GuideSteps.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ constexpr const char* kReadyRoutine = "Ready2Guide";
 }
 
 std::string GuideManager::CompleteKey(GuideID id) {
-    return std::string(UserData::GuideID) + std::string(EnumName(id));
+    return GuideProgress::CompleteKey(id);
 }
 
 void GuideManager::OnSingletonInit() {
@@ -33,8 +33,7 @@ void GuideManager::OnSingletonInit() {
 }
 
 bool GuideManager::IsGuideClear(GuideID id) const {
-    const GameDataManager* data = GameEntry::GameData();
-    return data && data->GetBool(CompleteKey(id), false);
+    return GuideProgress::IsComplete(id);
 }
 
 void GuideManager::CheckGuide() {
@@ -54,8 +53,9 @@ void GuideManager::DoGuide() {
 }
 
 void GuideManager::CompleteGuide(GuideID id) {
-    if (GameDataManager* data = GameEntry::GameData()) data->SetBool(CompleteKey(id), true);
+    GuideProgress::MarkComplete(id);
     _isInGuide = false;
+    PopupGate::Of(game()).Release(kGateHolder);
     auto it = std::find(_listGuides.begin(), _listGuides.end(), id);
     if (it != _listGuides.end()) {
         _listGuides.erase(it);
@@ -97,7 +97,33 @@ void GuideManager::StartTree() {
         return;
     }
     runningTree_ = name;
+    PopupGate::Of(*game).Hold(kGateHolder);
     _behavior->SetExternalBehavior(tree.asset);
+}
+
+void GuideManager::OnDestroy() {
+    if (Platform::Game* game = Platform::Game::Current()) PopupGate::Of(*game).Release(kGateHolder);
+    Component_Ex::OnDestroy();
+}
+
+Platform::Task* GuideManager::RunningStep() const {
+    if (!_behavior || !_behavior->HasBehavior()) return nullptr;
+    for (Platform::Task* task : _behavior->Tasks())
+        if (!task->IsParent() && task->IsRunning()) return task;
+    return nullptr;
+}
+
+std::string GuideManager::RunningStepName() const {
+    const Platform::Task* step = RunningStep();
+    return step ? step->TypeName() : std::string();
+}
+
+int GuideManager::StepsDone() const {
+    if (!_behavior || !_behavior->HasBehavior()) return 0;
+    int done = 0;
+    for (const Platform::Task* task : _behavior->Tasks())
+        if (!task->IsParent() && !task->IsRunning() && task->LastStatus() == Platform::TaskStatus::Success) ++done;
+    return done;
 }
 
 } // namespace Quillon

@@ -119,7 +119,7 @@ TaskStatus Seek::OnUpdate() {
     if (!_ai->IsReach()) return TaskStatus::Running;
     if (IsExit && Is(CurBuilding->Value, kTunnel)) _ai->ShowEmoji(EmojiType::chenggong);
     if (Is(CurBuilding->Value, kPole) && TutorialComplete()) return TaskStatus::Failure;
-    if (PointName->Value == "扎马步检测点") SendGuideCode(5);
+    if (PointName->Value == "扎马步检测点") SendGuideCode(GuideCode::DogAtStancePoint);
     if (EventID != Quillon::EventID::None)
         if (EventManager* bus = GameEntry::Event()) {
             EventParams payload;
@@ -145,7 +145,10 @@ void Go2CheckPos::OnStart() {
 TaskStatus Go2CheckPos::OnUpdate() {
     Quillon::Doggy* dog = DogOf(Doggy, *this);
     if (!dog || !dog->IsReach()) return TaskStatus::Running;
-    if (!TutorialComplete()) SendGuideCode(4);
+    if (!TutorialComplete()) {
+        if (GuideManager* guide = GameEntry::Guide()) guide->IsPlayAnim = false;
+        SendGuideCode(GuideCode::DogAtCheckPoint);
+    }
     return TaskStatus::Success;
 }
 
@@ -203,7 +206,7 @@ void DoQueueAction::OnStart() {
     Quillon::QueueData* place = QueueData->Value;
     if (!dog || !place) return;
     dog->SetPos(place->Point, PathRange::室内, Guarded([this, dog] {
-                    SendGuideCode(1);
+                    SendGuideCode(GuideCode::DogInDeskQueue);
                     dog->transform().SetLocalEulerAngles({0, 180, 0});
                     _isReach = true;
                     ReWalk();
@@ -322,7 +325,7 @@ void DoSpecialEquipmentAction::OnStart() {
     dog->SetPos(desk->ActionPos, PathRange::室内, Guarded([this, dog, desk] {
                     desk->DoAction(dog, Guarded([this] {
                                        _isComplete = true;
-                                       SendGuideCode(3);
+                                       SendGuideCode(GuideCode::DogRegistered);
                                    }));
                 }));
 }

@@ -3,8 +3,8 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "data/BuildingData.h"
+#include "data/GuideProgress.h"
 #include "progression/GameManager.h"
-#include "tutorial/GuideManager.h"
 #include "visitors/Doggy.h"
 #include "world/BuildingBase.h"
 #include "world/EquipmentBase.h"
@@ -20,8 +20,7 @@ using Platform::TaskStatus;
 namespace DogTasks {
 
 bool TutorialComplete() {
-    GuideManager* guide = GameEntry::Guide();
-    return guide && guide->IsGuideClear(GuideID::新手引导);
+    return GuideProgress::IsComplete();
 }
 
 PointNode* Point(const std::string& name) {
@@ -39,10 +38,6 @@ bool Is(const BuildingBase* building, int id) {
 
 bool IsBuilt(const BuildingBase* building) {
     return building && building->Data && building->Data->Level() > 0;
-}
-
-void SendGuideCode(int code) {
-    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide, {code});
 }
 
 } // namespace DogTasks
@@ -142,11 +137,14 @@ void InitInSideData::OnStart() {
     list.clear();
     for (int n = 1; n <= 4; ++n)
         if (BuildingBase* b = AtPosition(n); IsBuilt(b)) list.push_back(b);
-    if (!TutorialComplete())
+    if (!TutorialComplete()) {
         if (MapManager* map = GameEntry::Map())
             if (BuildingBase* pole = map->GetBuilding(BuildingID::绕桩);
                 pole && std::find(list.begin(), list.end(), pole) == list.end())
                 list.push_back(pole);
+        // The tutorial reads the dog's plan through the revenue loop's manager.
+        if (GameManager* gm = GameEntry::GM()) gm->DoggyHasAllBuilding = AllBuilding;
+    }
     UsingBuildingCount->Value = static_cast<int>(list.size());
 }
 

@@ -2,6 +2,7 @@
 // Common ground of the dog tree's tasks: the shared helpers they all use, and a liveness token
 // that callbacks (arrival, activity end) hold so that one firing after the task's tree is gone
 // does nothing.
+#include "core/GuideCode.h"
 #include "platform/bt/FieldBinder.h"
 #include "platform/bt/Task.h"
 #include "visitors/SharedTypes.h"
@@ -23,7 +24,6 @@ PointNode* Point(const std::string& name);
 std::string CheckPointName(const BuildingBase* building);
 bool Is(const BuildingBase* building, int id); // compares with a BuildingID value
 bool IsBuilt(const BuildingBase* building);
-void SendGuideCode(int code);
 } // namespace DogTasks
 
 template <class Base> class DogTaskOf : public Base {

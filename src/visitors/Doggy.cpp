@@ -12,7 +12,8 @@
 #include "platform/engine/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/ParticleSystem.h"
-#include "tutorial/GuideManager.h"
+#include "core/GuideCode.h"
+#include "data/GuideProgress.h"
 #include "visitors/Animator.h"
 #include "visitors/DoggyManager.h"
 #include "visitors/DoggyModel.h"
@@ -27,12 +28,7 @@ namespace Quillon {
 namespace {
 
 bool TutorialComplete() {
-    GuideManager* guide = GameEntry::Guide();
-    return guide && guide->IsGuideClear(GuideID::新手引导);
-}
-
-void SendGuideCode(int code) {
-    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide, {code});
+    return GuideProgress::IsComplete();
 }
 
 } // namespace
@@ -158,7 +154,7 @@ void Doggy::DoRest(Equipment_床* equipment, Action onComplete) {
         glm::vec3 p = transform().localPosition;
         transform().localPosition = {p.x, 0.16f, p.z};
         transform().SetLocalEulerAngles({0, 0, 0});
-        SendGuideCode(0);
+        SendGuideCode(GuideCode::DogRested);
         if (onComplete) onComplete();
     });
 }
@@ -209,7 +205,7 @@ void Doggy::PlayAnim_Happy(const std::string& AnimName, glm::vec3 /*vector*/, Ac
             if (!d) return;
             d->ShowOrHideVFX(2, true);
             d->transform().SetLocalEulerAngles({0, 0, 0});
-            if (!TutorialComplete()) SendGuideCode(4);
+            if (!TutorialComplete()) SendGuideCode(GuideCode::DogParkRunDone);
             d->NeedSwim = false;
             if (d->_anim) d->_anim->SetEnabled(false);
             d->AnimEndBack2Pos();

@@ -6,7 +6,8 @@
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
 #include "progression/GameManager.h"
-#include "tutorial/CompleteGuide.h"
+#include "tutorial/GuideSteps.h"
+#include "tutorial/steps/CompleteGuide.h"
 
 #include <gtest/gtest.h>
 

@@ -213,6 +213,12 @@ AtlasSheet BuildUiAtlas(const Font& font) {
     s.Add(NineSlice("White", 16, 16, {4, 4, 4, 4}, [](Painter& p) { p.Fill(RoundRect(-2, -2, 18, 18, 0), kWhite); }));
     s.Add(NineSlice("RoundRect_White", 64, 64, {24, 24, 24, 24}, [](Painter& p) { p.Fill(RoundRect(0, 0, 64, 64, 20), kWhite); }));
     s.Add(NineSlice("Circle_White", 64, 64, {}, [](Painter& p) { p.Fill(Circle({32, 32}, 31.5f), kWhite); }));
+    // The tutorial's frame round the target: a white rounded ring (tinted by the image) on a dark rim.
+    s.Add(NineSlice("Guide_Frame", 96, 96, {36, 36, 36, 36}, [](Painter& p) {
+        const Shape frame = RoundRect(9, 9, 87, 87, 26);
+        p.Fill(frame.Onion(6.5f), WithAlpha(kInk, 0.55f), 2);
+        p.Fill(frame.Onion(4.0f), kWhite);
+    }));
     s.Add(Icon("Glow", 128, [](Painter& p) {
         p.Fill(Circle({64, 64}, 64), Paint::Radial({64, 64}, 64, Color{1, 0.96f, 0.7f, 0.95f}, Color{1, 0.85f, 0.3f, 0}));
     }));

@@ -316,6 +316,9 @@ UI = {
     "以后再说": ("Not Now", "以后再说"),
     "加载中": ("Loading...", "加载中..."),
     "跳过": ("Skip", "跳过"),
+    # The tutorial's dialogue box.
+    "引导员名字": ("Penny", "佩妮"),
+    "点击继续": ("Tap to continue", "点击继续"),
     # The desktop advertisement screen.
     "广告剩余": ("Reward in", "领奖时间"),
     "奖励已获得": ("Reward earned!", "奖励已获得！"),
@@ -344,32 +347,27 @@ NATIVE = {
     "语言名繁體中文": "繁體中文",
 }
 
-# --- Tutorial lines, shown by the tutorial's dialogue steps (DialogeKey "引导对话1" ...).
+# --- Tutorial lines, shown by the tutorial's dialogue steps (DialogeKey "引导对话1" ...), in the
+# order the tutorial tree content/Trees/新手引导.json speaks them (content/GUIDE.md).
 TUTORIAL = [
-    ("Welcome to your very own dog care centre! I'm Penny, and I'll show you around.",
-     "欢迎来到你自己的狗狗训练中心！我是佩妮，我来带你四处看看。"),
-    ("Every pup checks in at the front desk first. Look, here comes our first guest!",
-     "每只狗狗都要先到前台登记。看，第一位客人来啦！"),
-    ("After check-in, pups visit the rooms you have built. Tired ones love the Rest Area.",
-     "登记之后，狗狗会去你建好的房间。累了的狗狗最爱休息处。"),
-    ("Every room earns money for the pups it looks after. Your money grows every few seconds.",
-     "每个房间照顾狗狗都能赚钱。你的钱每隔几秒就会增加。"),
-    ("Hungry pups need food! Let's build a Feeding Area. I've topped up your money.",
-     "狗狗饿了要吃饭！我们来建一个喂食区吧。我给你补了一些钱。"),
-    ("Building takes a little while. Use a diamond to finish it right away!",
-     "建造需要一点时间。用一颗钻石马上完成吧！"),
-    ("Upgrades make a room earn more. Tap to buy one, or hold the button to buy faster.",
-     "设备升级能让房间赚更多。点击购买，按住按钮可以连续购买。"),
-    ("Staff help a room earn even more. Hire your first helper with diamonds.",
-     "员工能让房间赚得更多。用钻石雇佣你的第一位帮手吧。"),
-    ("Tasks give you goals and rewards. Claim them as soon as they are done!",
-     "任务会给你目标和奖励。完成后记得马上领取！"),
-    ("Research unlocks higher ranks and lasting bonuses. It keeps going even while you are away.",
-     "研究可以解锁更高阶级和永久加成。就算你不在，研究也会继续。"),
-    ("The Vault holds your money. When it is full, upgrade it so you never stop earning.",
-     "金库存放你的钱。金库满了就升级它，让收入不停歇。"),
-    ("That's everything you need to know. Have fun running your centre!",
-     "你已经学会啦。祝你经营愉快！"),
+    ("Welcome to your very own dog care centre! I'm Penny, and I'll show you how it all works.",
+     "欢迎来到你自己的狗狗训练中心！我是佩妮，我来教你怎么经营。"),
+    ("Our first guest is checked in! Every room you build earns money each minute. Here is your money.",
+     "第一位客人登记好啦！你建的每个房间每分钟都会赚钱。这里是你的钱。"),
+    ("Hungry pups need food! Tap the empty lot to build a Feeding Area.",
+     "狗狗饿了要吃饭！点击空地，建一个喂食区吧。"),
+    ("Building takes a little while. Use your diamond to finish it right away!",
+     "建造需要一点时间。用你的钻石马上完成吧！"),
+    ("Well done! Now open the Feeding Area and buy an upgrade, so it earns more.",
+     "干得好！现在打开喂食区，买一个设备升级，让它赚得更多。"),
+    ("Tasks give you goals and rewards. You have just finished one, so let's claim it!",
+     "任务会给你目标和奖励。你刚刚完成了一个，快去领取吧！"),
+    ("Research makes your centre better for good, and it keeps going while you are away.",
+     "研究能永久提升你的训练中心，就算你不在也会继续进行。"),
+    ("This is the Vault. It holds your money: when its bar is full, upgrade it to keep earning.",
+     "这是金库，用来存放你的钱。进度条满了就升级它，收入才不会停。"),
+    ("That's all you need to know. More pups are on their way: have fun running your centre!",
+     "你已经学会啦。更多狗狗正在赶来，祝你经营愉快！"),
 ]
 
 # --- Shop products (IAPID member names, in order): (ID, product type, diamonds, price)

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraTouchControl.h"
+#include "core/GuideCode.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
@@ -10,6 +11,7 @@
 #include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
+#include "data/GuideProgress.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
 #include "platform/engine/Game.h"
@@ -110,6 +112,22 @@ void Page_DataUI::OnOpen(UIDataPtr data) {
     updateInfo();
     if (AdsManager* ads = GameEntry::Ads()) ShowDoubleBackground(ads->IsDouble());
     ApplyShowFlag();
+    if (!GuideProgress::IsComplete()) HideForGuide();
+}
+
+// A new player meets the HUD bit by bit: the tutorial's steps reveal each part as it explains it.
+void Page_DataUI::HideForGuide() {
+    GuideCloseAllUi();
+    StudyButtonCloseUi();
+    LuckySpinCloseUi();
+    ShowLeftDownButton(false);
+}
+
+// After the tutorial every part is up, whichever steps its tree had.
+void Page_DataUI::ShowAllForPlay() {
+    for (GameObject* part : {Button_Task, Button_Study, Button_LuckPain, Button_Setup, Button_DailyBonus,
+                             Button_Calendar, Button_Treasury, Button_IcomeDouble, Image_LeftBg, Image_RightBg})
+        SetActive(part, true);
 }
 
 void Page_DataUI::OnClose() {
@@ -317,6 +335,7 @@ void Page_DataUI::DoEvent(EventID eventID, const EventParams& params) {
         LandReward(ArgToInt(params, 0), ArgToDouble(params, 1));
         break;
     case EventID::FinishAllGuide:
+        ShowAllForPlay();
         // Both start once per run, whoever asks first.
         if (DoggyManager* doggies = GameEntry::Doggy()) doggies->CreateDoggies();
         if (GameManager* gm = GameEntry::GM()) gm->StartRevenuAction();
@@ -399,7 +418,7 @@ void Page_DataUI::IconShow(const std::string& IconName, float time, std::functio
         move->OnComplete([iconRef, buttonRef, action] {
             if (GameObject* i = iconRef.Get()) i->SetActive(false);
             if (GameObject* b = buttonRef.Get()) b->SetActive(true);
-            if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide);
+            SendGuideArrival();
             if (action) action();
         });
         iconMove_ = move;

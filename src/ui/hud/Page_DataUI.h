@@ -114,6 +114,9 @@ public:
     void Wait90SHide();
     void ShowTaskTipCortine();
     void WaitStudy(int maxCd, int curCd);
+    // Hides the parts the tutorial reveals one by one; shows them all once it is over.
+    void HideForGuide();
+    void ShowAllForPlay();
 
     // What the income text shows: the summed income times the multiplier, then "/m" (in the
     // player's language), and the word "paused" while the vault is full.

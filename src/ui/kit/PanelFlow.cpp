@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/PanelRequests.h"
+#include "core/PopupGate.h"
 #include "core/Util.h"
 #include "data/BuildingData.h"
 #include "data/DataManager.h"
@@ -165,12 +166,14 @@ void OpenQueueIsFull(BuildingBase* building, StudyItemData* study) {
     ui->OpenUI<Page_UnLockBuilding_QueueIsFull>(UILevel::PopUp, data);
 }
 
-std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const std::string& panel) {
+std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const std::string& panel,
+                       std::function<void()> onOpened) {
     BuildingBase* building = FindBuilding(buildingID);
     if (!building) return {};
     CameraManager* camera = GameEntry::Camera();
     if (!camera) {
         OpenBuildingPanel(panel, building, "");
+        if (onOpened) onOpened();
         return {};
     }
     // The flight may arrive before its token is returned; the panel then opens right after.
@@ -181,9 +184,10 @@ std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const
     };
     auto flight = std::make_shared<Flight>();
     const Platform::ObjectRef<BuildingBase> target(building);
-    auto open = [flight, target, panel] {
-        OpenOnNextStep([flight, target, panel] {
+    auto open = [flight, target, panel, onOpened] {
+        OpenOnNextStep([flight, target, panel, onOpened] {
             if (BuildingBase* b = target.Get()) OpenBuildingPanel(panel, b, flight->token);
+            if (onOpened) onOpened();
         });
     };
     flight->token = camera->Move2Building(buildingID, type, [flight, open] {
@@ -227,8 +231,9 @@ void ShowLeftDownButton(bool show) {
     Platform::Log::Warning(std::string("主界面未打开, 左下按钮未") + (show ? "显示" : "隐藏"));
 }
 
+// Asked for after an unlock, it may come while the tutorial points at something: it waits.
 void OpenHaoping() {
-    RequestPanel("Page_Haoping", UILevel::PopUp);
+    OpenPopupWhenFree("Page_Haoping", [] { RequestPanel("Page_Haoping", UILevel::PopUp); });
 }
 
 } // namespace Quillon::PanelFlow

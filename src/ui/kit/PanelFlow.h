@@ -35,8 +35,10 @@ bool OpenBuildingPanel(const std::string& panel, BuildingBase* building, const s
 void OpenQueueIsFull(BuildingBase* building, StudyItemData* study);
 
 // Flies the camera to a building and opens `panel` for it on arrival with the flight's token;
-// returns the token ("" when there is no camera director: the panel opens at once).
-std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const std::string& panel);
+// returns the token ("" when there is no camera director: the panel opens at once). onOpened
+// runs once the panel has been asked to open.
+std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const std::string& panel,
+                       std::function<void()> onOpened = {});
 // The price is beyond the vault's capacity: tip "金库不够大" and off to the vault panel.
 std::string GoToVault();
 // The research page of a building, with one research item to show. Until the research panels

@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/GameManager.h"
-#include "tutorial/GuideManager.h"
+#include "data/GuideProgress.h"
 #include "ui/MyButton.h"
 #include "world/markers/TipsManager.h"
 
@@ -228,8 +228,7 @@ const std::vector<std::string>& ShownTips() {
 }
 
 bool IsTutorialDone() {
-    GuideManager* guide = GameEntry::Guide();
-    return !guide || guide->IsGuideClear(GuideID::新手引导);
+    return GuideProgress::IsComplete();
 }
 
 bool ShowUIFlag() {

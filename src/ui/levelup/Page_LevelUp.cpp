@@ -1,6 +1,7 @@
 #include "ui/levelup/Page_LevelUp.h"
 
 #include "camera/CameraManager.h"
+#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
@@ -85,7 +86,7 @@ void Page_LevelUp::OnOpen(UIDataPtr data) {
     if (!Building() || !Building()->Data) return;
     ShowOpening();
     Util::Instance()->DoRectMoveUp(down);
-    if (!IsTutorialDone() && GameEntry::Event()) GameEntry::Event()->Send(EventID::FinishOneGuide, {5});
+    if (!IsTutorialDone()) SendGuideCode(GuideCode::UpgradePanelOpened);
 }
 
 void Page_LevelUp::ShowOpening() {

@@ -1,5 +1,6 @@
 #include "ui/levelup/Page_LevelUp_Item.h"
 
+#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
@@ -60,7 +61,7 @@ void Page_LevelUp_Item::updateInfo() {
     SetActive(Obj_ItemIsUp, full);
     SetActive(Button_LevelUp, !full);
     if (full) {
-        if (!IsTutorialDone() && GameEntry::Event()) GameEntry::Event()->Send(EventID::FinishOneGuide, {6});
+        if (!IsTutorialDone()) SendGuideCode(GuideCode::ItemAtMaxLevel);
     } else if (Text_ItemCostMoney) {
         Text_ItemCostMoney->SetText(int2String(BuildingItemData->CurPrice()));
     }
@@ -109,7 +110,7 @@ void Page_LevelUp_Item::LevelUp() {
     if (_onClick) _onClick();
     if (EventManager* bus = GameEntry::Event()) {
         bus->Send(EventID::RefreshDataUI);
-        bus->Send(EventID::FinishOneGuide, {16});
+        bus->Send(EventID::FinishOneGuide, {ToInt(GuideCode::ItemLevelledUp)});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/task/Page_Task.h"
 
 #include "camera/CameraManager.h"
+#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/PanelRequests.h"
@@ -56,7 +57,7 @@ void Page_Task::OnOpen(UIDataPtr data) {
             if (Page_Task* page = self.Get()) page->EnableCameraTouch(false);
         });
     }
-    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide, {7});
+    SendGuideCode(GuideCode::TaskPanelOpened);
 }
 
 void Page_Task::OnClose() {

@@ -1,5 +1,6 @@
 #include "ui/task/Page_TaskItem.h"
 
+#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "data/TaskData.h"
@@ -99,7 +100,7 @@ void Page_TaskItem::OnButtonClick() {
         tasks->OnTaskGoAction(task);
         if (callback) callback();
     }
-    if (bus) bus->Send(EventID::FinishOneGuide, {8});
+    if (bus) bus->Send(EventID::FinishOneGuide, {ToInt(GuideCode::TaskRowPressed)});
 }
 
 } // namespace Quillon

@@ -1,6 +1,7 @@
 #include "ui/treasury/Page_Treasury.h"
 
 #include "camera/CameraManager.h"
+#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
@@ -175,7 +176,7 @@ void Page_Treasury::BuildUpgrade() {
     if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
     TreasuryState = TreasuryState::Uping;
     WaitBuilding(vault->Data->CurBuildTime(), vault->Data->RemainingTime());
-    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide, {30});
+    SendGuideCode(GuideCode::VaultUpgraded);
     if (GuideManager* guide = GameEntry::Guide()) guide->CheckGuide();
 }
 

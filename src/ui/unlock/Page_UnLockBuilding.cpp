@@ -1,6 +1,7 @@
 #include "ui/unlock/Page_UnLockBuilding.h"
 
 #include "camera/CameraManager.h"
+#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/Util.h"
@@ -63,7 +64,7 @@ void Page_UnLockBuilding::OnOpen(UIDataPtr data) {
     } else if (Main) {
         sequence = Util::Instance()->DoScale(&Main->transform());
     }
-    if (!IsTutorialDone() && GameEntry::Event()) GameEntry::Event()->Send(EventID::FinishOneGuide, {1});
+    if (!IsTutorialDone()) SendGuideCode(GuideCode::UnlockPanelOpened);
     if (!Building() || !Building()->Data) {
         Platform::Log::Error("解锁界面没有建筑");
         return;
@@ -152,7 +153,7 @@ void Page_UnLockBuilding::BuildingLevelup() {
         SetActive(property_List[2], false);
         SetActive(property_List[1], true);
     }
-    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide, {2});
+    SendGuideCode(GuideCode::BuildStarted);
     if (levelBefore == 0 && building->ID == BuildingID::跨栏) HaoPing1 = true;
     if (levelBefore == 0 && building->ID == BuildingID::喂食区) {
         HaoPing2 = true;
@@ -193,16 +194,17 @@ void Page_UnLockBuilding::BuildingSkip() {
         ShowTips("钻石不足");
         return;
     }
-    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::FinishOneGuide, {3});
+    SendGuideCode(GuideCode::BuildFinishedNow);
     const Platform::ObjectRef<Page_UnLockBuilding> self(this);
     const int cost = diamondAmount;
-    Delay2Do(this, 0.05f, [self, cost] {
+    // In real time: the tutorial pauses the game while it points at this button.
+    game().routines().Delay(this, 0.05, [self, cost] {
         Page_UnLockBuilding* page = self.Get();
         if (!page || !page->Building()) return;
         page->Building()->CompleteByDiamond(cost); // nothing when the time ran out meanwhile
         if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
         page->CloseUI();
-    });
+    }, true);
 }
 
 void Page_UnLockBuilding::LockDependyBuilding() {

@@ -34,7 +34,4 @@ public:
     Platform::TaskStatus OnUpdate() override;
 };
 
-// Makes the tutorial's step classes known to tree assets (idempotent).
-void RegisterGuideTasks();
-
 } // namespace Quillon

@@ -1,9 +1,9 @@
-#include "tutorial/CompleteGuide.h"
+#include "tutorial/steps/CompleteGuide.h"
 
 #include "core/GameEntry.h"
+#include "data/GuideProgress.h"
 #include "data/Progress.h"
 #include "platform/bt/FieldBinder.h"
-#include "platform/bt/TaskTypes.h"
 #include "tutorial/GuideManager.h"
 
 namespace Quillon {
@@ -34,7 +34,7 @@ Platform::TaskStatus CompleteGuide::OnUpdate() {
     Progress::SetInt(kAllStepsDoneKey, 1);
     if (CompleteByEvent && !IsComplete) return Platform::TaskStatus::Running;
     GuideManager* guide = GameEntry::Guide();
-    if (GuideID == GuideID::新手引导) Progress::SetInt(GuideManager::CompleteKey(GuideID), 1);
+    if (GuideID == GuideID::新手引导) GuideProgress::MarkComplete(GuideID);
     if (guide) guide->CompleteGuide(GuideID);
     Progress::Send(EventID::RefreshDataUI);
     if (!CompleteByEvent) Progress::Send(EventID::FinishAllGuide);
@@ -47,13 +47,9 @@ void JustCompleteGuide::DeclareFields(Platform::FieldBinder& fields) {
 }
 
 Platform::TaskStatus JustCompleteGuide::OnUpdate() {
-    Progress::SetBool(GuideManager::CompleteKey(GuideID), true);
+    GuideProgress::MarkComplete(GuideID);
     return Platform::TaskStatus::Success;
 }
 
-void RegisterGuideTasks() {
-    Platform::TaskTypes::Register<CompleteGuide>(CompleteGuide::kTypeName);
-    Platform::TaskTypes::Register<JustCompleteGuide>(JustCompleteGuide::kTypeName);
-}
 
 } // namespace Quillon
