@@ -14,9 +14,6 @@
 
 namespace Quillon {
 
-namespace {
-
-// Where the tutorial wants the player's finger now, if anywhere.
 std::optional<glm::vec2> NextGuideTap(Platform::Game& game) {
     if (Guide2D* pointer = Guide2D::Showing(game)) return pointer->TapPoint();
     UIManager* ui = GameEntry::UI();
@@ -25,8 +22,6 @@ std::optional<glm::vec2> NextGuideTap(Platform::Game& game) {
         if (auto* box = page->Down->GetComponent<Platform::RectTransform>()) return box->ScreenCentre();
     return std::nullopt;
 }
-
-} // namespace
 
 void RegisterGuideCommands(ScriptRunner& runner) {
     Platform::Game* world = &runner.game();

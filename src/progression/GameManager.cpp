@@ -45,6 +45,8 @@ void GameManager::Launcher() {
     GameEntry::Study();
     GameEntry::Task();
     GameEntry::Ads();
+    // The tutorial's manager too: its step classes must be known before any tree is read.
+    GameEntry::Guide();
     // Every capped money add asks the tutorial whether a step is due.
     if (DataManager* data = GameEntry::Data())
         data->SetMoneyAddedHook([] {

@@ -45,4 +45,9 @@ void Action_Ex::OnBusEvent(int key, const EventParams& param) {
 
 void Action_Ex::DoEvent(EventID, const EventParams&) {}
 
+bool Action_Ex::IsOwnerGoing() const {
+    const Platform::GameObject* owner = gameObject();
+    return !owner || owner->IsDestroyed();
+}
+
 } // namespace Quillon

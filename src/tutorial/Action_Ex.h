@@ -24,6 +24,9 @@ public:
     virtual void DoEvent(EventID eventID, const EventParams& param);
 
     bool IsSubscribed() const { return registered_; }
+    // The tree's owner is being destroyed (the world is closing): a step that ends now leaves
+    // the scene alone.
+    bool IsOwnerGoing() const;
 
 protected:
     std::shared_ptr<Platform::ResLoader> m_ResLoader;

@@ -101,11 +101,6 @@ void GuideManager::StartTree() {
     _behavior->SetExternalBehavior(tree.asset);
 }
 
-void GuideManager::OnDestroy() {
-    if (Platform::Game* game = Platform::Game::Current()) PopupGate::Of(*game).Release(kGateHolder);
-    Component_Ex::OnDestroy();
-}
-
 Platform::Task* GuideManager::RunningStep() const {
     if (!_behavior || !_behavior->HasBehavior()) return nullptr;
     for (Platform::Task* task : _behavior->Tasks())

@@ -51,8 +51,6 @@ public:
 
     static std::string CompleteKey(GuideID id);
 
-    void OnDestroy() override;
-
 private:
     // Loads the tree asset of the first queued tutorial and starts it.
     void StartTree();

@@ -24,6 +24,11 @@ TEST(ProgressionRunTest, FirstLaunchFinishesTheTutorialAndTheCentreEarnsFromThen
         game.store().SetInt(std::string("BuildingLv") + id, 1);
     game.Run(3.2);
     nlohmann::json report = BuildReport(game.world());
+    EXPECT_EQ(report["tutorialComplete"], false) << "the guide leads the first minutes";
+    EXPECT_EQ(report["revenueRunning"], false);
+    ASSERT_GE(game.FollowTheGuide(), 0.0);
+    game.Play(0.1);
+    report = BuildReport(game.world());
     EXPECT_EQ(report["tutorialComplete"], true);
     EXPECT_EQ(report["inGame"], true);
     EXPECT_EQ(report["revenueRunning"], true);

@@ -6,7 +6,10 @@
 #include "data/DataManager.h"
 #include "data/GameDataManager.h"
 #include "platform/clock/Clock.h"
+#include "platform/engine/Input.h"
+#include "platform/scene/ScriptedPointer.h"
 #include "platform/store/MemorySettingsStore.h"
+#include "tutorial/GuideScriptCommands.h"
 
 #include <memory>
 #include <string>
@@ -71,6 +74,33 @@ public:
     void Run(double seconds, double step = 1.0 / 60.0) { world_->game().RunFor(seconds, step); }
     void RunCoarse(double seconds) { Run(seconds, kCoarseStep); }
     void Frame() { world_->game().Frame(1.0 / 60.0); }
+    // Frames as the app's loop runs them, the input's per-frame edges cleared before each, so
+    // that taps played through the pointer reach the game once.
+    void Play(double seconds, double step = 1.0 / 30.0) {
+        Platform::Game& g = world_->game();
+        for (double t = 0.0; t + 1e-9 < seconds && !g.quitRequested; t += step) {
+            if (auto* input = g.FindService<Platform::Input>()) input->BeginFrame();
+            g.Frame(step);
+        }
+    }
+    // One tap where the tutorial points (or on its dialogue box) through the pointer path, then
+    // `wait` seconds; false when nothing of the tutorial showed.
+    bool GuideTap(double wait = 1.5) {
+        const auto at = NextGuideTap(world_->game());
+        if (at) Platform::ScriptedPointer::Of(world_->game()).Tap(*at);
+        Play(wait);
+        return at.has_value();
+    }
+    // Plays the tutorial as a player who follows it does, until it is complete or `limit`
+    // seconds have passed; the seconds it took, or a negative number when it did not finish.
+    double FollowTheGuide(double limit = 300.0) {
+        for (double t = 0.0; t < limit; t += 1.5) {
+            if (GuideComplete()) return t;
+            GuideTap();
+        }
+        return GuideComplete() ? limit : -1.0;
+    }
+    bool GuideComplete() const { return store_->GetInt("GuideID新手引导", 0) != 0; }
     void Focus(bool hasFocus) {
         world_->game().QueueFocus(hasFocus);
         Frame();

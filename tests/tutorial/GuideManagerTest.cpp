@@ -32,7 +32,8 @@ TEST(GuideFirstLaunchTest, TheShippedTreeCompletesTheTutorialAndARestartKeepsPro
         << "the unfinished game was wiped; the first start builds level 1";
     EXPECT_FALSE(GameEntry::Guide()->IsGuideClear(GuideID::新手引导));
     EXPECT_FALSE(GameEntry::GM()->RevenueRunning());
-    game.Run(3.2);
+    ASSERT_GE(game.FollowTheGuide(), 0.0) << "a player who follows the pointer finishes the guide";
+    game.Play(0.5);
     EXPECT_TRUE(GameEntry::Guide()->IsGuideClear(GuideID::新手引导));
     EXPECT_EQ(game.store().GetInt("GuideID新手引导"), 1);
     EXPECT_EQ(game.store().GetInt("BoolCompleteAllXinShou"), 1);
@@ -159,7 +160,9 @@ TEST(GuideManagerPopUpTest, WithAPopUpOpenTheTreeLoadsOnlyAfterItCloses) {
     EXPECT_EQ(GameEntry::Guide()->Behavior(), nullptr) << "waiting for a free screen";
     GameEntry::UI()->CloseUI<Quillon::Testing::Page_TestDialog>();
     game.Run(0.1);
-    EXPECT_TRUE(GameEntry::Guide()->IsGuideClear(GuideID::新手引导));
+    ASSERT_NE(GameEntry::Guide()->Behavior(), nullptr) << "the tree loads once the screen is free";
+    EXPECT_EQ(GameEntry::Guide()->RunningStepName(), "NpcTalk") << "and greets the player";
+    EXPECT_GE(game.FollowTheGuide(), 0.0);
 }
 
 } // namespace

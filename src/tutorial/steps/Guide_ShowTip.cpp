@@ -201,7 +201,7 @@ TaskStatus Guide_ShowTip::OnUpdate() {
 }
 
 void Guide_ShowTip::OnEnd() {
-    RecyclePointer();
+    if (!IsOwnerGoing()) RecyclePointer();
     GuideBase::OnEnd();
 }
 

@@ -50,7 +50,7 @@ Platform::TaskStatus NpcTalk::OnUpdate() {
 
 // A tree stopped mid-line takes its line away with it.
 void NpcTalk::OnEnd() {
-    if (!IsFinish) ClosePanel();
+    if (!IsFinish && !IsOwnerGoing()) ClosePanel();
     Action_Ex::OnEnd();
 }
 
