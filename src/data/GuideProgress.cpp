@@ -2,7 +2,9 @@
 
 #include "data/Progress.h"
 #include "data/UserData.h"
+#include "platform/engine/Game.h"
 #include "platform/store/ISettingsStore.h"
+#include "platform/store/SettingValue.h"
 
 namespace Quillon::GuideProgress {
 
@@ -10,12 +12,18 @@ std::string CompleteKey(GuideID id) {
     return std::string(UserData::GuideID) + std::string(EnumName(id));
 }
 
+// Read from the store itself, by the start-up rule: a flag stored as a number of any kind, or as
+// a text holding one, counts when it is not 0.
 bool IsComplete(GuideID id) {
-    return Progress::GetInt(CompleteKey(id), 0) != 0;
+    const Platform::Game* game = Platform::Game::Current();
+    const Platform::ISettingsStore* store = game ? game->FindService<Platform::ISettingsStore>() : nullptr;
+    return store && IsCompleteIn(*store, id);
 }
 
 bool IsCompleteIn(const Platform::ISettingsStore& store, GuideID id) {
-    return store.GetInt(CompleteKey(id), 0) != 0;
+    const Platform::SettingValue* flag = store.Find(CompleteKey(id));
+    const std::optional<int32_t> value = flag ? Platform::AsInt(*flag) : std::nullopt;
+    return value && *value != 0;
 }
 
 void MarkComplete(GuideID id) {

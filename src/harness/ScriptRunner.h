@@ -8,7 +8,7 @@
 //   focus lost|gained       the window loses or regains focus
 //   advance-clock SECONDS   move the wall clock only (time away from the game)
 //   time-scale X            game speed
-//   guide-tap               tap what the tutorial points at next (tutorial/GuideScriptCommands.h)
+//   guide-tap               tap what the tutorial points at next (harness/GuideScriptCommands.h)
 //   screenshot FILE         write a PNG of the window (the window build only)
 //   report FILE             write the JSON summary of the run
 //   quit                    end the run

@@ -4,8 +4,8 @@
 
 #include "ads/services/RecordingAnalytics.h"
 #include "core/PopupGate.h"
-#include "core/ScriptRunner.h"
-#include "core/WorldReport.h"
+#include "harness/ScriptRunner.h"
+#include "harness/WorldReport.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

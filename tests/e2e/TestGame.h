@@ -9,7 +9,7 @@
 #include "platform/engine/Input.h"
 #include "platform/scene/ScriptedPointer.h"
 #include "platform/store/MemorySettingsStore.h"
-#include "tutorial/GuideScriptCommands.h"
+#include "harness/GuideScriptCommands.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "ui/CameraTouchControl.h"
+#include "camera/CameraTouchControl.h"
 #include "ui/UIManager.h"
 #include "ui/hud/Page_DataUI.h"
 

@@ -40,6 +40,8 @@ public:
     void ShowAllText();
     void Skip();
 
+    // The line speaks about the panel under it: that panel stays on screen.
+    bool CoversPanelsBelow() const override { return false; }
     void OnShow() override;
     void Update() override;
     void ClearUIComponents() override;

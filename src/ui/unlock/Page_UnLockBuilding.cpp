@@ -197,8 +197,9 @@ void Page_UnLockBuilding::BuildingSkip() {
     SendGuideCode(GuideCode::BuildFinishedNow);
     const Platform::ObjectRef<Page_UnLockBuilding> self(this);
     const int cost = diamondAmount;
-    // In real time: the tutorial pauses the game while it points at this button.
-    game().routines().Delay(this, 0.05, [self, cost] {
+    // In real time, the tutorial pausing the game meanwhile; owned by no panel, so that a pop-up
+    // covering this one in between does not stop the purchase.
+    game().routines().Delay(nullptr, 0.05, [self, cost] {
         Page_UnLockBuilding* page = self.Get();
         if (!page || !page->Building()) return;
         page->Building()->CompleteByDiamond(cost); // nothing when the time ran out meanwhile
