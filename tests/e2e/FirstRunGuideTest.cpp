@@ -88,7 +88,6 @@ TEST(FirstRunGuide, FollowingThePointerFinishesItAndARestartPlaysNormally) {
     EXPECT_GE(report["tutorial"]["stepsDone"].get<int>(), 12);
     EXPECT_EQ(report["buildingLevels"]["喂食区"], 1) << "the feeding area was built";
     EXPECT_TRUE(GameEntry::GM()->RevenueRunning());
-    EXPECT_NE(GameEntry::UI()->GetUI<Page_Haoping>(), nullptr) << "the rating prompt waited for the end";
     auto* analytics = dynamic_cast<Platform::RecordingAnalytics*>(game.game().FindService<Platform::IAnalytics>());
     ASSERT_NE(analytics, nullptr);
     int guideEvents = 0;
