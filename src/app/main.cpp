@@ -7,12 +7,47 @@
 #include "harness/BalanceRun.h"
 #include "platform/engine/Log.h"
 
+#include "harness/RunLimits.h"
+
 #include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdint>
 
 #include <cstdio>
 #include <iostream>
 
 using namespace Quillon;
+
+namespace {
+
+// A paused game would never end a headless run: the command line's slowest speed is 1/100.
+constexpr double kMinTimeScale = 0.01;
+
+// A finite number within the bounds; CLI11 puts the option's name before the message.
+CLI::Validator Within(double min, double max) {
+    return CLI::Validator(
+        [=](std::string& text) {
+            double value = 0.0;
+            return RunLimits::Parse("it", text, min, max, value).value_or(std::string());
+        },
+        "NUMBER");
+}
+
+// Digits only: a seed is a whole number from 0 to 2^64-1, never negative.
+CLI::Validator WholeNumber() {
+    return CLI::Validator(
+        [=](std::string& text) {
+            uint64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return std::string();
+            return "it must be a whole number from 0 to 18446744073709551615, not \"" + text +
+                   "\"";
+        },
+        "UINT");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -21,9 +56,9 @@ int main(int argc, char** argv) {
     CLI::App cli{"Quillon: run a care-and-training centre for dogs."};
     cli.set_version_flag("--version", std::string("quillon ") + QUILLON_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window (for tests and balancing)");
-    cli.add_option("--seconds", options.seconds, "Simulated seconds to run headless, then exit")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    cli.add_option("--seconds", options.seconds, "Simulated seconds to run headless, then exit (up to a year)")
+        ->check(Within(0.0, RunLimits::kMaxSeconds));
+    cli.add_option("--seed", options.seed, "Seed of the random generator (0 to 2^64-1)")->check(WholeNumber());
     cli.add_option("--data-dir", options.dataDir, "Folder of the stored settings (default: XDG data home)");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game content");
     cli.add_option("--config-dir", options.configDir,
@@ -32,10 +67,12 @@ int main(int argc, char** argv) {
     cli.add_option("--language", options.language, "Display language (e.g. English, Chinese, zh_CN)");
     cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the window and exit");
     cli.add_option("--after", options.screenshotAfter, "Seconds to wait before the screenshot")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--time-scale", options.timeScale, "Game speed")->check(CLI::PositiveNumber);
+        ->check(Within(0.0, RunLimits::kMaxSeconds));
+    cli.add_option("--time-scale", options.timeScale, "Game speed (0.01 to 1000)")
+        ->check(Within(kMinTimeScale, RunLimits::kMaxTimeScale));
     cli.add_option("--log-file", options.logFile, "Also write the log to this file");
-    cli.add_option("--script", options.scriptPath, "Play a script of player actions (see ScriptRunner.h)");
+    cli.add_option("--script", options.scriptPath, "Play a script of player actions (see ScriptRunner.h)")
+        ->check(CLI::ExistingFile);
 
     std::string balanceOut;
     int balanceDays = 7;

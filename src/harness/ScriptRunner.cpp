@@ -3,23 +3,33 @@
 #include "core/Format.h"
 #include "harness/ProgressionScriptCommands.h"
 #include "harness/GuideScriptCommands.h"
+#include "harness/RunLimits.h"
 #include "harness/UiScriptCommands.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace Quillon {
 
-std::optional<double> ScriptNumber(const std::string& text) { return ParseDouble(text); }
+// No command has a use for NaN or infinity: they are not numbers to a script.
+std::optional<double> ScriptNumber(const std::string& text) {
+    const std::optional<double> value = ParseDouble(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
 
 bool ScriptRunner::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path);
+    if (!in.is_open() || !in) {
         failed_ = finished_ = true;
-        error_ = "cannot read script " + path;
+        error_ = std::filesystem::is_directory(path, ec) ? "the script " + path + " is a folder, not a file"
+                                                          : "cannot read script " + path;
         Platform::Log::Error(error_);
         return false;
     }
@@ -58,13 +68,16 @@ void ScriptRunner::Awake() {
 
 void ScriptRunner::RegisterBuiltins() {
     Platform::Game& world = game();
-    auto oneNumber = [](const std::vector<std::string>& args) -> std::optional<double> {
-        return args.size() == 1 ? ScriptNumber(args[0]) : std::nullopt;
+    // One number argument within bounds; the error names the command and the bounds.
+    auto oneNumber = [](const std::vector<std::string>& args, const char* what, double min, double max,
+                        double& value) -> std::optional<std::string> {
+        if (args.size() != 1) return std::string(what) + " needs one number";
+        return RunLimits::Parse(what, args[0], min, max, value);
     };
     handlers_["wait"] = [this, oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
-        auto s = oneNumber(args);
-        if (!s || *s < 0) return "wait needs a number of seconds";
-        waitLeft_ = *s;
+        double seconds = 0.0;
+        if (auto problem = oneNumber(args, "wait (seconds)", 0.0, RunLimits::kMaxSeconds, seconds)) return problem;
+        waitLeft_ = seconds;
         return std::nullopt;
     };
     handlers_["focus"] = [&world](const std::vector<std::string>& args) -> std::optional<std::string> {
@@ -72,18 +85,22 @@ void ScriptRunner::RegisterBuiltins() {
         world.QueueFocus(args[0] == "gained");
         return std::nullopt;
     };
+    // Back as well as forward: a player may set the device clock back.
     handlers_["advance-clock"] = [&world, oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
-        auto s = oneNumber(args);
-        if (!s) return "advance-clock needs a number of seconds";
+        double seconds = 0.0;
+        if (auto problem = oneNumber(args, "advance-clock (seconds)", -RunLimits::kMaxClockJump,
+                                     RunLimits::kMaxClockJump, seconds))
+            return problem;
         auto* simulated = dynamic_cast<Platform::SimulatedClock*>(&world.clock());
         if (!simulated) return "advance-clock needs the simulated clock (headless runs)";
-        simulated->Skip(*s);
+        simulated->Skip(seconds);
         return std::nullopt;
     };
+    // Zero pauses the game.
     handlers_["time-scale"] = [&world, oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
-        auto s = oneNumber(args);
-        if (!s || *s < 0) return "time-scale needs a number of zero or more";
-        world.time().timeScale = *s;
+        double scale = 0.0;
+        if (auto problem = oneNumber(args, "time-scale", 0.0, RunLimits::kMaxTimeScale, scale)) return problem;
+        world.time().timeScale = scale;
         return std::nullopt;
     };
     handlers_["quit"] = [this, &world](const std::vector<std::string>&) -> std::optional<std::string> {

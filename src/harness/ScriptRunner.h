@@ -1,13 +1,14 @@
 #pragma once
 // Plays a script of player actions, one command a line, for whole-game tests and demos. It runs
 // the same headless and in the window. Commands:
-//   wait SECONDS            let the game run (frame seconds, whatever the time scale)
+//   wait SECONDS            let the game run (frame seconds, whatever the time scale), 0 to a year
 //   press PATH              press the UI object at PATH, a path of names under "GameEntry"
 //   tap-building ID         tap a building in the world
 //   drag X1 Y1 X2 Y2        drag the pointer across the screen
 //   focus lost|gained       the window loses or regains focus
-//   advance-clock SECONDS   move the wall clock only (time away from the game)
-//   time-scale X            game speed
+//   advance-clock SECONDS   move the wall clock only (time away from the game), up to ten years
+//                           either way
+//   time-scale X            game speed, 0 (paused) to 1000
 //   guide-tap               tap what the tutorial points at next (harness/GuideScriptCommands.h)
 //   screenshot FILE         write a PNG of the window (the window build only)
 //   report FILE             write the JSON summary of the run
@@ -63,7 +64,7 @@ private:
     std::map<std::string, Handler> handlers_;
 };
 
-// Parses a number argument; nothing when it is not a plain number.
+// Parses a number argument; nothing when it is not a plain finite number.
 std::optional<double> ScriptNumber(const std::string& text);
 
 } // namespace Quillon

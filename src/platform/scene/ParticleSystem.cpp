@@ -7,6 +7,9 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Quillon::Platform {
 
 namespace {
@@ -34,7 +37,7 @@ void ParticleSystem::OnDisable() { Stop(true); }
 void ParticleSystem::Play() {
     playing_ = true;
     runTime_ = 0.0f;
-    emitDebt_ = 0.0f;
+    emitDebt_ = 0.0;
     for (int i = 0; i < settings.burst; ++i) Emit();
 }
 
@@ -63,11 +66,15 @@ void ParticleSystem::Simulate(float seconds) {
         playing_ = false; // living particles fade out on their own
         return;
     }
-    emitDebt_ += settings.rate * seconds;
-    while (emitDebt_ >= 1.0f) {
-        emitDebt_ -= 1.0f;
-        Emit();
-    }
+    // Whole particles are counted out of the debt, and no frame emits more than the pool holds:
+    // a huge frame (a runaway time scale) costs one pool's worth, not a loop that never ends.
+    emitDebt_ += static_cast<double>(settings.rate) * static_cast<double>(seconds);
+    if (!std::isfinite(emitDebt_)) emitDebt_ = 0.0; // a broken rate owes nothing
+    if (emitDebt_ < 1.0) return;
+    const double whole = std::floor(emitDebt_);
+    emitDebt_ = whole > static_cast<double>(settings.maxParticles) ? 0.0 : emitDebt_ - whole;
+    const int count = static_cast<int>(std::min(whole, static_cast<double>(std::max(settings.maxParticles, 0))));
+    for (int i = 0; i < count; ++i) Emit();
 }
 
 float ParticleSystem::Spread() {

@@ -72,7 +72,7 @@ private:
     std::vector<Particle> particles_;
     std::minstd_rand rng_{1};
     float runTime_ = 0.0f;
-    float emitDebt_ = 0.0f;
+    double emitDebt_ = 0.0; // particles owed by the rate, fractions carried to the next frame
     bool playing_ = false;
 };
 

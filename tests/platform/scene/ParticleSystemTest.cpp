@@ -47,6 +47,26 @@ TEST_F(ParticleTest, AOneShotBurstEndsOnItsOwn) {
     EXPECT_EQ(system->ParticleCount(), 0);
 }
 
+// A frame of a runaway time scale (a day of game time at once) ends: the emitter counts whole
+// particles and emits at most a pool's worth per frame, where a float counter past 2^24 stopped
+// going down.
+TEST_F(ParticleTest, AHugeFrameEmitsAtMostAPoolAndEnds) {
+    system->settings.rate = 50.0f;
+    system->settings.lifetime = 1e9f;
+    system->Play();
+    for (const float seconds : {86400.0f, 1e9f, 3e38f}) {
+        system->Simulate(seconds);
+        EXPECT_EQ(system->ParticleCount(), system->settings.maxParticles) << seconds;
+    }
+    system->settings.lifetime = 1.0f;
+    system->settings.rate = 0.0f;
+    system->Simulate(2.0f);
+    EXPECT_EQ(system->ParticleCount(), 0) << "no debt is left over from the huge frames";
+    system->settings.rate = 60.0f;
+    system->Simulate(0.02f);
+    EXPECT_EQ(system->ParticleCount(), 1) << "and it goes on at its rate";
+}
+
 TEST_F(ParticleTest, PausedGameStillMovesEffectsWithAHelper) {
     system->settings.rate = 30.0f;
     system->settings.lifetime = 5.0f;
