@@ -6,6 +6,7 @@
 #include "ui/panels/Page_Advertisement.h"
 #include "ui/bonus/Page_DailyBonus.h"
 #include "ui/bonus/Page_LuckySpin.h"
+#include "ui/debug/UIGM.h"
 #include "ui/reward/Page_ADReward.h"
 #include "ui/reward/Page_DoubleIcome.h"
 #include "ui/reward/Page_LiXian.h"
@@ -50,6 +51,7 @@ void UIManager::OnSingletonInit() {
     Page_DoubleIcome::Install();
     Page_DailyBonus::Install();
     Page_LuckySpin::Install();
+    if (!GetUIRoot()->FindChild(UIGM::kObjectName)) UIGM::Create(GetUIRoot());
 }
 
 void UIManager::OnDestroy() {

@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/LogRing.h"
+
 #include <algorithm>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -20,6 +22,7 @@ spdlog::logger& Logger() {
         created->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
         created->set_level(spdlog::level::info);
         created->flush_on(spdlog::level::warn);
+        created->sinks().push_back(LogRing::MakeSink(LogRing::Game()));
         return created;
     }();
     return *logger;
@@ -56,6 +59,10 @@ void OpenFile(const std::string& path) {
     } catch (const spdlog::spdlog_ex& ex) {
         Error(std::string("cannot open log file ") + path + ": " + ex.what());
     }
+}
+
+void AddSink(std::shared_ptr<spdlog::sinks::sink> sink) {
+    if (sink) Logger().sinks().push_back(std::move(sink));
 }
 
 void SetConsoleLevel(LogLevel level) {

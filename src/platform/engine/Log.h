@@ -1,9 +1,14 @@
 #pragma once
 // The game's log: three levels (information, warning, error) to stderr and, once a file is
 // opened, to a log file too. Tests can capture what was logged with a LogCapture.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace spdlog::sinks {
+class sink;
+}
 
 namespace Quillon::Platform {
 
@@ -24,6 +29,8 @@ void Write(LogLevel level, std::string_view message);
 void OpenFile(const std::string& path);
 // Messages below this level are not printed (they are still captured).
 void SetConsoleLevel(LogLevel level);
+// Another destination for every message (the on-screen console's ring).
+void AddSink(std::shared_ptr<spdlog::sinks::sink> sink);
 // Nothing reaches the console any more (fuzzing and benchmarks); captures still see everything.
 void SilenceConsole();
 } // namespace Log
