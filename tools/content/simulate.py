@@ -31,6 +31,15 @@ STAGE_CHEST_DIAMONDS = 25             # fixed by the game
 START_MONEY = 2500                    # fixed by the game
 START_DIAMONDS = 1
 
+# The bonus features of the HUD, as the game has them (progression/DailyBonus.h, LuckySpin.h).
+# Daily check-in, day 1 to 7: (diamonds, minutes of income paid as money, past the vault).
+DAILY_BONUS = [(0, 10), (3, 0), (0, 20), (5, 0), (0, 30), (7, 0), (20, 60)]
+# Lucky wheel: (prize, amount, weight); prizes "income" (minutes), "diamonds", "double" (minutes).
+WHEEL = [("income", 5, 24), ("diamonds", 2, 18), ("income", 15, 16), ("double", 30, 12),
+         ("diamonds", 5, 10), ("income", 30, 10), ("diamonds", 10, 4), ("income", 60, 6)]
+WHEEL_AD_SPINS = 3              # further spins a day for an advertisement
+BONUS_DIAMOND_LIMIT = 1.25      # a daily player's diamonds a week, with the bonuses, at most x this
+
 
 # ---------------------------------------------------------------------------------
 # Economy model: the game's formulas over a player's state
@@ -246,7 +255,12 @@ def sessions(days):
 class Player:
     """Plays the tables with the game's rules and a greedy, sensible policy."""
 
-    def __init__(self, tb, tasks):
+    def __init__(self, tb, tasks, bonus_spins=None):
+        """`bonus_spins`: None plays without the HUD's bonuses; otherwise the player claims the
+        daily check-in at the first session of each day and spins the wheel that many times."""
+        self.bonus_spins = bonus_spins
+        self.bonus_day = -1
+        self.check_in_day = 0
         self.tb = tb
         self.s = State(tb)
         self.t = 0.0
@@ -543,6 +557,7 @@ class Player:
             if last_end is not None:
                 self.offline(start - last_end)
             self.session_starts.append((self.t, self.s.income(), self.s.capacity()))
+            self.daily_bonuses()
             end = start + length
             while self.t < end:
                 self.finish_timers()
@@ -559,6 +574,26 @@ class Player:
                 break
         self.day_marks.append(self.snapshot())
         return self
+
+    def daily_bonuses(self):
+        """The day's check-in and wheel spins, at the expected value of a spin."""
+        day = int(self.t // DAY)
+        if self.bonus_spins is None or day == self.bonus_day:
+            return
+        self.bonus_day = day
+        diamonds, minutes = DAILY_BONUS[self.check_in_day % len(DAILY_BONUS)]
+        self.check_in_day += 1
+        self.s.money += round(self.s.income() * minutes)
+        self.add_diamonds(diamonds)
+        total = sum(w for _, _, w in WHEEL)
+        for _ in range(self.bonus_spins):
+            for prize, amount, weight in WHEEL:
+                share = weight / total
+                if prize == "diamonds":
+                    self.add_diamonds(amount * share)
+                elif prize == "income":
+                    self.s.money += round(self.s.income() * amount) * share
+                # Double income only speeds the money up; left out, as the ads' doubling is.
 
     def stalled(self):
         """Nothing built, researched or bought for three days: a dead end."""
@@ -666,7 +701,29 @@ def evaluate(tb, tasks, verbose, days_shown=3):
             lines.append("The long run did not complete everything in 60 days.")
     if not done:
         failures.append("target: the whole game can be completed in play (no dead end)")
+    failures += bonus_check(tb, tasks, lines, verbose)
     return failures, lines, {"built": built, "days": days, "long_run_days": player.t / DAY}
+
+
+def week_diamonds(tb, tasks, bonus_spins):
+    player = Player(tb, tasks, bonus_spins).play(7)
+    return player.day_marks[min(6, len(player.day_marks) - 1)]["earned"]
+
+
+def bonus_check(tb, tasks, lines, verbose):
+    """The HUD's bonuses stay modest: a daily player's diamonds in a week grow by 25 % at most."""
+    plain = week_diamonds(tb, tasks, None)
+    daily = week_diamonds(tb, tasks, 1)
+    with_ads = week_diamonds(tb, tasks, 1 + WHEEL_AD_SPINS)
+    if verbose:
+        lines.append("")
+        lines.append(f"Diamonds earned in a week: {plain:.0f} without the daily bonuses; {daily:.0f} "
+                     f"(+{(daily / plain - 1) * 100:.0f} %) claiming the check-in and the free spin every day; "
+                     f"{with_ads:.0f} (+{(with_ads / plain - 1) * 100:.0f} %) with the {WHEEL_AD_SPINS} "
+                     f"advertised spins too")
+    if daily > plain * BONUS_DIAMOND_LIMIT:
+        return [f"target: the daily bonuses add at most 25 % diamonds a week ({plain:.0f} -> {daily:.0f})"]
+    return []
 
 
 def main():
