@@ -1,7 +1,7 @@
 // The managers' per-frame cost: the research completion check over the running list (every
 // running item re-reads its start date and staff bonus from the store each frame), and whole
 // minutes of a finished-tutorial game (revenue, last-seen, double income, research checks).
-#include "../tests/e2e/TestGame.h"
+#include "TestGame.h"
 #include "ads/AdsManager.h"
 #include "progression/StudyManager.h"
 

@@ -1,7 +1,7 @@
 // The world's costs over the shipped map: building the map object tree from its content, the
 // centre's income sum with every building's open stations (it walks all buildings, their item
 // levels and their stations), a cached way-point lookup, and one frame of the world without dogs.
-#include "../tests/world/WorldFixture.h"
+#include "WorldFixture.h"
 
 #include "data/BuildingData.h"
 #include "platform/assets/Templates.h"

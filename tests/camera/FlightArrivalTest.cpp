@@ -1,5 +1,5 @@
 // A flight always arrives, even when the camera is already where it is sent.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "camera/CameraManager.h"
 #include "core/GameEntry.h"
 

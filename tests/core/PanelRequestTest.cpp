@@ -1,6 +1,6 @@
 // Panels asked for by name: recorded on the world, opened by the panel's registered opener, and
 // the loading screen that, once it exists, starts play instead of the launcher's timer.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "core/PanelRequests.h"
 #include "progression/GameManager.h"
 

@@ -1,6 +1,6 @@
 // Loading the tables and configuration objects, lookups by ID, and what broken files do.
-#include "../platform/store/TempDir.h"
 #include "DataWorld.h"
+#include "TempDir.h"
 #include "data/ConfigManager.h"
 #include "data/DataIDs.h"
 #include "data/TableReader.h"

@@ -1,6 +1,6 @@
 // The game's typed layer over the stored settings: defaults of a fresh store, the bool and
 // double encodings, the mend for unreadable texts, and the absent-key delete error.
-#include "../platform/store/TempDir.h"
+#include "TempDir.h"
 #include "data/GameDataManager.h"
 #include "data/Serialization.h"
 #include "data/UserData.h"

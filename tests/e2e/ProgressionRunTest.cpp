@@ -2,8 +2,8 @@
 // later session that researches, claims a task and buys double income, checked through the
 // run's report.
 #include "TestGame.h"
-#include "harness/RunClock.h"
 #include "ads/AdsManager.h"
+#include "harness/RunClock.h"
 #include "harness/WorldReport.h"
 #include "progression/GameManager.h"
 #include "progression/StudyManager.h"

@@ -1,4 +1,4 @@
-#include "../ui/PanelTestSupport.h"
+#include "PanelTestSupport.h"
 
 #include "harness/ScriptRunner.h"
 

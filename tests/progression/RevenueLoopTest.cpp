@@ -1,5 +1,5 @@
 // The revenue loop, last-seen stamping and focus handling of a whole running game.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "ads/AdsManager.h"
 #include "core/PanelRequests.h"
 #include "core/Util.h"

@@ -1,6 +1,6 @@
 // Research on the wall clock: slots, completion across restarts, one completion per frame,
 // finishing with diamonds and the stored running list.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "core/Format.h"
 #include "core/PanelRequests.h"
 #include "platform/engine/Log.h"

@@ -1,5 +1,5 @@
 // Staged tasks: the shown list, claiming, the stage chest and the go actions.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "core/Component_Ex.h"
 #include "core/PanelRequests.h"
 #include "progression/TaskManager.h"

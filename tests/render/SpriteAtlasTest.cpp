@@ -45,11 +45,8 @@ TEST(SpriteAtlas, ABrokenTableGivesAnErrorAndNoSprites) {
     }
 }
 
-TEST(SpriteAtlas, OnlyPlainNamesAreAccepted) {
-    for (const char* good : {"UIAtlas", "IconAtlas", "图标", "a.b"}) EXPECT_TRUE(IsPlainAssetName(good)) << good;
-    for (const char* bad : {"", ".", "..", "../UIAtlas", "a/b", "a\\b", "C:x", "a\nb"}) {
-        EXPECT_FALSE(IsPlainAssetName(bad)) << bad;
-    }
+// The plain-name rule itself is tested with the asset loader (tests/platform/assets).
+TEST(SpriteAtlas, RefusesAnAtlasNameThatIsNotPlain) {
     EXPECT_EQ(SpriteAtlas::Load("/tmp", "../etc/passwd"), nullptr);
 }
 

@@ -4,9 +4,9 @@
 #include "ads/AdsManager.h"
 #include "ads/SDKManager.h"
 #include "ads/services/InstantAdProvider.h"
-#include "harness/ScriptRunner.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
+#include "harness/ScriptRunner.h"
 #include "platform/ui/Image.h"
 #include "ui/reward/Page_DoubleIcome.h"
 

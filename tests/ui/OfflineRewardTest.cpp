@@ -1,6 +1,6 @@
 // The offline-earnings dialog over a whole game: when it opens, what it offers and its two
 // choices (collect, or double by an advertisement).
-#include "../world/WorldFixture.h"
+#include "WorldFixture.h"
 #include "ads/SDKManager.h"
 #include "core/GameEntry.h"
 #include "core/PanelRequests.h"

@@ -1,7 +1,7 @@
 // The dog as an agent and its activities, inside a running centre: walks and their arrival
 // callbacks, timed animations, coats, the check-up's pose, a few tasks on their own, full lines
 // and a tree that cannot be loaded.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "core/PoolManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/IAudioService.h"

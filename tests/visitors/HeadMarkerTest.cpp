@@ -2,7 +2,7 @@
 // one and a half seconds of real time; timed services run the bar for their service time and
 // finish when it is full; a payment credits the wallet once. Also: one spawn stream, whichever of
 // the finished tutorial and the closed loading screen comes first.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "core/EventManager.h"
 #include "data/Progress.h"
 #include "platform/bt/BehaviorTree.h"

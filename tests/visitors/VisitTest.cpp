@@ -1,6 +1,6 @@
 // Whole-game runs of the visitors: dogs arrive at the spawn point, register, use the rooms and
 // the park, leave and go back to their pool.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "core/PoolManager.h"
 #include "harness/WorldReport.h"
 #include "platform/bt/BehaviorTree.h"

@@ -8,7 +8,7 @@
 #include <imgui_freetype.h>
 
 #include "platform/render/RenderLog.h"
-#include "platform/render/Utf8.h"
+#include "platform/ui/Utf8.h"
 
 namespace Quillon::Platform {
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets/Templates.h"
 #include "platform/render/RenderLog.h"
 #include <nlohmann/json.hpp>
 

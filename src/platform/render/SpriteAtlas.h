@@ -52,8 +52,4 @@ private:
     mutable std::vector<std::string> reportedMissing_;
 };
 
-// True for a name that is a single plain file name: not empty, no path separators, not "." or
-// "..", no control characters. Asset names from content must pass before they touch the disk.
-bool IsPlainAssetName(std::string_view name);
-
 } // namespace Quillon::Platform

@@ -6,7 +6,7 @@
 
 #include <imgui.h>
 
-#include "platform/render/Utf8.h"
+#include "platform/ui/Utf8.h"
 
 namespace Quillon::Platform {
 

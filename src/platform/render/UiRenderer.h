@@ -11,10 +11,10 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/FontLibrary.h"
-#include "platform/render/ImageFill.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/ImageFill.h"
 
 struct ImDrawList;
 struct ImGuiContext;

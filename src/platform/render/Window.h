@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/FrameLimiter.h"
+#include "platform/engine/FrameLimiter.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/WindowEvent.h"
 

@@ -7,7 +7,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/TouchInputController.h"
 
-#include "../ui/UiTestScene.h"
+#include "UiTestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/FrameLimiter.h"
+#include "platform/engine/FrameLimiter.h"
 
 namespace Quillon::Platform {
 namespace {

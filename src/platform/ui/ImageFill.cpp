@@ -1,4 +1,4 @@
-#include "platform/render/ImageFill.h"
+#include "platform/ui/ImageFill.h"
 
 #include <algorithm>
 #include <cmath>

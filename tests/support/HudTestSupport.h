@@ -1,7 +1,7 @@
 #pragma once
 // A whole game over the shipped content with the HUD up and the loading screen gone, and short
 // ways to reach the HUD's controls and the recorded sounds.
-#include "../world/WorldFixture.h"
+#include "WorldFixture.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "platform/audio/IAudioService.h"

@@ -1,4 +1,4 @@
-#include "platform/render/FrameLimiter.h"
+#include "platform/engine/FrameLimiter.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "platform/render/Utf8.h"
+#include "platform/ui/Utf8.h"
 
 namespace Quillon::Platform::Utf8 {
 

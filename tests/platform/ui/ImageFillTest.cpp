@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/render/ImageFill.h"
+#include "platform/ui/ImageFill.h"
 
 namespace Quillon::Platform {
 namespace {
