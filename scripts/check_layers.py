@@ -8,7 +8,7 @@ back ends and the executable, so that everything else builds and runs headless.
 
     python3 scripts/check_layers.py [ROOT]        exit 0 when clean, 1 with one line a fault
 
-README's "Reading the code" says what each folder does and why it sits where it does.
+docs/MAP.md ("Reading the code") says what each folder does and why it sits where it does.
 """
 import fnmatch
 import os
