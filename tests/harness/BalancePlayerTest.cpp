@@ -1,6 +1,6 @@
 // The balance run's greedy player in a running game: it opens the next building, researches,
 // claims and keeps a log of what it saw; and the week of sessions it plays.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "harness/BalancePlayer.h"
 #include "harness/BalanceRun.h"
 #include "platform/engine/Scene.h"

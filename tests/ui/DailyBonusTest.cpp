@@ -1,6 +1,6 @@
 // The daily check-in: one claim a calendar day, the cycle moving on across midnight and
 // restarts, day 7's reward and a fresh cycle after it.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "core/EventManager.h"
 #include "platform/ui/UiTestDriver.h"
 #include "progression/DailyBonus.h"

@@ -1,6 +1,6 @@
 // The lucky wheel: the spin lands on the drawn segment and pays it, a spin drawn before the game
 // ended is paid at the next start, one free spin a day and a few more for an advertisement.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "ads/AdsManager.h"
 #include "ads/SDKManager.h"
 #include "ads/services/InstantAdProvider.h"
