@@ -1,12 +1,12 @@
 // The start-up sequence: the tutorial rule that wipes an unfinished game, the hub filled in
 // order, and a world that starts twice without harm.
+#include "TempDir.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/GameWorld.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/GameDataManager.h"
-#include "../platform/store/TempDir.h"
 #include "platform/engine/Log.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/store/SaveFile.h"

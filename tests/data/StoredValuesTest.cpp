@@ -2,11 +2,11 @@
 // numeric kind reads as its value; a number too big for its type, a fraction where a whole
 // number belongs, or a text that is no number answers the default, names the key once and leaves
 // the stored value alone. Out-of-range JSON numbers never reach a plain cast.
-#include "../platform/store/TempDir.h"
+#include "TempDir.h"
 #include "data/GameDataManager.h"
+#include "data/RecordJson.h"
 #include "data/Serialization.h"
 #include "data/StudyItemData.h"
-#include "data/RecordJson.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/store/MemorySettingsStore.h"
