@@ -1,7 +1,7 @@
 // Numbers in a script are checked before they reach the game: NaN, infinity, negatives where
 // they mean nothing and values past the stated maximum stop the script with a message naming the
 // bounds; a folder given as the script is refused.
-#include "../platform/store/TempDir.h"
+#include "TempDir.h"
 #include "harness/ScriptRunner.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Game.h"
