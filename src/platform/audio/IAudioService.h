@@ -3,7 +3,9 @@
 // name, with a music volume and a sound volume. The window build plays through SDL_mixer; the
 // headless build uses NullAudioService, which plays nothing and records what it was asked.
 #include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,16 @@ public:
     virtual bool SoundPlaying(SoundHandle handle) const = 0;
 };
 
-// Plays nothing; remembers the calls so that tests can check what would have been heard.
+// Plays nothing; remembers the calls so that tests can check what would have been heard. A
+// headless run lasts for days of game time, so what it remembers is bounded: the names of the
+// latest sounds played and stopped (kRecentKept of each), a count per clip, and at most
+// kMaxOneShots one-shot sounds "playing" at once (nothing is heard, so they never end by
+// themselves; the oldest ends when another starts, as a real mixer's channels run out).
 class NullAudioService final : public IAudioService {
 public:
+    static constexpr std::size_t kRecentKept = 256;
+    static constexpr std::size_t kMaxOneShots = 32;
+
     float MusicVolume() const override { return musicVolume_; }
     void SetMusicVolume(float v) override { musicVolume_ = v; }
     float SoundVolume() const override { return soundVolume_; }
@@ -56,28 +65,47 @@ public:
     bool SoundPlaying(SoundHandle handle) const override;
 
     const std::string& Music() const { return music_; }
-    const std::vector<std::string>& PlayedSounds() const { return played_; }
-    // The clips of the sounds stopped before they ended, in the order they were stopped.
-    const std::vector<std::string>& StoppedSounds() const { return stopped_; }
+    // The clips of the latest sounds played, oldest first (up to kRecentKept).
+    const std::vector<std::string>& PlayedSounds() const { return played_.Names(); }
+    // The clips of the latest sounds stopped before they ended, in the order they were stopped.
+    const std::vector<std::string>& StoppedSounds() const { return stopped_.Names(); }
+    // How often each clip was played since the start (or the last ClearPlayed).
+    uint64_t PlayCount(const std::string& clip) const;
     void ClearPlayed() {
-        played_.clear();
-        stopped_.clear();
+        played_.Clear();
+        stopped_.Clear();
+        playCounts_.clear();
     }
     // Nothing is heard here, so one-shot sounds "play" until a test lets them end.
     void FinishOneShotSounds();
+    std::size_t ActiveSounds() const { return active_.size(); }
 
 private:
-    float musicVolume_ = 1.0f;
-    float soundVolume_ = 1.0f;
-    std::string music_;
-    bool musicPaused_ = false;
+    // The latest names, oldest first. Trimmed by half when full, so the vector handed out stays
+    // a plain vector and a trim costs little over many plays.
+    class RecentNames {
+    public:
+        void Add(const std::string& name);
+        void Clear() { names_.clear(); }
+        const std::vector<std::string>& Names() const { return names_; }
+
+    private:
+        std::vector<std::string> names_;
+    };
     struct ActiveSound {
         SoundHandle handle;
         std::string clip;
         bool loop;
     };
-    std::vector<std::string> played_;
-    std::vector<std::string> stopped_;
+    void EndOldestOneShotWhenFull();
+
+    float musicVolume_ = 1.0f;
+    float soundVolume_ = 1.0f;
+    std::string music_;
+    bool musicPaused_ = false;
+    RecentNames played_;
+    RecentNames stopped_;
+    std::map<std::string, uint64_t, std::less<>> playCounts_;
     std::vector<ActiveSound> active_;
     SoundHandle next_ = 1;
 };

@@ -78,3 +78,22 @@ TEST(AudioSource, WithoutAClipOrAServiceNothingPlays) {
 }
 
 } // namespace
+
+// A headless run of days plays and stops sounds without end: what the silent back end
+// remembers stays bounded, while the latest names and the counts per clip stay right.
+TEST(NullAudio, WhatItRemembersStaysBoundedOverAnEndlessRun) {
+    NullAudioService audio;
+    const SoundHandle music = audio.PlaySound("TX_Sn_sleep1", true);
+    for (int i = 0; i < 100000; ++i) {
+        const SoundHandle sound = audio.PlaySound(i % 2 ? "TX_Sn_btn" : "TX_Sn_coin", false);
+        if (i % 3 == 0) audio.StopSound(sound);
+    }
+    EXPECT_LE(audio.PlayedSounds().size(), 2 * NullAudioService::kRecentKept);
+    EXPECT_LE(audio.StoppedSounds().size(), 2 * NullAudioService::kRecentKept);
+    EXPECT_LE(audio.ActiveSounds(), NullAudioService::kMaxOneShots + 1);
+    EXPECT_EQ(audio.PlayCount("TX_Sn_btn"), 50000u);
+    EXPECT_EQ(audio.PlayCount("TX_Sn_coin"), 50000u);
+    EXPECT_EQ(audio.PlayedSounds().back(), "TX_Sn_btn") << "the latest is kept, in order";
+    EXPECT_EQ(audio.PlayedSounds()[audio.PlayedSounds().size() - 2], "TX_Sn_coin");
+    EXPECT_TRUE(audio.SoundPlaying(music)) << "a loop is never ended to make room";
+}
