@@ -1,8 +1,9 @@
 #pragma once
 // The names of the stored settings, each equal to its own name. Keys built at run time are one
 // of these prefixes immediately followed by a record ID ("BuildingLv" + "前厅").
-// GameVersion, WorkerNum, CollectionItem, AdsGetAdsRewardTime and LookAdsLuxuryVaultTimes are
-// kept for completeness; the game neither reads nor writes them.
+// GameVersion, WorkerNum, AdsGetAdsRewardTime and LookAdsLuxuryVaultTimes are kept for
+// completeness; the game neither reads nor writes them. CollectionItem prefixes the collection
+// album's counts (data/DogCollection.h).
 namespace Quillon::UserData {
 
 inline constexpr const char* GameVersion = "GameVersion";

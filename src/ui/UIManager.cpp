@@ -4,6 +4,7 @@
 #include "ui/hud/HudTemplates.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/panels/Page_Advertisement.h"
+#include "ui/bonus/Page_Collection.h"
 #include "ui/bonus/Page_DailyBonus.h"
 #include "ui/bonus/Page_LuckySpin.h"
 #include "ui/debug/UIGM.h"
@@ -51,6 +52,7 @@ void UIManager::OnSingletonInit() {
     Page_DoubleIcome::Install();
     Page_DailyBonus::Install();
     Page_LuckySpin::Install();
+    Page_Collection::Install();
     if (!GetUIRoot()->FindChild(UIGM::kObjectName)) UIGM::Create(GetUIRoot());
 }
 

@@ -5,6 +5,7 @@
 #include "core/PoolManager.h"
 #include "core/Util.h"
 #include "data/BuildingData.h"
+#include "data/DogCollection.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Game.h"
@@ -88,6 +89,8 @@ void Doggy::RecycleSelf(bool includeChild) {
     TargetBuilding = nullptr;
     _onReach = nullptr;
     if (DoggyManager* doggies = GameEntry::Doggy()) doggies->CountExit();
+    // The album counts every visit that ended, by the dog's coat.
+    if (RandomNum >= 0 && RandomNum < DoggyModel::CoatCount()) DogCollection::AddServed(DoggyModel::CoatName(RandomNum));
     PoolObj::RecycleSelf(includeChild);
 }
 

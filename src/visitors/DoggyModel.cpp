@@ -167,6 +167,10 @@ int CoatCount() {
     return static_cast<int>(kCoats.size());
 }
 
+glm::vec4 CoatColour(int coat) {
+    return coat >= 0 && coat < CoatCount() ? kCoats[static_cast<size_t>(coat)].fur : glm::vec4(0.5f);
+}
+
 const char* CoatName(int coat) {
     return coat >= 0 && coat < CoatCount() ? kCoats[coat].name : "?";
 }

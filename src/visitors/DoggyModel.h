@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 
 #include <array>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ glm::vec3 PartPivot(size_t part);
 
 int CoatCount();
 const char* CoatName(int coat);
+// The coat's main fur colour (the album's swatch).
+glm::vec4 CoatColour(int coat);
 
 struct Parts {
     Platform::GameObject* doggyObj = nullptr;

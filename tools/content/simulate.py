@@ -38,6 +38,10 @@ DAILY_BONUS = [(0, 10), (3, 0), (0, 20), (5, 0), (0, 30), (7, 0), (20, 60)]
 WHEEL = [("income", 5, 24), ("diamonds", 2, 18), ("income", 15, 16), ("double", 30, 12),
          ("diamonds", 5, 10), ("income", 30, 10), ("diamonds", 10, 4), ("income", 60, 6)]
 WHEEL_AD_SPINS = 3              # further spins a day for an advertisement
+# Collection album: (dogs of a coat served, diamonds) per milestone, for each of the 8 coats.
+COLLECTION_MILESTONES = [(25, 2), (100, 3), (500, 5)]
+COATS = 8
+DOG_SECONDS = 2                 # a dog arrives every 2 s while the game runs
 BONUS_DIAMOND_LIMIT = 1.25      # a daily player's diamonds a week, with the bonuses, at most x this
 
 
@@ -261,6 +265,7 @@ class Player:
         self.bonus_spins = bonus_spins
         self.bonus_day = -1
         self.check_in_day = 0
+        self.album_claimed = 0
         self.tb = tb
         self.s = State(tb)
         self.t = 0.0
@@ -558,6 +563,7 @@ class Player:
                 self.offline(start - last_end)
             self.session_starts.append((self.t, self.s.income(), self.s.capacity()))
             self.daily_bonuses()
+            self.album()
             end = start + length
             while self.t < end:
                 self.finish_timers()
@@ -594,6 +600,16 @@ class Player:
                 elif prize == "income":
                     self.s.money += round(self.s.income() * amount) * share
                 # Double income only speeds the money up; left out, as the ads' doubling is.
+
+    def album(self):
+        """The album's milestones reached by the dogs served so far (coats evenly spread)."""
+        if self.bonus_spins is None:
+            return
+        per_coat = self.active / DOG_SECONDS / COATS
+        while (self.album_claimed < len(COLLECTION_MILESTONES)
+               and per_coat >= COLLECTION_MILESTONES[self.album_claimed][0]):
+            self.add_diamonds(COLLECTION_MILESTONES[self.album_claimed][1] * COATS)
+            self.album_claimed += 1
 
     def stalled(self):
         """Nothing built, researched or bought for three days: a dead end."""

@@ -3,6 +3,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/MyButton.h"
+#include "ui/bonus/Page_Collection.h"
 #include "ui/bonus/Page_DailyBonus.h"
 #include "progression/LuckySpin.h"
 #include "ui/bonus/Page_LuckySpin.h"
@@ -145,6 +146,37 @@ GameObject* Page_LuckySpin::BuildTemplate(Platform::Scene& scene, GameObject* pa
     page->Text_Spin = Label(spin->gameObject(), {.name = "Text", .fontSize = 42, .size = {360, 110}, .pos = {30, 4},
                                                  .look = LabelLook::Caption});
     page->Button_Spin = spin;
+    return root;
+}
+
+GameObject* Page_Collection::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
+    auto [root, page, main, title] =
+        Popup<Page_Collection>(scene, parent, {.name = Name, .card = {960, 1440}, .pos = {0, 20}, .title = Loc("收集图鉴")});
+    page->Main = main;
+    page->Button_Close = CloseButton(main, "Button_Close", {-60, -60});
+    Label(main, {.key = "收集图鉴描述", .fontSize = 32, .size = {860, 90}, .pos = {0, 500}, .color = kInkSoft});
+    // Two columns of four coats.
+    const glm::vec2 cell{420, 255};
+    for (int coat = 0; coat < kCoats; ++coat) {
+        const glm::vec2 at{coat % 2 == 0 ? -220.0f : 220.0f, 300.0f - 275.0f * static_cast<float>(coat / 2)};
+        GameObject* card = Node(main, "Coat" + std::to_string(coat + 1), kCentre, cell, at);
+        Picture(card, {.name = "Bg", .sprite = "RoundRect_White", .size = cell, .color = {0.98f, 0.93f, 0.82f, 1}});
+        CoatCard& c = page->Cards[static_cast<size_t>(coat)];
+        c.Image_Swatch = Picture(card, {.name = "Image_Swatch", .sprite = "Circle_White", .size = {150, 150},
+                                        .pos = {-110, 20}, .type = Platform::ImageType::Simple});
+        c.Image_Dog = Picture(card, {.name = "Image_Dog", .sprite = "Icon_Customer", .size = {120, 120},
+                                     .pos = {-110, 20}});
+        c.Text_Name = Label(card, {.name = "Text_Name", .fontSize = 34, .size = {220, 50}, .pos = {85, 70},
+                                   .bold = true});
+        c.Text_Count = Label(card, {.name = "Text_Count", .fontSize = 32, .size = {220, 46}, .pos = {85, 20},
+                                    .color = kInkSoft});
+        c.Button_Claim = PanelKit::Button(card, "Button_Claim", "Bt_jz_green", kCentre, {200, 90}, {85, -50});
+        Picture(c.Button_Claim->gameObject(), {.name = "Icon", .sprite = "Icon_Diamond", .size = {50, 50}, .pos = {-50, 4}});
+        c.Text_Claim = Label(c.Button_Claim->gameObject(), {.name = "Text", .fontSize = 34, .size = {110, 70},
+                                                            .pos = {25, 4}, .look = LabelLook::Caption});
+        Label(card, {.name = "Text_Served", .key = "已服务", .fontSize = 26, .size = {200, 40}, .pos = {-110, -90},
+                     .color = kInkSoft});
+    }
     return root;
 }
 

@@ -180,7 +180,7 @@ void Page_DataUI::OnclickTreasury() {
     PanelFlow::FlyAndOpen("金库", CameraMoveType::LevelUp, "Page_Treasury");
 }
 void Page_DataUI::OnclickCalendar() {
-    RequestPanel("Page_Calendar", UILevel::PopUp);
+    RequestPanel("Page_Collection", UILevel::PopUp);
 }
 void Page_DataUI::OnclickDailyBonus() {
     RequestPanel("Page_DailyBonus", UILevel::PopUp);
