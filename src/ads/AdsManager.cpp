@@ -38,7 +38,7 @@ void AdsManager::SetBegainDoubleDate(double oleDate) {
 double AdsManager::GetDoubleRewardTime() const {
     // A bonus dated ahead of the clock counts as today's, so setting the clock back does not
     // open a second bonus day.
-    return WallTimer::StartDate(UserData::AdsGetDoubleRewardTime, 0.0);
+    return WallTimer::MarkDate(UserData::AdsGetDoubleRewardTime, 0.0);
 }
 void AdsManager::SetGetDoubleRewardTime(double oleDate) {
     Progress::SetDouble(UserData::AdsGetDoubleRewardTime, oleDate);

@@ -20,6 +20,12 @@ double StartDate(const std::string& key, double absentValue) {
     return now;
 }
 
+double MarkDate(const std::string& key, double absentValue) {
+    const double now = Progress::NowOle();
+    const double mark = Progress::GetDouble(key, absentValue);
+    return Progress::SecondsBetween(mark, now) >= 0.0 ? mark : now;
+}
+
 double ElapsedSince(const std::string& key) { return Elapsed(StartDate(key), Progress::NowOle()); }
 
 double LeftOf(double fullSeconds, const std::string& key) { return fullSeconds - ElapsedSince(key); }

@@ -7,7 +7,9 @@
 //   - time left is never more than the job's full length;
 //   - a start date found in the future is stored as now, so the job runs on from now instead
 //     of standing still until the clock catches up (a save dated ten years ahead would
-//     otherwise keep a job running for ten years).
+//     otherwise keep a job running for ten years);
+//   - a calendar mark (the day a reward was taken) found in the future reads as now but is kept,
+//     so no reward is paid twice by moving the clock back and forth.
 // Whole-second callers truncate the results themselves (the formulas decide where).
 #include <string>
 
@@ -28,6 +30,10 @@ double Left(double fullSeconds, double startOle, double nowOle);
 double StartDate(const std::string& key);
 // The same with `absentValue` for an absent key (the double-income dates use 0 for "none").
 double StartDate(const std::string& key, double absentValue);
+// A calendar mark stored under `key` (the day a reward was taken), `absentValue` when absent:
+// a mark ahead of the clock reads as now but stays stored as it is, so that setting the clock
+// back and forward again never makes its real day look like an earlier one (a second reward).
+double MarkDate(const std::string& key, double absentValue);
 // Seconds since the date stored under `key`; 0 when absent or ahead.
 double ElapsedSince(const std::string& key);
 // Seconds left of a `fullSeconds` job whose start is stored under `key`.

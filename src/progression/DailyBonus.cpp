@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
+#include "data/WallTimer.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Log.h"
 #include "progression/Rewards.h"
@@ -34,7 +35,8 @@ void CatchUp(DataManager& data) {
         data.SetNowDaily(day);
     }
     if (!Progress::GetBool(FlagOf(day))) return;
-    const double claimed = Progress::GetDouble(kClaimDateKey, 0.0);
+    // A claim dated ahead of the clock (the clock set back) counts as today's: no second reward.
+    const double claimed = WallTimer::MarkDate(kClaimDateKey, 0.0);
     if (!SameCalendarDay(claimed, Progress::NowOle())) data.AdvanceDaily();
 }
 } // namespace

@@ -122,6 +122,8 @@ TEST_F(WallTimerTest, SettingTheClockBackDoesNotOpenASecondBonusDay) {
     w.store().SetDouble(UserData::AdsGetDoubleRewardTime, w.Now());
     Back(kDay);
     EXPECT_FALSE(ads.DoubleIcomeBoolNewDays());
+    w.clock().Skip(kDay - kHour); // forward again, still the bonus's own day
+    EXPECT_FALSE(ads.DoubleIcomeBoolNewDays()) << "the mark kept its real day";
 }
 
 } // namespace

@@ -79,6 +79,21 @@ TEST(DailyBonus, AGameLeftOpenAcrossMidnightOffersTheNextDay) {
     EXPECT_EQ(DailyBonus::Today(), 2);
 }
 
+// Setting the clock back a day after a claim must not open another day's reward: a claim dated
+// ahead of the clock counts as today's.
+TEST(DailyBonus, SettingTheClockBackAfterAClaimOpensNoSecondReward) {
+    CheckIn w;
+    ASSERT_TRUE(DailyBonus::Claim());
+    w.clock().Skip(-24 * 3600.0);
+    EXPECT_FALSE(DailyBonus::CanClaim());
+    EXPECT_EQ(DailyBonus::Today(), 1);
+    w.clock().Skip(24 * 3600.0 - 3600.0); // forward again, to an hour before the claim
+    EXPECT_FALSE(DailyBonus::CanClaim()) << "still the claim's own day";
+    w.NextDay();
+    EXPECT_TRUE(DailyBonus::CanClaim()) << "the next real day opens day 2";
+    EXPECT_EQ(DailyBonus::Today(), 2);
+}
+
 TEST(DailyBonus, AMissedDayWaitsAndDaySevenStartsANewCycle) {
     CheckIn w;
     w.NextDay();
