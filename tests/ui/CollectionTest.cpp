@@ -1,6 +1,6 @@
 // The collection album: every visit that ends counts for the dog's coat, milestones pay their
 // diamonds once, and the calendar button opens the album.
-#include "../e2e/TestGame.h"
+#include "TestGame.h"
 #include "data/DogCollection.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
