@@ -22,6 +22,8 @@ TipsManager* GameEntry::Tips() {
 
 namespace {
 constexpr glm::vec2 kToastSize{940.0f, 150.0f};
+constexpr glm::vec4 kToastColour{0.16f, 0.11f, 0.22f, 0.96f};
+constexpr float kToastLaneY = 460.0f; // canvas units above the centre
 
 // Characters (not bytes) of a UTF-8 text.
 size_t Characters(const std::string& text) {
@@ -50,8 +52,12 @@ void TipsManager::Build() {
     _canvasGroup->interactable = false;
     isShow = false;
 
-    Platform::GameObject* bg = Markers::NewChild(self, "Bg", kToastSize);
-    Markers::AddImage(bg, "Toast_Bg");
+    // Toasts run in a lane in the upper part of the screen, clear of a dialog's figures and
+    // buttons in the middle and of the HUD's bands.
+    Platform::GameObject* lane = Markers::NewChild(self, "Lane", {10.0f, 10.0f}, {0.0f, kToastLaneY});
+    Platform::GameObject* bg = Markers::NewChild(lane, "Bg", kToastSize);
+    // Opaque and dark, so the message stays readable over a white card or a dimmed screen.
+    Markers::AddImage(bg, "RoundRect_White")->color = kToastColour;
     _transBg = &bg->transform();
     _transBg->localScale = glm::vec3(0.0f);
     Platform::GameObject* msg = Platform::NewUiObject(self->scene(), "Msg", bg);
