@@ -221,7 +221,7 @@ TEST_F(BuildingPanelsTest, HoldingTheItemButtonBuysLevelsAtTheRepeatPaceAndPaysT
     if (item.MaxLevel() >= total / 3) {
         ASSERT_FALSE(listener->rewards.empty());
         EXPECT_EQ(listener->rewards.front().first, 2);
-        EXPECT_EQ(listener->rewards.front().second, Record("喂食区").Reward[1]);
+        EXPECT_EQ(listener->rewards.front().second, Record("喂食区").Reward2[1]) << "the first marker pays its own money";
     }
     // Reopening recomputes the bar from the stored levels and pays nothing more.
     const size_t paid = listener->rewards.size();
@@ -238,23 +238,22 @@ TEST_F(BuildingPanelsTest, MilestonesPayMoneyAtEachThirdAndDiamondsAtCompletionO
     Open("喂食区");
     auto* page = Panel<Page_LevelUp>();
     ASSERT_NE(page, nullptr);
-    const int reward = Record("喂食区").Reward[1];
+    const BuildingData& record = Record("喂食区");
+    const std::pair<int, int> third{2, record.Reward2[1]}, twoThirds{2, record.Reward3[1]},
+        done{1, record.Reward[1]};
+    ASSERT_GT(record.Reward2[1], 100) << "a milestone pays minutes of income, not a token";
     struct Case {
         int total;
-        std::vector<int> kinds; // the reward kind sent after each bought level
+        std::vector<std::pair<int, int>> paid; // kind and amount sent after each marker
     };
-    for (const Case& c : {Case{3, {2, 2, 1}}, Case{2, {2, 1}}, Case{6, {2, 2, 1}}}) {
+    for (const Case& c : {Case{3, {third, twoThirds, done}}, Case{2, {third, done}},
+                          Case{6, {third, twoThirds, done}}}) {
         listener->rewards.clear();
         page->TotalProgress = c.total;
         page->CurProgress = 0;
         for (int i = 0; i < c.total; ++i)
             page->OnItemLevelUp();
-        std::vector<int> kinds;
-        for (const auto& [kind, amount] : listener->rewards) {
-            kinds.push_back(kind);
-            EXPECT_EQ(amount, reward);
-        }
-        EXPECT_EQ(kinds, c.kinds) << "total " << c.total;
+        EXPECT_EQ(listener->rewards, c.paid) << "total " << c.total;
     }
 }
 
@@ -552,10 +551,8 @@ TEST_F(BuildingPanelsTest, EveryItemLevelOfTheFrontHallsRankTwoCountsOnceTowards
         EXPECT_EQ(page->CurProgress, static_cast<float>(bought + 1));
     }
     EXPECT_TRUE(boughtDesk) << "the rank has a desk item";
-    std::vector<int> kinds;
-    for (const auto& [kind, amount] : listener->rewards) {
-        kinds.push_back(kind);
-        EXPECT_EQ(amount, Record("前厅").Reward[2]);
-    }
-    EXPECT_EQ(kinds, (std::vector<int>{2, 2, 1})) << "two thirds in money and the completion in diamonds";
+    const BuildingData& hall = Record("前厅");
+    EXPECT_EQ(listener->rewards, (std::vector<std::pair<int, int>>{{2, hall.Reward2[2]}, {2, hall.Reward3[2]},
+                                                                   {1, hall.Reward[2]}}))
+        << "two thirds in money and the completion in diamonds";
 }

@@ -134,11 +134,18 @@ ONE_LEVEL_FACTOR = 3.0
 ITEM_LEVELS = 5
 ITEM_VALUE = {"单价": 10, "效率": 2, "位置": 1, "队列": 1, "前台": 1}
 
-# Milestones of the upgrade panel, by rank: the panel pays Reward[rank] as money when a
-# third and two thirds of the rank's item levels are bought and as diamonds when all are,
-# and shows Reward2, Reward3 and Reward under its three markers. The shown figures are
-# the paid ones, so all three lists are the same.
+# Milestones of the upgrade panel, by rank: the panel pays Reward2[rank] as money when a
+# third of the rank's item levels are bought, Reward3[rank] at two thirds, and Reward[rank]
+# as diamonds when all are, and shows the three under its markers. The money is a few
+# minutes of the building's income at that rank, so a milestone matters next to the wallet.
 MILESTONE_DIAMONDS = [0, 2, 3, 4, 5, 6]
+MILESTONE_MINUTES = [4, 6]  # at a third and at two thirds
+
+
+def milestone_money(b, share):
+    """Reward2 / Reward3: minutes of one station's income at each rank (index 0 unused)."""
+    minutes = MILESTONE_MINUTES[share]
+    return [0] + [nice(minutes * station_income(b) * rank) for rank in range(1, MAX_RANK + 1)]
 
 # Vault: capacity per level and upgrade price as a share of the current capacity.
 VAULT_CAPACITY0 = 6000
@@ -337,8 +344,8 @@ def make_buildings():
                 "BuildDependy": {"dependyDatas": build_dependencies(b)},
                 "Price": building_prices(b),
                 "Item": [{"items": rank_items(b, k)} for k in range(1, MAX_RANK + 1)],
-                "Reward": list(MILESTONE_DIAMONDS), "Reward2": list(MILESTONE_DIAMONDS),
-                "Reward3": list(MILESTONE_DIAMONDS),
+                "Reward": list(MILESTONE_DIAMONDS), "Reward2": milestone_money(b, 0),
+                "Reward3": milestone_money(b, 1),
                 "Capacity": [], "BuildingType": 1})
         rows.append(row)
     return rows

@@ -372,12 +372,14 @@ class Player:
         s.item[i] += 1
         self.progress()
         after = before + 1
-        reward = self.tb.b[b]["Reward"][s.level[b]]
+        row = self.tb.b[b]
         third = total / 3
         if after == total:
-            self.add_diamonds(reward)
-        elif (after >= 2 * third and after - 2 * third < 1) or (after >= third and after - third < 1):
-            self.add_money(reward)
+            self.add_diamonds(row["Reward"][s.level[b]])
+        elif after >= 2 * third and after - 2 * third < 1:
+            self.add_money(row["Reward3"][s.level[b]])
+        elif after >= third and after - third < 1:
+            self.add_money(row["Reward2"][s.level[b]])
         self.note_goals()
 
     def options(self):

@@ -265,15 +265,18 @@ void Page_LevelUp::OnItemLevelUp() {
     CurProgress += 1.0f;
     const float total = static_cast<float>(TotalProgress);
     const float third = total / 3.0f;
-    const double reward = At(building->Data->Reward, building->Data->Level());
+    // Each marker pays what it shows: money at a third (Reward2) and two thirds (Reward3), the
+    // rank's diamonds (Reward) when every item level is bought.
+    const BuildingData& record = *building->Data;
+    const int level = record.Level();
     EventManager* bus = GameEntry::Event();
     if (bus) {
-        if (CurProgress == total) {
-            bus->Send(EventID::AddDiaOrMonVfx, {1, reward});
-        } else if ((CurProgress >= 2.0f * third && CurProgress - 2.0f * third < 1.0f) ||
-                   (CurProgress >= third && CurProgress - third < 1.0f)) {
-            bus->Send(EventID::AddDiaOrMonVfx, {2, reward});
-        }
+        if (CurProgress == total)
+            bus->Send(EventID::AddDiaOrMonVfx, {1, static_cast<double>(At(record.Reward, level))});
+        else if (CurProgress >= 2.0f * third && CurProgress - 2.0f * third < 1.0f)
+            bus->Send(EventID::AddDiaOrMonVfx, {2, static_cast<double>(At(record.Reward3, level))});
+        else if (CurProgress >= third && CurProgress - third < 1.0f)
+            bus->Send(EventID::AddDiaOrMonVfx, {2, static_cast<double>(At(record.Reward2, level))});
     }
     UpdateInfo(0);
 }
