@@ -1,5 +1,7 @@
 #include "camera/CameraManager.h"
 
+#include "camera/DialogCamera.h"
+
 #include "camera/CameraTouchControl.h"
 #include "core/EnumNames.h"
 #include "core/GameEntry.h"
@@ -47,7 +49,23 @@ void CameraManager::OnSingletonInit() {
     if (!_cameraTouch) _cameraTouch = self->AddComponent<Platform::TouchCamera>();
     _cameraPos.clear();
     _cameraFOV.clear();
+    AttachDialogCamera();
     InstallHooks();
+}
+
+// The auxiliary camera rides on the main one (same position and angle) and follows its zoom;
+// its ear, in front of it, moves in and out with the zoom.
+void CameraManager::AttachDialogCamera() {
+    Platform::GameObject* self = gameObject();
+    if (self->FindChild(kDialogCameraName)) return;
+    Platform::GameObject* child = game().scene().CreateGameObject(kDialogCameraName, self);
+    auto* camera = child->AddComponent<Platform::Camera>();
+    camera->isMain = false;
+    camera->orthographicSize = _camera->orthographicSize;
+    auto* dialog = child->AddComponent<DialogCamera>();
+    Platform::GameObject* ear = game().scene().CreateGameObject("Ear", child);
+    ear->transform().localPosition = {0.0f, 0.0f, DialogCamera::EarDepth(camera->orthographicSize)};
+    dialog->Ear.Reset(ear);
 }
 
 void CameraManager::InstallHooks() {

@@ -42,6 +42,7 @@ public:
     // Its zoom: wide enough on a portrait phone for the entrance, the front hall and the first
     // row of buildings with a little of the park around them.
     static constexpr float kStartSize = 20.0f;
+    static constexpr const char* kDialogCameraName = "DialogCamera";
 
     std::vector<BuildingPos> BuildingPosList;
     float Size = 15.0f;
@@ -112,6 +113,7 @@ public:
     CameraMoveType CurMoveType() const { return _curMoveType; }
 
 private:
+    void AttachDialogCamera();
     void InstallHooks();
     std::string Remember();
     std::string Fly(const glm::vec3& pos, std::function<void()> onReach);

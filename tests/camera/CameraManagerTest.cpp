@@ -302,11 +302,14 @@ TEST_F(CameraManagerTest, TokensAreDistinctGuids) {
 }
 
 TEST_F(CameraManagerTest, TheDialogCameraFollowsTheMainZoom) {
-    Platform::GameObject* dialog = game.scene().CreateGameObject("DialogCamera");
-    dialog->AddComponent<Camera>();
-    Platform::GameObject* ear = game.scene().CreateGameObject("Ear", dialog);
+    // The director brings its dialog camera along, riding on the main camera.
+    Platform::GameObject* dialog = manager->gameObject()->FindChild(CameraManager::kDialogCameraName);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->GetComponent<DialogCamera>(), nullptr);
+    EXPECT_EQ(Camera::Main(), camera) << "the main camera stays the main one";
+    Platform::GameObject* ear = dialog->GetComponent<DialogCamera>()->Ear.Get();
+    ASSERT_NE(ear, nullptr);
     ear->transform().localPosition = {1, 2, 0};
-    dialog->AddComponent<DialogCamera>()->Ear = ear;
     for (auto [size, z] : {std::pair{15.0f, 39.0f}, {25.0f, 34.0f}}) {
         camera->orthographicSize = size;
         game.Frame(kFrame);
