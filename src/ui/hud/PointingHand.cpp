@@ -24,11 +24,12 @@ double PointingHand::Phase() const {
 void PointingHand::OnEnable() {
     clock_ = 0.0;
     Pose(0.0);
-    if (ripple) ripple->gameObject()->SetActive(true);
+    if (Platform::Image* ring = ripple.Get()) ring->gameObject()->SetActive(true);
 }
 
 void PointingHand::OnDisable() {
-    if (ripple && !ripple->gameObject()->IsDestroyed()) ripple->gameObject()->SetActive(false);
+    if (Platform::Image* ring = ripple.Get(); ring && !ring->gameObject()->IsDestroyed())
+        ring->gameObject()->SetActive(false);
 }
 
 void PointingHand::Update() {
@@ -50,14 +51,15 @@ void PointingHand::Pose(double phase) {
     gameObject()->transform().localScale = {squash, squash, 1.0f};
     rect->SetRotationZ(tilt + 6.0f * lift / kLift);
 
-    if (!ripple) return;
+    Platform::Image* rippleImage = ripple.Get();
+    if (!rippleImage) return;
     // The ring grows and fades over the first half of the cycle after each tap.
     const float t = static_cast<float>(std::min(phase / 0.5, 1.0));
-    auto* ring = ripple->gameObject()->GetComponent<Platform::RectTransform>();
+    auto* ring = rippleImage->gameObject()->GetComponent<Platform::RectTransform>();
     if (ring) ring->SetAnchoredPosition(restPosition);
     const float size = 0.35f + 0.9f * t;
-    ripple->gameObject()->transform().localScale = {size, size, 1.0f};
-    ripple->color.a = 0.75f * (1.0f - t);
+    rippleImage->gameObject()->transform().localScale = {size, size, 1.0f};
+    rippleImage->color.a = 0.75f * (1.0f - t);
 }
 
 } // namespace Quillon

@@ -4,6 +4,7 @@
 // squash, and a ring ripples out under the fingertip at every tap. Procedural, in real time, so
 // it keeps moving while the game is paused.
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 #include <glm/glm.hpp>
 
@@ -23,7 +24,9 @@ public:
     glm::vec2 restPosition{0.0f};
     // The direction the hand pulls back in (away from the target), normalised when used.
     glm::vec2 liftDirection{0.7f, -0.7f};
-    Platform::Image* ripple = nullptr; // a ring under the fingertip, child of the hand's parent
+    // A ring under the fingertip, child of the hand's parent; weak, since the two go down in
+    // either order when their panel closes.
+    Platform::ObjectRef<Platform::Image> ripple;
     float tilt = 0.0f;                 // degrees (counter-clockwise) the hand is turned by
 
     // Puts the fingertip on a point and restarts the tap cycle.
