@@ -212,6 +212,12 @@ int32_t BuildingData::Revenue() const {
 }
 
 double BuildingData::ProperyIncomeSpeed() const {
+    Figures& figures = Current();
+    if (!figures.incomeSpeed) figures.incomeSpeed = ProperyIncomeSpeedNow();
+    return *figures.incomeSpeed;
+}
+
+double BuildingData::ProperyIncomeSpeedNow() const {
     if (IsVault()) return 0.0;
     const float perMinute = TotalRevenueBuff() * (ServicesPerMinute() * static_cast<float>(BaseMoney()));
     return static_cast<double>(perMinute);

@@ -103,11 +103,13 @@ private:
         std::array<std::optional<int>, 8> itemBuff; // by item type
         std::optional<int> revenueByStaff;
         std::optional<int> workSpeedByStaff;
+        std::optional<double> incomeSpeed;
     };
     // The figures of the store as it stands now, read afresh after any stored change.
     Figures& Current() const;
     int ItemBuffNow(int type, int level) const;
     int RevenueBuffByStaffNow() const;
+    double ProperyIncomeSpeedNow() const;
 
     mutable Figures figures_;
     StoredKey levelKey_{UserData::BuildingLv};

@@ -202,10 +202,13 @@ std::string PerMinute() {
 }
 } // namespace
 
-std::string Page_DataUI::IncomeText() {
+double Page_DataUI::IncomePerMinute() {
     DataManager* data = GameEntry::Data();
-    std::string text = data ? UtilExtension::double2String(data->AllBuildIncomeSpeed() * data->FinanceBuffNum())
-                            : std::string("0");
+    return data ? data->AllBuildIncomeSpeed() * data->FinanceBuffNum() : 0.0;
+}
+
+std::string Page_DataUI::IncomeText() {
+    std::string text = GameEntry::Data() ? UtilExtension::double2String(IncomePerMinute()) : std::string("0");
     text.append(PerMinute());
     if (IsVaultFull()) text.append(" ").append(UtilExtension::AsLocalization("收入暂停"));
     return text;
@@ -229,6 +232,17 @@ void Page_DataUI::RefreshVaultWall() {
     SetActive(Image_VaultFull, full);
     SetActive(Image_TreasuryTip, full);
     if (Text_IcomeSpeed) Text_IcomeSpeed->color = full ? HudColors::PausedRed : HudColors::Gold;
+}
+
+// The text is formatted again only when what it shows changed: the figure, the paused mark,
+// the language or the label itself (a reopened HUD has a new one).
+void Page_DataUI::RefreshIncomeText() {
+    const LocalizationManager* localization = GameEntry::Localization();
+    const IncomeShown now{Text_IcomeSpeed, IncomePerMinute(), vaultFull_,
+                          localization ? static_cast<int>(localization->curLanguage) : -1};
+    if (incomeShown_ && *incomeShown_ == now) return;
+    incomeShown_ = now;
+    SetText(Text_IcomeSpeed, IncomeText());
 }
 
 void Page_DataUI::updateInfo() {
@@ -300,7 +314,7 @@ void Page_DataUI::Update() {
     RefreshVaultWall();
     if (const CameraManager* camera = CameraManager::Existing())
         SetActive(Button_Recentre, camera->IsAwayFromHome() && camera->IsEnableCameraTouch());
-    SetText(Text_IcomeSpeed, IncomeText());
+    RefreshIncomeText();
     PulseTips();
 }
 

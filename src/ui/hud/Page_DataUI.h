@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Quillon::Platform {
@@ -124,6 +125,7 @@ public:
     // The wallet is at the vault's capacity (a built vault only): income is lost.
     static bool IsVaultFull();
     bool VaultFullShown() const { return vaultFull_; }
+    static double IncomePerMinute();
 
     void OnInit(UIDataPtr data) override;
     void OnOpen(UIDataPtr data) override;
@@ -141,6 +143,8 @@ private:
     void LandReward(int kind, double amount);
     void PulseTips();
     void RefreshVaultWall();
+    // Writes the income text when the figure (or the label) changed since it was last written.
+    void RefreshIncomeText();
     Platform::GameObject* ButtonForIcon(const std::string& name) const;
 
     std::shared_ptr<Platform::Tween> iconMove_;
@@ -148,6 +152,15 @@ private:
     double pulseClock_ = 0.0;
     bool vaultFull_ = false;
     bool vaultChecked_ = false;
+    // What the income label shows now.
+    struct IncomeShown {
+        const Platform::Text* label;
+        double perMinute;
+        bool paused;
+        int language;
+        bool operator==(const IncomeShown&) const = default;
+    };
+    std::optional<IncomeShown> incomeShown_;
 };
 
 } // namespace Quillon
