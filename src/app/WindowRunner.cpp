@@ -3,6 +3,8 @@
 // SDL_mixer sound, and one frame per displayed frame: input, the world's frame with the real
 // time that passed, the 3D scene from the main camera, the UI over it, then the picture.
 #include "app/HeadlessRunner.h"
+#include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
 #include "harness/RunClock.h"
 #include "harness/ScriptRunner.h"
 #include "harness/WorldReport.h"
@@ -17,8 +19,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace Quillon {
 
@@ -30,18 +31,6 @@ using SteadyClock = std::chrono::steady_clock;
 // Longest real frame handed to the world: a stall (window dragged, debugger) is not replayed.
 constexpr double kMaxFrameSeconds = 0.25;
 
-// Every character the localisation table can show, so that the font atlas bakes them all.
-std::string ReadTextCorpus(const std::string& contentDir) {
-    std::ifstream in(fs::path(contentDir) / "JsonData" / "Localization.json", std::ios::binary);
-    if (!in) {
-        Platform::Log::Warning("window: no localisation table for the fonts; only Latin text will show");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
     Platform::RendererOptions options;
     options.window.title = "Quillon";
@@ -50,7 +39,6 @@ Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
     options.window.resizable = true;
     options.window.highDpi = true;
     options.window.maxFps = 60.0;
-    options.ui.fonts.corpus = ReadTextCorpus(world.paths.contentDir);
     options.ui.atlasDirectory = (fs::path(world.paths.assetsDir) / "atlases").string();
     return options;
 }
@@ -75,6 +63,7 @@ public:
                 });
         }
         Platform::Input* input = game.FindService<Platform::Input>();
+        FollowLanguage();
         auto last = SteadyClock::now();
         bool firstFrame = true;
         while (!quit_) {
@@ -87,6 +76,7 @@ public:
             if (input) input->BeginFrame();
             HandleEvents(game, input);
             game.Frame(dt);
+            FollowLanguage();
             Draw();
             TakeScreenshots(game);
             if (audio_) audio_->Poll();
@@ -109,6 +99,16 @@ public:
     }
 
 private:
+    // The fonts hold the glyphs of the language shown: its table before the first frame, and a
+    // newly chosen language's table as soon as the player switches (baked between frames).
+    // Characters of other texts are added by the renderer when they are first drawn.
+    void FollowLanguage() {
+        const LocalizationManager* localization = GameEntry::Localization();
+        if (!localization || (languageBaked_ && *languageBaked_ == localization->curLanguage)) return;
+        languageBaked_ = localization->curLanguage;
+        renderer_.Ui().AddFontCorpus(localization->LanguageText(localization->curLanguage));
+    }
+
     void HandleEvents(Platform::Game& game, Platform::Input* input) {
         using T = Platform::WindowEvent::Type;
         const glm::ivec2 drawable = renderer_.GetWindow().DrawableSize();
@@ -164,6 +164,7 @@ private:
     Platform::SceneRenderer scene_;
     Platform::WindowInput input_;
     std::vector<std::string> pendingShots_;
+    std::optional<SystemLanguage> languageBaked_;
     bool quit_ = false;
     bool failed_ = false;
 };

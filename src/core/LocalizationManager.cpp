@@ -140,6 +140,15 @@ std::string LocalizationManager::AllText() const {
     return all;
 }
 
+std::string LocalizationManager::LanguageText(SystemLanguage language) const {
+    std::string text;
+    for (const LocalizationData& row : m_Language) {
+        const std::string& value = Column(row, language);
+        text += value.empty() ? row.English : value;
+    }
+    return text;
+}
+
 namespace UtilExtension {
 std::string AsLocalization(const std::string& key) {
     LocalizationManager* loc = GameEntry::Localization();

@@ -48,6 +48,9 @@ public:
     static SystemLanguage DeviceLanguage();
     // Every text of the table in one string, for baking the font atlas.
     std::string AllText() const;
+    // Every text one language shows (its column, English where the column is empty), for baking
+    // only the glyphs that language needs.
+    std::string LanguageText(SystemLanguage language) const;
 
     // Parses a table; rows with a missing field keep empty texts.
     static std::vector<LocalizationData> ParseTable(const std::string& json, const std::string& fileName);

@@ -53,6 +53,10 @@ UiRenderer::~UiRenderer() {
     ImGui::SetCurrentContext(context_);
     atlases_.clear();
     textures_.clear();
+    if (fontTexture_) {
+        glDeleteTextures(1, &fontTexture_);
+        ImGui::GetIO().Fonts->SetTexID(nullptr);
+    }
     if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
     if (sdlBackend_) ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(context_);
@@ -69,18 +73,61 @@ bool UiRenderer::Init(Window& window, const UiOptions& options) {
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
 
-    fonts_ = std::make_unique<FontLibrary>(io.Fonts);
-    fonts_->Build(options.fonts);
-    io.FontDefault = fonts_->DebugFont();
-    lastFontBuild_ = Seconds();
-
     sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window.Handle(), window.GlContext());
     glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init(kImGuiGlsl);
     if (!glBackend_) {
         RenderLog::Error("render: the UI could not start its SDL and OpenGL back ends");
         return false;
     }
+    // The back end makes its objects with ImGui's small built-in font, whose texture goes at
+    // once: the game's fonts are baked next and uploaded as one channel (see UploadFontTexture),
+    // never as the back end's four-channel copy.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+
+    fonts_ = std::make_unique<FontLibrary>(io.Fonts);
     return true;
+}
+
+void UiRenderer::EnsureFonts() {
+    if (fontsBaked_ || !fonts_) return;
+    fontsBaked_ = true;
+    ImGui::SetCurrentContext(context_);
+    fonts_->Build(options_.fonts);
+    ImGui::GetIO().FontDefault = fonts_->DebugFont();
+    UploadFontTexture();
+    lastFontBuild_ = Seconds();
+}
+
+void UiRenderer::AddFontCorpus(std::string_view utf8) {
+    if (!fontsBaked_)
+        options_.fonts.corpus.append(utf8);
+    else if (fonts_)
+        fonts_->AddCorpus(utf8);
+}
+
+// The glyphs are coverage only: one byte a texel on the GPU, read back as white with that alpha,
+// and the atlas's CPU pixels are freed once uploaded (a rebake makes them anew).
+void UiRenderer::UploadFontTexture() {
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+    if (fontTexture_ == 0) glGenTextures(1, &fontTexture_);
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    io.Fonts->SetTexID(Tex(fontTexture_));
+    io.Fonts->ClearTexData();
 }
 
 void UiRenderer::ProcessEvent(const SDL_Event& event) {
@@ -91,8 +138,7 @@ void UiRenderer::ProcessEvent(const SDL_Event& event) {
 
 void UiRenderer::RebuildFonts() {
     fonts_->Rebuild();
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    UploadFontTexture();
     ImGui::GetIO().FontDefault = fonts_->DebugFont();
     lastFontBuild_ = Seconds();
 }
@@ -101,6 +147,7 @@ void UiRenderer::BeginFrame() {
     if (!glBackend_) return;
     ImGui::SetCurrentContext(context_);
     if (inFrame_) EndFrame();
+    EnsureFonts();
     if (fonts_->NeedsRebuild() && Seconds() - lastFontBuild_ >= kFontRebuildInterval) RebuildFonts();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -277,6 +324,7 @@ bool UiRenderer::DrawSprite(const SpriteAtlas& atlas, std::string_view sprite, c
 
 TextBlock UiRenderer::LayoutText(std::string_view text, const TextStyle& style, float maxWidth,
                                  float maxHeight) {
+    EnsureFonts();
     return TextLayout::Layout(*fonts_, text, style, maxWidth, maxHeight);
 }
 

@@ -108,7 +108,13 @@ public:
     const SpriteAtlas* LoadAtlas(const std::string& name);
     // A single picture file, loaded once; nullptr on failure.
     const Texture* LoadTexture(const std::string& path);
-    FontLibrary& Fonts() { return *fonts_; }
+    FontLibrary& Fonts() {
+        EnsureFonts();
+        return *fonts_;
+    }
+    // Text the UI is about to show (a language's table): before the first frame it joins the
+    // first bake; later its new characters are baked at the next rebuild.
+    void AddFontCorpus(std::string_view utf8);
     void SetAtlasDirectory(const std::string& directory) { options_.atlasDirectory = directory; }
 
     // The screen size the UI is drawn at.
@@ -124,6 +130,10 @@ private:
     void DrawFilled(unsigned textureId, const UiRect& rect, const glm::vec2& uv0, const glm::vec2& uv1,
                     const FillSpec& fill, unsigned colour);
     void RebuildFonts();
+    void UploadFontTexture();
+    // The fonts are baked on first use (normally the first frame), so that the caller can name
+    // the texts to bake after opening the window.
+    void EnsureFonts();
 
     Window* window_ = nullptr;
     ImGuiContext* context_ = nullptr;
@@ -133,6 +143,8 @@ private:
     UiOptions options_;
     std::unique_ptr<FontLibrary> fonts_;
     double lastFontBuild_ = -1.0;
+    unsigned fontTexture_ = 0; // one channel: glyph coverage
+    bool fontsBaked_ = false;
     std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases_;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
     std::vector<std::string> failedAssets_;

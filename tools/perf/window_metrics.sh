@@ -1,0 +1,60 @@
+#!/bin/sh
+# Window start-up time and memory of the game, measured from outside with /usr/bin/time.
+#
+#   tools/perf/window_metrics.sh [QUILLON] [RUNS] [SECONDS]
+#
+# Starts one Xvfb of its own (720x1280, 24 bit), then for each run a fresh data dir and:
+#   cold start  quillon --seconds 0.001: the process ends right after its first drawn frame is
+#               swapped, so its wall time is the time from exec to the first frame on screen
+#               (the shader cache is warm after the first run; the first run is not counted)
+#   memory      quillon --seconds SECONDS (default 60): the peak resident set over that time
+# and prints each figure's runs and median. Mesa's software renderer is used, as on the test
+# machines; LP_NUM_THREADS and QUILLON_* settings in the environment are passed through.
+set -eu
+BIN=${1:-./build/quillon}
+RUNS=${2:-5}
+SECONDS_RUN=${3:-60}
+TIME=/usr/bin/time
+[ -x "$TIME" ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 2; }
+command -v Xvfb >/dev/null || { echo "needs Xvfb (Debian package xvfb)" >&2; exit 2; }
+
+WORK=$(mktemp -d)
+DISPLAY_NUM=$(( 90 + $$ % 400 ))
+Xvfb ":$DISPLAY_NUM" -screen 0 720x1280x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
+export DISPLAY=":$DISPLAY_NUM" LIBGL_ALWAYS_SOFTWARE=1
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break
+    sleep 0.2
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One run: prints "wall_seconds peak_kib".
+run() {
+    dir="$WORK/data.$1"
+    rm -rf "$dir"
+    "$TIME" -f "%e %M" -o "$WORK/time.$1" "$BIN" --data-dir "$dir" --seconds "$2" >"$WORK/log.$1" 2>&1 || {
+        echo "run failed; its log:" >&2
+        tail -5 "$WORK/log.$1" >&2
+        exit 1
+    }
+    tail -1 "$WORK/time.$1"
+}
+
+run warmup 0.001 >/dev/null
+: >"$WORK/start"
+i=1
+while [ "$i" -le "$RUNS" ]; do
+    run "s$i" 0.001 | awk '{ print $1 }' >>"$WORK/start"
+    i=$((i + 1))
+done
+: >"$WORK/mem"
+i=1
+while [ "$i" -le "$RUNS" ]; do
+    run "m$i" "$SECONDS_RUN" | awk '{ printf "%.1f\n", $2 / 1024 }' >>"$WORK/mem"
+    i=$((i + 1))
+done
+echo "cold start to first drawn frame (s): $(tr '\n' ' ' <"$WORK/start")median $(median <"$WORK/start")"
+echo "peak resident memory over ${SECONDS_RUN} s (MiB): $(tr '\n' ' ' <"$WORK/mem")median $(median <"$WORK/mem")"
