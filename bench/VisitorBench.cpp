@@ -37,7 +37,9 @@ void BM_FrameWithLiveDogs(benchmark::State& state) {
     auto world = MidGameCentre(3);
     DoggyManager* doggies = GameEntry::Doggy();
     const auto target = static_cast<size_t>(state.range(0));
-    // Keep the population at the target: top it up between timed frames.
+    // The spawn stream is stopped, so that every timed frame has exactly the target's dogs and
+    // none is taken from the pool inside one; dogs that leave are replaced between timed frames.
+    world->game().routines().StopAll(doggies);
     auto topUp = [&] {
         while (doggies->AliveCount() < target)
             doggies->CreateOneDoggy();

@@ -338,8 +338,10 @@ void BM_SceneSubmitOnly(benchmark::State& state) {
     scene.ReleaseAll();
 }
 
+// 200 dogs of parts is the phone-sized case: run it with LP_NUM_THREADS=2 (see bench/README.md).
 BENCHMARK(BM_SceneFrame)
     ->ArgsProduct({{100, 1000, 4000}, {0}})
+    ->Args({200, 1})
     ->Args({1000, 1})
     ->ArgNames({"dogs", "parts"})
     ->Unit(benchmark::kMillisecond)

@@ -20,6 +20,7 @@ struct AppOptions {
     double timeScale = 1.0;
     std::string logFile;
     std::string scriptPath;
+    int msaa = 4; // window anti-aliasing samples
 };
 
 // Runs the game as the options say (window, or headless when asked or when there is no window

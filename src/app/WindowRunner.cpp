@@ -31,7 +31,7 @@ using SteadyClock = std::chrono::steady_clock;
 // Longest real frame handed to the world: a stall (window dragged, debugger) is not replayed.
 constexpr double kMaxFrameSeconds = 0.25;
 
-Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
+Platform::RendererOptions MakeRendererOptions(const WorldOptions& world, int msaa) {
     Platform::RendererOptions options;
     options.window.title = "Quillon";
     options.window.width = 720;
@@ -39,6 +39,7 @@ Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
     options.window.resizable = true;
     options.window.highDpi = true;
     options.window.maxFps = 60.0;
+    options.window.msaaSamples = msaa;
     options.ui.atlasDirectory = (fs::path(world.paths.assetsDir) / "atlases").string();
     return options;
 }
@@ -180,7 +181,7 @@ int RunGame(const AppOptions& options) {
 
     WorldOptions worldOptions = MakeWorldOptions(options);
     worldOptions.headless = false;
-    auto renderer = Platform::Renderer::Create(MakeRendererOptions(worldOptions));
+    auto renderer = Platform::Renderer::Create(MakeRendererOptions(worldOptions, options.msaa));
     if (!renderer) {
         Platform::Log::Error("the window could not be opened; run with --headless, or under xvfb-run "
                              "on a machine without a display");

@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
     cli.add_option("--log-file", options.logFile, "Also write the log to this file");
     cli.add_option("--script", options.scriptPath, "Play a script of player actions (see ScriptRunner.h)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--msaa", options.msaa,
+                   "Anti-aliasing samples of the window: 0 (off: a quarter of the memory and about half "
+                   "the drawing time on a software renderer), 2, 4 (default) or 8")
+        ->check(CLI::IsMember({0, 2, 4, 8}));
 
     std::string balanceOut;
     int balanceDays = 7;

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Window start-up time and memory of the game, measured from outside with /usr/bin/time.
 #
-#   tools/perf/window_metrics.sh [QUILLON] [RUNS] [SECONDS]
+#   tools/perf/window_metrics.sh [QUILLON] [RUNS] [SECONDS] [GAME ARGUMENTS...]
 #
+# e.g. tools/perf/window_metrics.sh ./build/quillon 5 60 --msaa 0
 # Starts one Xvfb of its own (720x1280, 24 bit), then for each run a fresh data dir and:
 #   cold start  quillon --seconds 0.001: the process ends right after its first drawn frame is
 #               swapped, so its wall time is the time from exec to the first frame on screen
@@ -14,6 +15,7 @@ set -eu
 BIN=${1:-./build/quillon}
 RUNS=${2:-5}
 SECONDS_RUN=${3:-60}
+[ $# -ge 3 ] && shift 3 || shift $#
 TIME=/usr/bin/time
 [ -x "$TIME" ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 2; }
 command -v Xvfb >/dev/null || { echo "needs Xvfb (Debian package xvfb)" >&2; exit 2; }
@@ -33,27 +35,30 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 # One run: prints "wall_seconds peak_kib".
 run() {
-    dir="$WORK/data.$1"
+    tag=$1
+    limit=$2
+    shift 2
+    dir="$WORK/data.$tag"
     rm -rf "$dir"
-    "$TIME" -f "%e %M" -o "$WORK/time.$1" "$BIN" --data-dir "$dir" --seconds "$2" >"$WORK/log.$1" 2>&1 || {
+    "$TIME" -f "%e %M" -o "$WORK/time.$tag" "$BIN" --data-dir "$dir" --seconds "$limit" "$@" >"$WORK/log.$tag" 2>&1 || {
         echo "run failed; its log:" >&2
-        tail -5 "$WORK/log.$1" >&2
+        tail -5 "$WORK/log.$tag" >&2
         exit 1
     }
-    tail -1 "$WORK/time.$1"
+    tail -1 "$WORK/time.$tag"
 }
 
-run warmup 0.001 >/dev/null
+run warmup 0.001 "$@" >/dev/null
 : >"$WORK/start"
 i=1
 while [ "$i" -le "$RUNS" ]; do
-    run "s$i" 0.001 | awk '{ print $1 }' >>"$WORK/start"
+    run "s$i" 0.001 "$@" | awk '{ print $1 }' >>"$WORK/start"
     i=$((i + 1))
 done
 : >"$WORK/mem"
 i=1
 while [ "$i" -le "$RUNS" ]; do
-    run "m$i" "$SECONDS_RUN" | awk '{ printf "%.1f\n", $2 / 1024 }' >>"$WORK/mem"
+    run "m$i" "$SECONDS_RUN" "$@" | awk '{ printf "%.1f\n", $2 / 1024 }' >>"$WORK/mem"
     i=$((i + 1))
 done
 echo "cold start to first drawn frame (s): $(tr '\n' ' ' <"$WORK/start")median $(median <"$WORK/start")"
