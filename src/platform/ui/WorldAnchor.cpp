@@ -16,12 +16,15 @@ UiScreen& UiScreen::Of(Game& game) {
 
 void WorldAnchor::Refresh() {
     onScreen_ = false;
+    // Without a camera projection (headless runs) nothing can be placed: ask that first, it is
+    // the cheap question and a thousand markers ask it every frame.
+    UiScreen* screen = game().FindService<UiScreen>();
+    if (!screen || !screen->worldToScreen) return;
     auto* rt = gameObject()->GetComponent<RectTransform>();
     GameObject* parent = gameObject()->parent();
     auto* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
     Canvas* canvas = rt ? rt->rootCanvas() : nullptr;
-    UiScreen* screen = game().FindService<UiScreen>();
-    if (!rt || !parentRect || !canvas || !screen || !screen->worldToScreen) return;
+    if (!rt || !parentRect || !canvas) return;
     glm::vec3 point = worldPoint;
     if (follow.Get())
         point = follow->transform().position() + worldOffset;
