@@ -3,6 +3,7 @@
 // SDL_mixer sound, and one frame per displayed frame: input, the world's frame with the real
 // time that passed, the 3D scene from the main camera, the UI over it, then the picture.
 #include "app/HeadlessRunner.h"
+#include "app/SaveCommands.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
 #include "harness/RunClock.h"
@@ -16,6 +17,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiTreeRenderer.h"
 #include "platform/render/WindowInput.h"
+#include "ui/SaveMove.h"
 
 #include <chrono>
 #include <filesystem>
@@ -84,6 +86,10 @@ public:
             renderer_.Present();
 
             if (game.quitRequested) quit_ = true;
+            if (const RestartRequest* request = game.FindService<RestartRequest>(); request && request->requested) {
+                restart_ = *request;
+                quit_ = true;
+            }
             if (script && script->finished()) quit_ = true;
             if (!script && options_.seconds > 0 && game.time().unscaledTime >= options_.seconds) quit_ = true;
         }
@@ -94,10 +100,14 @@ public:
             Platform::Log::Info("window: " + std::to_string(game.time().frameCount) + " frames in " +
                                 std::to_string(seconds) + " s, " +
                                 std::to_string(game.time().frameCount / seconds) + " per second");
+        if (restart_) return 0; // the next world reports
         if (!options_.reportPath.empty() && !WriteReportFile()) return 1;
         if (failed_ || (script && script->failed())) return 1;
         return 0;
     }
+
+    // The game asked to start again (an imported save), and with what.
+    const std::optional<RestartRequest>& Restart() const { return restart_; }
 
 private:
     // The fonts hold the glyphs of the language shown: its table before the first frame, and a
@@ -168,6 +178,7 @@ private:
     std::optional<SystemLanguage> languageBaked_;
     bool quit_ = false;
     bool failed_ = false;
+    std::optional<RestartRequest> restart_;
 };
 
 } // namespace
@@ -179,33 +190,43 @@ bool WindowLoop::WriteReportFile() {
 int RunGame(const AppOptions& options) {
     if (options.headless) return RunHeadless(options);
 
-    WorldOptions worldOptions = MakeWorldOptions(options);
-    worldOptions.headless = false;
-    auto renderer = Platform::Renderer::Create(MakeRendererOptions(worldOptions, options.msaa));
+    WorldOptions first = MakeWorldOptions(options);
+    first.headless = false;
+    auto renderer = Platform::Renderer::Create(MakeRendererOptions(first, options.msaa));
     if (!renderer) {
         Platform::Log::Error("the window could not be opened; run with --headless, or under xvfb-run "
                              "on a machine without a display");
         return 1;
     }
-    // A script may move the wall clock (advance-clock); it gets a clock that follows real time
-    // and can be moved. Otherwise the machine's clock.
-    if (options.scriptPath.empty())
-        worldOptions.clock = std::make_unique<Platform::SystemClock>();
-    else
-        worldOptions.clock = std::make_unique<Platform::SimulatedClock>();
-    auto audio = std::make_shared<Platform::SdlAudioService>(
-        (fs::path(worldOptions.paths.assetsDir) / "sounds").string());
-    worldOptions.audio = audio;
+    auto audio = std::make_shared<Platform::SdlAudioService>((fs::path(first.paths.assetsDir) / "sounds").string());
+    const std::string dataDir = first.paths.dataDir;
 
+    // One world a start of the game; an imported save closes it and starts the next.
     int code = 0;
-    {
-        GameWorld world(std::move(worldOptions));
-        world.game().time().timeScale = options.timeScale;
-        StartClockNoEarlierThanLastSeen(world);
-        world.Start();
-        ScriptRunner* script = AttachScript(world, options);
-        WindowLoop loop(options, *renderer, world, audio);
-        code = loop.Run(script);
+    for (bool firstStart = true;; firstStart = false) {
+        WorldOptions worldOptions = MakeWorldOptions(options);
+        worldOptions.headless = false;
+        // A script may move the wall clock (advance-clock); it gets a clock that follows real
+        // time and can be moved. Otherwise the machine's clock.
+        if (options.scriptPath.empty())
+            worldOptions.clock = std::make_unique<Platform::SystemClock>();
+        else
+            worldOptions.clock = std::make_unique<Platform::SimulatedClock>();
+        worldOptions.audio = audio;
+        std::optional<RestartRequest> restart;
+        {
+            GameWorld world(std::move(worldOptions));
+            world.game().time().timeScale = options.timeScale;
+            StartClockNoEarlierThanLastSeen(world);
+            world.Start();
+            ScriptRunner* script = firstStart ? AttachScript(world, options) : nullptr;
+            WindowLoop loop(options, *renderer, world, audio);
+            code = loop.Run(script);
+            restart = loop.Restart();
+        }
+        if (!restart) break;
+        // The old world is gone, so nothing writes its values over the imported ones.
+        if (!restart->importFile.empty()) ImportSaveCommand(dataDir, restart->importFile);
     }
     return code;
 }

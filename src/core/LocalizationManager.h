@@ -28,6 +28,9 @@ struct DeviceInfo {
     bool hasVibrator = false;
     std::vector<long> vibrations;
     std::function<void(long)> vibrate;
+    // Saves are files in the data folder that a player can move (the settings offer export
+    // and import); a phone keeps them to itself.
+    bool canMoveSaves = true;
 };
 
 class LocalizationManager : public ManagerSingleton<LocalizationManager> {

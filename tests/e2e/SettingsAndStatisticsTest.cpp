@@ -1,6 +1,8 @@
 // The settings a player expects and the statistics page, played through the settings dialog
 // with the pointer, and kept across a restart of the game.
+#include "TempDir.h"
 #include "TestGame.h"
+#include "core/AppPaths.h"
 #include "ads/SDKManager.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
@@ -10,7 +12,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/store/SaveTransfer.h"
 #include "ui/InterfaceScale.h"
+#include "ui/SaveMove.h"
 #include "ui/UIManager.h"
 #include "ui/panels/Page_SetUp.h"
 #include "ui/panels/Page_Statistics.h"
@@ -160,6 +164,43 @@ TEST_F(SettingsGame, StatisticsAfterAScriptedSessionAndAcrossARestart) {
     EXPECT_LE(stats["secondsPlayed"].get<double>(), played + 3.2) << "time away is not time played";
     EXPECT_DOUBLE_EQ(stats["moneyEarnedSession"].get<double>(), 0.0) << "a new session starts from nothing";
     EXPECT_EQ(stats["adsWatched"], 1);
+}
+
+TEST_F(SettingsGame, TheSaveGoesOutToAFileAndComesBackAfterAFreshStart) {
+    Quillon::Testing::TempDir folder;
+    game.game().FindService<AppPaths>()->dataDir = folder.path().string();
+    game.data().SetMoney(12345);
+    OpenSettings();
+    ASSERT_TRUE(Find(std::string(kDialog) + "Saves")->activeSelf()) << "a desktop offers the buttons";
+    Press(std::string(kDialog) + "Saves/Button_Export");
+    const std::string file = folder.File(SaveMove::kFileName);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_NE(TextOf(std::string(kDialog) + "Saves/Text_SaveStatus").find(file), std::string::npos)
+        << "the player is told where the file is";
+
+    game.data().SetMoney(1);
+    Press(std::string(kDialog) + "Saves/Button_Import");
+    const RestartRequest* request = SaveMove::PendingRestart();
+    ASSERT_TRUE(request->requested) << "a sound file asks the launcher to start again with it";
+    EXPECT_EQ(request->importFile, file);
+    EXPECT_DOUBLE_EQ(game.data().Money(), 1.0) << "nothing changes before the game has closed";
+
+    // The launcher's part: the game closes, the file takes the store's place, the game starts.
+    game.Close();
+    ASSERT_TRUE(Platform::SaveTransfer::Import(game.store(), file).ok);
+    game.Open();
+    EXPECT_DOUBLE_EQ(game.data().Money(), 12345.0);
+}
+
+TEST_F(SettingsGame, ADamagedSaveFileIsRefusedWithItsReason) {
+    Quillon::Testing::TempDir folder;
+    game.game().FindService<AppPaths>()->dataDir = folder.path().string();
+    Quillon::Testing::WriteBytes(folder.File(SaveMove::kFileName), "not a save at all");
+    OpenSettings();
+    Press(std::string(kDialog) + "Saves/Button_Import");
+    EXPECT_FALSE(SaveMove::PendingRestart()->requested);
+    EXPECT_EQ(TextOf(std::string(kDialog) + "Saves/Text_SaveStatus").rfind("Nothing imported", 0), 0u)
+        << TextOf(std::string(kDialog) + "Saves/Text_SaveStatus");
 }
 
 TEST(StatisticsPage, PlayTimeReadsAtAGlance) {

@@ -11,7 +11,9 @@
 #include "core/PanelRequests.h"
 #include "ui/GrayOut.h"
 #include "ui/MyButton.h"
+#include "ui/SaveMove.h"
 #include "ui/UIManager.h"
+#include "ui/kit/PanelKit.h"
 #include "ui/panels/BuildSettings.h"
 
 namespace Quillon {
@@ -20,6 +22,8 @@ namespace {
 constexpr size_t kMusic = 0;
 constexpr size_t kSound = 1;
 constexpr size_t kVibrate = 2;
+using PanelKit::Loc;
+using PanelKit::LocWith;
 
 void ShowChosen(const std::vector<SetUpChoice>& choices, int chosen) {
     for (size_t i = 0; i < choices.size(); ++i)
@@ -45,6 +49,8 @@ void Page_SetUp::OnOpen(UIDataPtr data) {
     ShowSwitch(kVibrate, vibrator && Util::Instance()->IsEnableVibrate());
     if (Button_Vibrate) SetButtonGray(Button_Vibrate->gameObject(), !vibrator, false, true);
     if (Text_NoVibrator) Text_NoVibrator->SetActive(!vibrator);
+    if (Saves) Saves->SetActive(SaveMove::Available());
+    if (Text_SaveStatus) Text_SaveStatus->SetText("");
     ShowChoices();
 }
 
@@ -101,6 +107,18 @@ void Page_SetUp::OnclickStatistics() {
     RequestPanel("Page_Statistics", UILevel::PopUp);
 }
 
+void Page_SetUp::OnclickExport() {
+    const SaveMove::Outcome outcome = SaveMove::Export();
+    if (Text_SaveStatus)
+        Text_SaveStatus->SetText(outcome.ok ? LocWith("存档已导出", SaveMove::FilePath()) : LocWith("存档未导出", outcome.message));
+}
+
+void Page_SetUp::OnclickImport() {
+    const SaveMove::Outcome outcome = SaveMove::RequestImport();
+    if (Text_SaveStatus)
+        Text_SaveStatus->SetText(outcome.ok ? Loc("存档已导入") : LocWith("存档未导入", outcome.message));
+}
+
 void Page_SetUp::OnclickContactus() {
     Platform::Log::Info("联系了我们");
 }
@@ -132,6 +150,8 @@ void Page_SetUp::ClearUIComponents() {
     Button_Vibrate = nullptr;
     Text_NoVibrator = nullptr;
     LanguageChoices.clear();
+    Saves = nullptr;
+    Text_SaveStatus = nullptr;
     ScaleChoices.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "core/SystemLanguage.h"
 #include "ui/InterfaceScale.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/UIBase.h"
 
 #include <vector>
@@ -40,6 +41,8 @@ public:
     Platform::GameObject* Text_NoVibrator = nullptr;
     std::vector<SetUpChoice> LanguageChoices; // one per kLanguages entry
     std::vector<SetUpChoice> ScaleChoices;    // one per kScales entry
+    Platform::GameObject* Saves = nullptr;    // the export and import buttons (desktop only)
+    Platform::Text* Text_SaveStatus = nullptr;
 
     void OnclickButtonMusic();
     void OnclickButtonSound();
@@ -47,6 +50,8 @@ public:
     void OnclickLanguage(SystemLanguage language);
     void OnclickScale(InterfaceScaleChoice scale);
     void OnclickStatistics();
+    void OnclickExport();
+    void OnclickImport();
     void OnclickContactus();
     void OnclickClose();
 

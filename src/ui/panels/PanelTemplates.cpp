@@ -158,7 +158,7 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
     GameObject* root = MakeStretched(scene, Page_SetUp::Name, parent);
     auto* page = root->AddComponent<Page_SetUp>();
     MyButton* close = nullptr;
-    GameObject* main = MakeDialog(scene, root, {860.0f, 1470.0f}, "设置", &close);
+    GameObject* main = MakeDialog(scene, root, {860.0f, 1600.0f}, "设置", &close);
     page->Main = main;
     GameObject *musicOff = nullptr, *musicOn = nullptr, *soundOff = nullptr, *soundOn = nullptr;
     MyButton* music =
@@ -188,9 +188,23 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
 
     MyButton* statistics = MakeWideButton(scene, main, "Button_Statistics", {kTop, {560.0f, 130.0f}, {0.0f, -1040.0f}},
                                           "Btn_Purple", "统计", "Icon_Income");
+    // The save's export and import (desktop), side by side, with a line that says what happened.
+    GameObject* saves = MakeElement(scene, "Saves", main, {kTop, {760.0f, 200.0f}, {0.0f, -1190.0f}});
+    page->Saves = saves;
+    MyButton* exportSave = MakeWideButton(scene, saves, "Button_Export", {kTop, {370.0f, 120.0f}, {-195.0f, 0.0f}},
+                                          "Btn_Orange", "导出存档");
+    MyButton* importSave = MakeWideButton(scene, saves, "Button_Import", {kTop, {370.0f, 120.0f}, {195.0f, 0.0f}},
+                                          "Btn_Orange", "导入存档");
+    auto* status = AddLabel(MakeElement(scene, "Text_SaveStatus", saves, {kTop, {760.0f, 70.0f}, {0.0f, -126.0f}}), "",
+                            28.0f, TextAnchor::MiddleCenter, HudColors::Ink);
+    status->outlineWidth = 0.0f;
+    status->wrap = true;
+    page->Text_SaveStatus = status;
     page->Button_ContactUs =
-        MakeWideButton(scene, main, "Button_ContactUs", {kBottom, {560.0f, 130.0f}, {0.0f, 70.0f}},
+        MakeWideButton(scene, main, "Button_ContactUs", {kBottom, {560.0f, 130.0f}, {0.0f, 60.0f}},
                        "Btn_Blue", "联系我们", "Icon_Contact");
+    exportSave->AddListener([page] { page->OnclickExport(); });
+    importSave->AddListener([page] { page->OnclickImport(); });
     music->AddListener([page] { page->OnclickButtonMusic(); });
     sound->AddListener([page] { page->OnclickButtonSound(); });
     page->Button_Vibrate->AddListener([page] { page->OnclickButtonVibrate(); });
