@@ -81,7 +81,8 @@ std::vector<Candidate> Candidates(MapManager& map, DataManager& data) {
         if (!building || !building->Data || building->Data->IsVault()) continue;
         BuildingData& record = *building->Data;
         if (record.Level() == 0) {
-            if (builderFree && NextLevelAllowed(record))
+            // Listed while the builder is busy too: the player saves for the next building.
+            if (NextLevelAllowed(record) && !record.InBuilding())
                 out.push_back({Candidate::Kind::Unlock, building, {}, static_cast<double>(record.CurPrice()), 0.0});
             continue;
         }
@@ -96,6 +97,22 @@ std::vector<Candidate> Candidates(MapManager& map, DataManager& data) {
         }
     }
     return out;
+}
+
+// The price of the cheapest building that can be unlocked next, when the vault can hold it:
+// the player saves for it. 0 when there is none.
+double SavingFor(MapManager& map, DataManager& data) {
+    double saving = 0.0;
+    for (const Candidate& c : Candidates(map, data))
+        if (c.kind == Candidate::Kind::Unlock && c.price <= data.CurCapacity() && (saving == 0.0 || c.price < saving))
+            saving = c.price;
+    return saving;
+}
+
+// Whether spending `price` now keeps the saving in reach: small buys always, others only
+// when what stays covers the saving.
+bool KeepsSaving(double price, double money, double saving) {
+    return saving <= 0.0 || price <= kSmallBeside * saving || money - price >= saving;
 }
 
 } // namespace
@@ -177,11 +194,14 @@ bool BalancePlayer::StartResearch() {
         const bool aw = wanted.count(a.ID) != 0, bw = wanted.count(b->ID) != 0;
         return aw != bw ? aw : a.Price < b->Price;
     };
+    MapManager* map = GameEntry::Map();
+    const double saving = map ? SavingFor(*map, *data) : 0.0;
     bool started = false;
     while (static_cast<int>(study->StudyingItemList().size()) < data->ResearcherNum()) {
         StudyItemData* best = nullptr;
         for (StudyItemData& item : data->GetAllStudyItemData())
-            if (study->GetStudyItemState(item) == StudyItemState::CanStudy && item.EnoughMoney() && better(item, best))
+            if (study->GetStudyItemState(item) == StudyItemState::CanStudy && item.EnoughMoney() &&
+                KeepsSaving(item.Price, data->Money(), saving) && better(item, best))
                 best = &item;
         if (!best || !study->DoStudy(best)) break;
         data->UseMoney(best->Price);
@@ -249,7 +269,7 @@ bool BalancePlayer::BuyBest() {
         const Candidate* unlock = nullptr;
         for (const Candidate& c : all)
             if (c.kind == Candidate::Kind::Unlock && (!unlock || c.price < unlock->price)) unlock = &c;
-        if (unlock && unlock->price <= money) {
+        if (unlock && unlock->price <= money && BuilderFree(*data)) {
             if (!Construct(*unlock->building)) break;
             bought = true;
             continue;
@@ -262,7 +282,7 @@ bool BalancePlayer::BuyBest() {
                 wanted = std::max(wanted, c.price);
                 continue;
             }
-            if (unlock && unlock->price <= capacity && c.price > kSmallBeside * unlock->price) continue;
+            if (unlock && unlock->price <= capacity && !KeepsSaving(c.price, money, unlock->price)) continue;
             if (!best || c.gain / c.price > best->gain / best->price) best = &c;
         }
         if (UpgradeVault(wanted)) {
