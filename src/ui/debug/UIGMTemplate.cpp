@@ -132,9 +132,10 @@ UIGM* UIGM::Create(GameObject* uiRoot) {
                                    .look = LabelLook::Outlined});
     gm->txtFPSLabel->gameObject()->SetActive(false);
 
-    // The opening button: a transparent square at the bottom, between the double-income
-    // button and the vault, where nothing else takes a tap.
-    GameObject* button = Node(root, "btnGM", {0.0f, 0.0f}, {130, 130}, {420, 110});
+    // The opening button: a transparent strip at the bottom, between the double-income button
+    // (its long face, while doubling, ends at x 414) and the vault (from x 500), where nothing
+    // else takes a tap.
+    GameObject* button = Node(root, "btnGM", {0.0f, 0.0f}, {80, 130}, {458, 110});
     button->AddComponent<Platform::Image>()->color = {1, 1, 1, 0};
     gm->btnGM = button->AddComponent<MyButton>();
     gm->btnGM->AddListener([gm] { gm->ShowGMPanel(); });
