@@ -47,6 +47,8 @@ TaskStatus HudRevealStep::OnUpdate() {
     if (Page_DataUI* hud = GuideStep::Hud()) {
         if (Platform::GameObject* element = Element(*hud, UiName, GuideVersion(), CompleteByEvent))
             element->SetActive(true);
+        // The rest of the top bar comes with the money counter.
+        if (UiName == "其余") hud->ShowCounterPills(true);
     } else {
         Platform::Log::Warning("主界面未打开, 无法显示 " + UiName);
     }

@@ -117,6 +117,7 @@ void Page_DataUI::OnOpen(UIDataPtr data) {
 
 // A new player meets the HUD bit by bit: the tutorial's steps reveal each part as it explains it.
 void Page_DataUI::HideForGuide() {
+    ShowCounterPills(false);
     GuideCloseAllUi();
     StudyButtonCloseUi();
     LuckySpinCloseUi();
@@ -128,6 +129,14 @@ void Page_DataUI::ShowAllForPlay() {
     for (GameObject* part : {Button_Task, Button_Study, Button_LuckPain, Button_Setup, Button_DailyBonus,
                              Button_Calendar, Button_Treasury, Button_IcomeDouble, Image_LeftBg, Image_RightBg})
         SetActive(part, true);
+    ShowCounterPills(true);
+}
+
+// The small pills under the counters (income, free builders, free researchers): they mean
+// nothing to a player who has not seen the money yet, so they come with it.
+void Page_DataUI::ShowCounterPills(bool on) {
+    for (Platform::Text* text : {Text_IcomeSpeed, Text_WorkerNumber, Text_StudyNumber})
+        if (text && text->gameObject()->parent()) text->gameObject()->parent()->SetActive(on);
 }
 
 void Page_DataUI::OnClose() {

@@ -118,6 +118,7 @@ public:
     // Hides the parts the tutorial reveals one by one; shows them all once it is over.
     void HideForGuide();
     void ShowAllForPlay();
+    void ShowCounterPills(bool on);
 
     // What the income text shows: the summed income times the multiplier, then "/m" (in the
     // player's language), and the word "paused" while the vault is full.
