@@ -8,6 +8,8 @@ namespace Quillon::UserData {
 
 inline constexpr const char* GameVersion = "GameVersion";
 inline constexpr const char* Vibrate = "Vibrate";
+// The one-time hint that names the item lengthening a line that turned dogs away was shown.
+inline constexpr const char* BoolQueueHintShown = "BoolQueueHintShown";
 inline constexpr const char* Language = "Language";
 inline constexpr const char* Money = "Money";
 inline constexpr const char* Diamond = "Diamond";

@@ -12,6 +12,7 @@
 #include "visitors/Doggy.h"
 #include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
+#include "world/markers/TipsManager.h"
 #include "world/EquipmentBase.h"
 #include "world/MapManager.h"
 #include "world/PointNode.h"
@@ -375,6 +376,9 @@ void DoAngry::DeclareFields(Platform::FieldBinder& f) {
 void DoAngry::OnStart() {
     if (CurBuilding->Value && !Is(CurBuilding->Value, kFrisbee))
         if (Quillon::Doggy* dog = DogOf(Doggy, *this)) dog->ShowEmoji(EmojiType::shengqi);
+    // The first dog turned away explains itself: which item makes the line longer.
+    if (BuildingBase* building = CurBuilding->Value; building && building->Data && TutorialComplete())
+        if (TipsManager* tips = GameEntry::Tips()) tips->ShowQueueHintOnce(building->Data->ID);
 }
 
 void PlayAnim::DeclareFields(Platform::FieldBinder& f) {

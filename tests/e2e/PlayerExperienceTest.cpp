@@ -7,6 +7,8 @@
 #include "core/PanelRequests.h"
 #include "data/BuildingData.h"
 #include "data/BuildingItemData.h"
+#include "data/Progress.h"
+#include "data/UserData.h"
 #include "data/TaskData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -32,7 +34,10 @@
 #include "ui/unlock/Page_UnLockBuilding.h"
 #include "ui/unlock/Page_UnLockBuilding_QueueIsFull.h"
 #include "world/BuildingBase.h"
+#include "visitors/DoggyManager.h"
 #include "world/MapManager.h"
+#include "world/markers/TipsManager.h"
+#include "core/LocalizationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +300,20 @@ TEST_F(PlayerExperienceTest, TheRatingPromptWaitsForAHighPointAndACalmScreen) {
     EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 1) << "asked once the screen is calm";
     Frames(5.0);
     EXPECT_EQ(PanelRequests()->Count("Page_Haoping"), 1) << "once per high point";
+}
+
+TEST_F(PlayerExperienceTest, TheFirstDogTurnedAwayExplainsWhichItemLengthensTheLine) {
+    Start();
+    // A crowd at the one front desk: more than its line holds.
+    for (int i = 0; i < 30; ++i)
+        GameEntry::Doggy()->CreateOneDoggy();
+    for (int i = 0; i < 120 && !Progress::GetBool(UserData::BoolQueueHintShown, false); ++i)
+        game.Run(0.25);
+    ASSERT_TRUE(Progress::GetBool(UserData::BoolQueueHintShown, false)) << "no dog was turned away";
+    const std::string toast = GameEntry::Tips()->_txtMsg->GetText();
+    const std::string bench = GameEntry::Localization()->GetValue(
+        game.data().GetBuildingItemData(std::string_view("前厅队列1"))->Name);
+    EXPECT_NE(toast.find(bench), std::string::npos) << toast;
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
 #include "core/PanelRequests.h"
+#include "data/BuildingItemData.h"
+#include "data/DataManager.h"
+#include "data/Progress.h"
+#include "data/UserData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -77,6 +81,25 @@ double TipsManager::HoldSecondsFor(const std::string& text) {
     return std::min(kHoldSeconds + extra, kLongestHoldSeconds);
 }
 
+bool TipsManager::ShowQueueHintOnce(const std::string& buildingID) {
+    if (isShow || Progress::GetBool(UserData::BoolQueueHintShown, false)) return false;
+    DataManager* data = GameEntry::Data();
+    LocalizationManager* loc = GameEntry::Localization();
+    if (!data || !loc) return false;
+    // The building's queue items ("<building>队列<n>"), the first one not yet at its top level.
+    const BuildingItemData* pick = nullptr;
+    for (const BuildingItemData& item : data->GetAllBuildingItemData())
+        if (item.ID.rfind(buildingID, 0) == 0 && item.ID.find("队列") != std::string::npos &&
+            (!pick || (pick->IsMaxLevel() && !item.IsMaxLevel())))
+            pick = &item;
+    if (!pick) return false;
+    Progress::SetBool(UserData::BoolQueueHintShown, true);
+    std::string text = loc->GetValue(kQueueHintKey);
+    if (const size_t at = text.find("**"); at != std::string::npos) text.replace(at, 2, loc->GetValue(pick->Name));
+    ShowText(text);
+    return true;
+}
+
 bool TipsManager::AdRewardOpen() {
     UIManager* ui = UIManager::Existing();
     if (!ui) return false;
@@ -97,7 +120,11 @@ void TipsManager::ShowTips(const std::string& key) {
     if (isShow) return;
     OfferReward(key);
     LocalizationManager* loc = GameEntry::Localization();
-    _txtMsg->SetText(loc ? loc->GetValue(key) : key);
+    ShowText(loc ? loc->GetValue(key) : key);
+}
+
+void TipsManager::ShowText(const std::string& text) {
+    _txtMsg->SetText(text);
 
     isShow = true;
     Platform::DOKill(*_transBg);

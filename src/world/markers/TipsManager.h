@@ -41,6 +41,10 @@ public:
 
     // Shows the localised text of `key`, unless a toast is showing.
     void ShowTips(const std::string& key);
+    // The first time a building's line turns a dog away: a toast naming the item that makes
+    // the line longer (once per save; false when it was shown already or no item fits).
+    bool ShowQueueHintOnce(const std::string& buildingID);
+    static constexpr const char* kQueueHintKey = "排队太长提示";
 
     // What ShowTips offers with `key`, or nothing ("金库不够大" offers no reward).
     // Only a shortage offers its top-up; other toasts (the vault filling, hints) just inform.
@@ -50,6 +54,8 @@ public:
     }
 
     void OnSingletonInit() override;
+    // The toast itself, with a text already in the player's language.
+    void ShowText(const std::string& text);
     void LateUpdate() override;
 
 private:
