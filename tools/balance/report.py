@@ -206,7 +206,7 @@ def plots(run, f, out_dir):
     by_day = f["nothing_by_day"]
     bottom.bar(list(by_day.keys()), [v * 100 for v in by_day.values()], color="tab:purple")
     bottom.set_xlabel("day")
-    bottom.set_ylabel("% of play with nothing to do")
+    bottom.set_ylabel("% of 30-s samples, nothing done")
     for ax in (top, bottom):
         ax.grid(True, axis="y", alpha=0.3)
     save(fig, "idle.png", "Time with nothing to do: per session (red: idle session) and per day")

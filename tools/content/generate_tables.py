@@ -120,14 +120,18 @@ UNLOCK_GROWTH = 3.7
 UNLOCK_TIME = [0, 30, 60, 120, 300, 600, 1200, 2400, 3600, 5400]  # seconds, by tier (tier 0 unused)
 START_BUILD_TIME = 5          # the three starting buildings (completed at once anyway)
 
-RANK_PRICE = [None, 1.5, 4.0, 10.0, 24.0]   # x reference price, to go from rank L to L+1
-RANK_TIME = [None, 60, 180, 600, 1800]      # seconds at tier 0, to go from rank L to L+1
-RANK_TIME_TIER = 0.4                        # +40 % per tier
+RANK_PRICE = [None, 1.5, 4.0, 12.0, 30.0]   # x reference price, to go from rank L to L+1
+RANK_TIME = [None, 60, 180, 420, 900]      # seconds at tier 0, to go from rank L to L+1
+RANK_TIME_TIER = 0.25                       # +25 % per tier
 
 # Items: the first level of a rank-k item costs ITEM_PRICE x reference x ITEM_RANK^(k-1);
 # each further level costs ITEM_LEVEL more. One-level items (position, queue, desk)
 # cost ONE_LEVEL_FACTOR first levels.
-ITEM_PRICE = 0.06
+ITEM_PRICE = 0.25
+# The rank-1 items of the first buildings (tiers 0 to ITEM_EARLY_TIER) keep the first minutes
+# quick; every later item is a money sink that lasts through a session.
+ITEM_PRICE_EARLY = 0.06
+ITEM_EARLY_TIER = 2
 ITEM_RANK = 2.9
 ITEM_LEVEL = 1.28
 ONE_LEVEL_FACTOR = 3.0
@@ -152,7 +156,7 @@ VAULT_CAPACITY0 = 6000
 VAULT_GROWTH = 2.8
 VAULT_PRICE_SHARE = 0.55
 VAULT_TIME0 = 60
-VAULT_TIME_GROWTH = 1.6
+VAULT_TIME_GROWTH = 1.45
 # What each vault level needs before it can be bought (entry L: from level L to L+1).
 VAULT_NEEDS = {1: (2, "喂食区"), 2: (2, "体检处"), 3: (2, "绕桩"), 4: (1, "金库1"),
                5: (2, "跨栏"), 6: (1, "金库2"), 7: (2, "独木桥"), 8: (1, "金库3"),
@@ -164,7 +168,7 @@ COST_RESEARCH_VALUE = 15        # -15 % prices
 VAULT_RESEARCH_VALUE = 10       # -10 % vault prices each
 RESEARCH_PRICE = {"收益增加": 0.8, "消耗": 0.9, "Rank3": 0.45, "Rank4": 0.45}
 RESEARCH_TIME = {"收益增加": 120, "消耗": 600, "Rank3": 300, "Rank4": 900}  # seconds at tier 0
-RESEARCH_TIME_TIER = 1.3      # x per tier: later research takes longer, never a whole day
+RESEARCH_TIME_TIER = 1.2      # x per tier: later research takes longer, never a whole day
 VAULT_RESEARCH_LEVEL = [4, 6, 8, 10]   # vault level each vault research needs (and unlocks the next)
 VAULT_RESEARCH_TIME = [600, 1800, 3600, 7200]
 VAULT_RESEARCH_PRICE = 0.35            # x capacity at that level
@@ -235,7 +239,8 @@ def building_times(b):
 
 
 def item_first_price(b, k):
-    return reference_price(b) * ITEM_PRICE * ITEM_RANK ** (k - 1)
+    early = k == 1 and TIER[b] <= ITEM_EARLY_TIER
+    return reference_price(b) * (ITEM_PRICE_EARLY if early else ITEM_PRICE) * ITEM_RANK ** (k - 1)
 
 
 def item_prices(b, item_id):
