@@ -151,6 +151,9 @@ void BuildSideButtons(Scene& scene, GameObject* root, Page_DataUI* page) {
     page->Button_LuckPain = MakeEntryButton(scene, "Button_LuckPain", root,
                                             {kTopRight, size, {-44.0f, -290.0f}}, "Icon_LuckySpin", "")
                                 .root;
+    page->Image_CalendarTip = Badge(scene, page->Button_Calendar, "Image_CalendarTip");
+    page->Image_DailyBonusTip = Badge(scene, page->Button_DailyBonus, "Image_DailyBonusTip");
+    page->Image_LuckySpinTip = Badge(scene, page->Button_LuckPain, "Image_LuckySpinTip");
 
     // The side offer slides in from the right edge; its parent is shown only while it is in.
     GameObject* dock =

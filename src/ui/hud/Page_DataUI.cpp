@@ -1,6 +1,10 @@
 #include "ui/hud/Page_DataUI.h"
 
 #include "ads/AdsManager.h"
+#include "data/DogCollection.h"
+#include "progression/DailyBonus.h"
+#include "progression/LuckySpin.h"
+#include "visitors/DoggyModel.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraTouchControl.h"
 #include "core/GuideCode.h"
@@ -160,6 +164,7 @@ void Page_DataUI::ClearUIComponents() {
         nullptr;
     Button_Treasury = Image_LeftBg = Image_RightBg = Transform_SpeedUpProgress = nullptr;
     Image_VaultFull = Image_TreasuryTip = Button_Recentre = nullptr;
+    Image_DailyBonusTip = Image_LuckySpinTip = Image_CalendarTip = nullptr;
     btn_SpeedUp = nullptr;
     canvasGroup = nullptr;
 }
@@ -280,6 +285,16 @@ void Page_DataUI::updateInfo() {
     }
     RefreshStudyTip();
     RefreshTaskTip();
+    RefreshBonusTips();
+}
+
+void Page_DataUI::RefreshBonusTips() {
+    SetActive(Image_DailyBonusTip, DailyBonus::CanClaim());
+    SetActive(Image_LuckySpinTip, LuckySpin::FreeSpinReady());
+    bool milestone = false;
+    for (int coat = 0; coat < DoggyModel::CoatCount() && !milestone; ++coat)
+        milestone = DogCollection::CanClaim(DoggyModel::CoatName(coat));
+    SetActive(Image_CalendarTip, milestone);
 }
 
 void Page_DataUI::RefreshStudyTip() {
@@ -331,7 +346,8 @@ void Page_DataUI::Update() {
 void Page_DataUI::PulseTips() {
     pulseClock_ += game().time().unscaledDeltaTime;
     const float s = 1.0f + 0.12f * static_cast<float>(std::sin(pulseClock_ * 6.0));
-    for (GameObject* tip : {Image_StudyTip, Image_TaskTip, Image_TreasuryTip})
+    for (GameObject* tip :
+         {Image_StudyTip, Image_TaskTip, Image_TreasuryTip, Image_DailyBonusTip, Image_LuckySpinTip, Image_CalendarTip})
         if (tip && tip->activeSelf()) tip->transform().localScale = {s, s, 1.0f};
 }
 

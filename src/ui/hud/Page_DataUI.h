@@ -81,6 +81,10 @@ public:
     // is at the vault's capacity (income stops there).
     Platform::GameObject* Image_VaultFull = nullptr;
     Platform::GameObject* Image_TreasuryTip = nullptr;
+    // Badges on the bonus buttons: the day's check-in, the free spin, an album milestone ready.
+    Platform::GameObject* Image_DailyBonusTip = nullptr;
+    Platform::GameObject* Image_LuckySpinTip = nullptr;
+    Platform::GameObject* Image_CalendarTip = nullptr;
     Platform::GameObject* Button_Recentre = nullptr;
 
     // --- button actions ---
@@ -137,6 +141,7 @@ public:
 
 private:
     void BindButtons();
+    void RefreshBonusTips();
     void RefreshStudyTip();
     void RefreshTaskTip();
     void ApplyShowFlag();
