@@ -208,14 +208,6 @@ void Page_DataUI::OnclickLuckySpin() {
 
 // --- counters ---------------------------------------------------------------------------------
 
-namespace {
-// "/m", or its translation.
-std::string PerMinute() {
-    const std::string text = UtilExtension::AsLocalization("每分钟后缀");
-    return text.empty() || text == "每分钟后缀" ? std::string("/m") : text;
-}
-} // namespace
-
 double Page_DataUI::IncomePerMinute() {
     DataManager* data = GameEntry::Data();
     return data ? data->AllBuildIncomeSpeed() * data->FinanceBuffNum() : 0.0;
@@ -223,7 +215,7 @@ double Page_DataUI::IncomePerMinute() {
 
 std::string Page_DataUI::IncomeText() {
     std::string text = GameEntry::Data() ? UtilExtension::double2String(IncomePerMinute()) : std::string("0");
-    text.append(PerMinute());
+    text.append(PanelKit::PerMinute());
     if (IsVaultFull()) text.append(" ").append(UtilExtension::AsLocalization("收入暂停"));
     return text;
 }

@@ -182,6 +182,11 @@ std::string Loc(const std::string& key) {
     return UtilExtension::AsLocalization(key);
 }
 
+std::string PerMinute() {
+    const std::string text = Loc("每分钟后缀");
+    return text.empty() || text == "每分钟后缀" ? std::string("/m") : text;
+}
+
 std::string LocWith(const std::string& key, const std::string& part) {
     std::string text = Loc(key);
     const size_t at = text.find("**");

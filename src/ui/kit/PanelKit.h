@@ -143,6 +143,8 @@ Platform::Text* Price(Platform::GameObject* parent, const std::string& name, boo
 std::string Loc(const std::string& key);
 // Localised text of a key with "**" replaced by `part`.
 std::string LocWith(const std::string& key, const std::string& part);
+// "/m" after a per-minute figure, in the player's language ("/分").
+std::string PerMinute();
 // Shows one child of `group` (index), hides the others.
 void ShowOnlyChild(Platform::GameObject* group, int index);
 void SetActive(Platform::GameObject* object, bool active);

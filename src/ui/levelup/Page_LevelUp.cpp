@@ -194,12 +194,12 @@ void Page_LevelUp::RefreshProperties() {
         text.erase(text.find_last_not_of('0') + 1);
         if (!text.empty() && text.back() == '.') text.pop_back();
         if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-        Text_PropertyTime->SetText(text + "/m");
+        Text_PropertyTime->SetText(text + PerMinute());
     }
     const int stations = building->UnlockEquipsNum();
     if (Text_PropertyCustomer) Text_PropertyCustomer->SetText(std::to_string(stations));
     if (Text_PropertyIncomeSpeed)
-        Text_PropertyIncomeSpeed->SetText(double2String(record->ProperyIncomeSpeed() * stations) + "/m");
+        Text_PropertyIncomeSpeed->SetText(double2String(record->ProperyIncomeSpeed() * stations) + PerMinute());
 }
 
 void Page_LevelUp::FillCanUp() {
