@@ -18,3 +18,10 @@ cmake --build --preset asan -j "$jobs"
 # The hour-long soak of the visitors runs in the Release pass only: under the sanitizers it alone
 # would take longer than the rest of the suite together.
 ctest --preset asan -j "$jobs" -L unit -E 'NoDogGetsStuck'
+
+# The fuzz targets are built in the sanitizer build above; each runs a short smoke over its seed
+# corpus (scripts/fuzz.sh runs them for longer).
+if command -v clang++-14 >/dev/null; then
+    echo "== Fuzz smoke"
+    ctest --preset asan -j "$jobs" -L fuzz
+fi

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/Format.h"
+#include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "data/DataManager.h"
 #include "harness/ScriptRunner.h"
@@ -47,6 +48,23 @@ Result FinishStudy(const Args& args) {
     return std::nullopt;
 }
 
+// As the item's button in the upgrade sheet buys it: the price of the next level, then the level.
+Result BuyItem(const Args& args) {
+    if (auto bad = NeedOneID(args, "buy-item")) return bad;
+    DataManager* data = GameEntry::Data();
+    BuildingItemData* item = data ? data->GetBuildingItemData(std::string_view(args[0])) : nullptr;
+    if (!item) return "no upgrade item " + args[0];
+    const BuildingData* building = data->GetBuildingData(std::string_view(item->BuildingID));
+    if (!building || !building->IsUnlocked()) return "the building of " + args[0] + " is not built";
+    if (item->IsMaxLevel()) return "upgrade item " + args[0] + " is at its last level";
+    const double price = item->CurPrice();
+    if (data->Money() < price) return "not enough money for upgrade item " + args[0];
+    data->UseMoney(price);
+    item->DoLevelUp();
+    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
+    return std::nullopt;
+}
+
 Result ClaimTask(const Args& args) {
     if (auto bad = NeedOneID(args, "claim-task")) return bad;
     DataManager* data = GameEntry::Data();
@@ -75,6 +93,7 @@ Result DoubleIncome(const Args&) {
 void RegisterProgressionCommands(ScriptRunner& runner) {
     runner.RegisterCommand("study", Study);
     runner.RegisterCommand("finish-study", FinishStudy);
+    runner.RegisterCommand("buy-item", BuyItem);
     runner.RegisterCommand("claim-task", ClaimTask);
     runner.RegisterCommand("stage-chest", StageChest);
     runner.RegisterCommand("double-income", DoubleIncome);

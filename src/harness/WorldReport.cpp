@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -217,6 +218,11 @@ nlohmann::json BuildReport(GameWorld& world) {
         for (const BuildingData& building : data->GetAllBuildingData())
             levels[building.ID] = building.Level();
         report["buildingLevels"] = std::move(levels);
+        // Only the items bought: most of the 130 sit at level 0 for most of a game.
+        nlohmann::json items = nlohmann::json::object();
+        for (const BuildingItemData& item : data->GetAllBuildingItemData())
+            if (item.Level() > 0) items[item.ID] = item.Level();
+        report["itemLevels"] = std::move(items);
         nlohmann::json constructions = nlohmann::json::array();
         for (const BuildingData& building : data->GetAllBuildingData())
             if (building.InBuilding())
@@ -231,14 +237,26 @@ nlohmann::json BuildReport(GameWorld& world) {
     return report;
 }
 
+// Written whole or not at all: a run killed while writing leaves the previous report in place,
+// never half of one.
 bool WriteReport(GameWorld& world, const std::string& path) {
-    std::ofstream out(path);
-    if (!out) {
-        Platform::Log::Error("cannot write report " + path);
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp);
+        if (out) out << BuildReport(world).dump(2) << "\n";
+        if (!out) {
+            Platform::Log::Error("cannot write report " + path);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        Platform::Log::Error("cannot write report " + path + ": " + ec.message());
+        std::filesystem::remove(temp, ec);
         return false;
     }
-    out << BuildReport(world).dump(2) << "\n";
-    return static_cast<bool>(out);
+    return true;
 }
 
 } // namespace Quillon
