@@ -2,6 +2,7 @@
 # Runs every libFuzzer target for SECONDS (default 60) over the shipped content as its seed corpus,
 # with coverage through the whole game (the fuzz preset, clang 14, ASan + UBSan).
 #   scripts/fuzz.sh [SECONDS]        FUZZ_JOBS=N runs N workers per target (default 1)
+#   FUZZ_BUILD_JOBS=N compiles with N jobs (default: every core)
 #   FUZZ_TARGETS="fuzz_map fuzz_trees" scripts/fuzz.sh 300
 # New inputs go to build-fuzz/corpus/<target>; a crash leaves its input in build-fuzz/crashes and
 # the script exits 1 after the last target. Each target's final figures end its log in
@@ -16,9 +17,12 @@ if ! command -v clang++-14 >/dev/null; then
     echo "fuzz.sh: clang++-14 is not installed (scripts/install-deps.sh installs it)" >&2
     exit 2
 fi
-cmake --preset fuzz >/dev/null
-# shellcheck disable=SC2086
-cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target $targets
+# FUZZ_NO_BUILD=1 runs what is built (two runs of this script side by side share one build).
+if [ -z "${FUZZ_NO_BUILD:-}" ]; then
+    cmake --preset fuzz >/dev/null
+    # shellcheck disable=SC2086
+    cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target $targets
+fi
 
 seeds() {
     case "$1" in
