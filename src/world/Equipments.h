@@ -1,7 +1,8 @@
 #pragma once
 // The station types. Each one only picks the dog activity that its service runs; the bed first
 // puts the dog on the bed, the pool lets a dog that must cross swim across, and the frisbee
-// launcher keeps the props it shows during a throw.
+// launcher keeps the props it shows during a throw. Each keeps the base's placement overload
+// visible beside the service it overrides.
 #include "world/EquipmentBase.h"
 
 #include <vector>
@@ -12,6 +13,7 @@ class PropAnimation;
 
 class Equipment_前台 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
 };
 
@@ -19,6 +21,7 @@ class Equipment_床 : public EquipmentBase {
 public:
     PointNode* MovePos = nullptr; // where the dog lies: ID + "动作点" + Index
     void Start() override;
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
     // Puts the dog on the bed; supplied by the visitors with the activities.
     static inline std::function<void(Doggy*, PointNode*)> PlaceOnBed;
@@ -27,36 +30,43 @@ public:
 
 class Equipment_检查床 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
 };
 
 class Equipment_食盆 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
 };
 
 class Equipment_绕桩设备 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
 };
 
 class Equipment_跨栏设备 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
 };
 
 class Equipment_A型障碍设备 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
 };
 
 class Equipment_独木桥设备 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
 };
 
 class Equipment_游泳设备 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
     // Whether the dog must swim across (its NeedSwim flag); supplied by the visitors.
     static inline std::function<bool(Doggy*)> NeedSwim;
@@ -64,6 +74,7 @@ public:
 
 class Equipment_隧道设备 : public EquipmentBase {
 public:
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
 };
 
@@ -88,6 +99,7 @@ public:
     // A throw's launch: the launcher's "Shoot", then every animation of AnimList1.
     void PlayShoot();
     void PlayShootAnims();
+    using EquipmentBase::DoAction;
     void DoAction(Doggy* doggy, std::function<void()> onComplete) override;
     // The props of a building level.
     const std::vector<Platform::GameObject*>& PropsForLevel(int level) const;
