@@ -28,7 +28,7 @@ void AudioManager::PauseMusic() { Service().PauseMusic(); }
 void AudioManager::ResumeMusic() { Service().ResumeMusic(); }
 
 Platform::SoundHandle AudioManager::PlaySound(const std::string& soundName, bool loop,
-                                              std::function<void(Platform::SoundHandle)> callBack) {
+                                              const std::function<void(Platform::SoundHandle)>& callBack) {
     const Platform::SoundHandle handle = Service().PlaySound(soundName, loop);
     if (callBack) callBack(handle);
     return handle;

@@ -31,7 +31,7 @@ public:
 
     // Plays whatever the sound volume; returns the player handle (also given to the callback).
     Platform::SoundHandle PlaySound(const std::string& soundName, bool loop = false,
-                                    std::function<void(Platform::SoundHandle)> callBack = {});
+                                    const std::function<void(Platform::SoundHandle)>& callBack = {});
     void StopAllSound();
     void StopSound(Platform::SoundHandle audioPlayer);
 

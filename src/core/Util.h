@@ -50,7 +50,7 @@ public:
     // shows the abbreviated end value and calls onComplete. With start >= end it only calls
     // onComplete. Returns the running tween (nullptr when nothing runs).
     std::shared_ptr<Platform::Tween> RunText(Platform::Text* text, double startValue, double endValue,
-                                             std::function<void()> onComplete = {},
+                                             const std::function<void()>& onComplete = {},
                                              Platform::Image* Img = nullptr);
 
     // Panel transitions. Each stops the panel's running tweens first where it says so; real time

@@ -63,7 +63,8 @@ float ScreenHeightOf(const Platform::RectTransform* rect) {
 } // namespace
 
 std::shared_ptr<Platform::Tween> Util::RunText(Platform::Text* text, double startValue, double endValue,
-                                               std::function<void()> onComplete, Platform::Image* Img) {
+                                               const std::function<void()>& onComplete,
+                                               Platform::Image* Img) {
     if (startValue >= endValue || !text) {
         if (onComplete) onComplete();
         return nullptr;

@@ -83,7 +83,7 @@ void UIBase::DoEvent(int key, const EventParams& params) {
     if (gameObject() && gameObject()->activeSelf()) DoEvent(static_cast<EventID>(key), params);
 }
 
-void UIBase::CloseUI(std::function<void()> action) {
+void UIBase::CloseUI(const std::function<void()>& action) {
     if (!m_HandleAble) return;
     m_HandleAble = false;
     if (action) action();

@@ -63,7 +63,7 @@ public:
     void DoEvent(int key, const EventParams& params);
     // Runs the action once, unless a close is under way (or the panel is hidden): the guard of
     // close buttons against a second tap during the exit animation.
-    void CloseUI(std::function<void()> action);
+    void CloseUI(const std::function<void()>& action);
     // A dialog's close: the exit animation on its body (none without one), then the manager
     // closes the panel. Callers run it inside the CloseUI guard.
     void HideThenClose(Platform::GameObject* body);

@@ -132,7 +132,7 @@ UIBase* UIManager::Get(std::type_index type) const {
 }
 
 UIBase* UIManager::Open(std::type_index type, const char* name, PanelMaker make, UILevel level,
-                        UIDataPtr data) {
+                        const UIDataPtr& data) {
     Prune();
     UIBase* ui = Get(type);
     if (ui) {

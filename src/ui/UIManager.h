@@ -32,7 +32,7 @@ public:
 
     void OnSingletonInit() override;
 
-    template <class T> T* OpenUI(UILevel level, UIDataPtr data = nullptr) {
+    template <class T> T* OpenUI(UILevel level, const UIDataPtr& data = nullptr) {
         return static_cast<T*>(Open(typeid(T), T::Name, &MakePanel<T>, level, std::move(data)));
     }
     template <class T> void CloseUI() { ClosePanel(typeid(T), true); }
@@ -57,7 +57,8 @@ public:
     std::vector<UIBase*> OpenPanels() const;
 
     using PanelMaker = UIBase* (*)(Platform::GameObject*);
-    UIBase* Open(std::type_index type, const char* name, PanelMaker make, UILevel level, UIDataPtr data);
+    UIBase* Open(std::type_index type, const char* name, PanelMaker make, UILevel level,
+                 const UIDataPtr& data);
     UIBase* Get(std::type_index type) const;
     void Hide(UIBase* ui);
     void Show(UIBase* ui);

@@ -122,7 +122,7 @@ void Doggy::StopBuildingSound(EquipmentBase* equipment) {
 
 // The service time is read once, when the service starts; the head marker's bar runs for it and
 // its end finishes the service.
-void Doggy::RunTimed(EquipmentBase* equipment, Action finish) {
+void Doggy::RunTimed(EquipmentBase* equipment, const Action& finish) {
     const int duration = equipment && equipment->Data ? equipment->Data->Duration() : 0;
     _isDoing = true;
     Platform::ObjectRef<Doggy> self(this);
@@ -135,7 +135,7 @@ void Doggy::RunTimed(EquipmentBase* equipment, Action finish) {
     });
 }
 
-void Doggy::DoRegister(Equipment_前台* equipment, Action onComplete) {
+void Doggy::DoRegister(Equipment_前台* equipment, const Action& onComplete) {
     PlayAnim(Idle, false);
     RunTimed(equipment, [this, equipment, onComplete] {
         ShowOrHideVFX(2, true);
@@ -144,7 +144,7 @@ void Doggy::DoRegister(Equipment_前台* equipment, Action onComplete) {
     });
 }
 
-void Doggy::DoRest(Equipment_床* equipment, Action onComplete) {
+void Doggy::DoRest(Equipment_床* equipment, const Action& onComplete) {
     PlayAnim("Sleep", false);
     ShowOrHideVFX(1, true);
     PlayBuildingSound(equipment, "TX_Sn_sleep" + std::to_string(game().random().Range(1, 4)));
@@ -162,7 +162,7 @@ void Doggy::DoRest(Equipment_床* equipment, Action onComplete) {
     });
 }
 
-void Doggy::DoCheckBody(Equipment_检查床* equipment, Action onComplete) {
+void Doggy::DoCheckBody(Equipment_检查床* equipment, const Action& onComplete) {
     PlayAnim(Idle, false);
     ShowOrHideVFX(0, true);
     PlayBuildingSound(equipment, "TX_Sn_dididi");
@@ -178,7 +178,7 @@ void Doggy::DoCheckBody(Equipment_检查床* equipment, Action onComplete) {
     });
 }
 
-void Doggy::DoEat(Equipment_食盆* equipment, Action onComplete) {
+void Doggy::DoEat(Equipment_食盆* equipment, const Action& onComplete) {
     PlayBuildingSound(equipment, "TX_Sn_eat" + std::to_string(game().random().Range(1, 4)));
     PlayAnim("Eat", false);
     transform().SetLocalEulerAngles({0, 180, 0});
@@ -195,8 +195,8 @@ void Doggy::DoEat(Equipment_食盆* equipment, Action onComplete) {
     });
 }
 
-void Doggy::PlayAnim_Happy(const std::string& AnimName, glm::vec3 /*vector*/, Action action,
-                           Action NeedRotateAction, bool sneedspeed) {
+void Doggy::PlayAnim_Happy(const std::string& AnimName, glm::vec3 /*vector*/, const Action& action,
+                           const Action& NeedRotateAction, bool sneedspeed) {
     const glm::vec3 p = transform().localPosition;
     transform().localPosition = {p.x, 0.1f, p.z};
     transform().SetLocalEulerAngles({0, 0, 0});
@@ -227,24 +227,24 @@ std::function<void()> TurnTo(Doggy* d, glm::vec3 euler) {
 }
 } // namespace
 
-void Doggy::DoAction_绕桩(Equipment_绕桩设备* equipment, Action onComplete) {
+void Doggy::DoAction_绕桩(Equipment_绕桩设备* equipment, const Action& onComplete) {
     PlayAnim_Happy(
         "Pole", {}, onComplete, [this, equipment] { FreeStation(equipment); }, true);
 }
 
-void Doggy::DoAction_跨栏(Equipment_跨栏设备* equipment, Action onComplete) {
+void Doggy::DoAction_跨栏(Equipment_跨栏设备* equipment, const Action& onComplete) {
     FreeStation(equipment);
     PlayAnim_Happy("Handle", {}, onComplete, TurnTo(this, {0, -90, 0}), true);
 }
 
-void Doggy::DoAction_A型障碍(Equipment_A型障碍设备* equipment, Action onComplete) {
+void Doggy::DoAction_A型障碍(Equipment_A型障碍设备* equipment, const Action& onComplete) {
     FreeStation(equipment);
     PlayAnim_Happy("A", {}, onComplete, TurnTo(this, {0, 180, 0}), true);
 }
 
 // The bridge is crossed one dog at a time: its station is freed when the dog steps off (it used
 // to stay claimed for good after its first crossing).
-void Doggy::DoAction_独木桥(Equipment_独木桥设备* equipment, Action onComplete) {
+void Doggy::DoAction_独木桥(Equipment_独木桥设备* equipment, const Action& onComplete) {
     Platform::ObjectRef<Doggy> self(this);
     PlayAnim_Happy("Bridge", {}, onComplete, [self, equipment] {
         if (Doggy* dog = self.Get()) {
@@ -254,17 +254,17 @@ void Doggy::DoAction_独木桥(Equipment_独木桥设备* equipment, Action onCo
     }, true);
 }
 
-void Doggy::DoAction_游泳(Equipment_游泳设备* equipment, Action onComplete) {
+void Doggy::DoAction_游泳(Equipment_游泳设备* equipment, const Action& onComplete) {
     FreeStation(equipment);
     PlayAnim_Happy("Swimblock", {}, onComplete, TurnTo(this, {0, 90, 0}), true);
 }
 
-void Doggy::DoAction_游泳过河(Equipment_游泳设备* equipment, Action onComplete) {
+void Doggy::DoAction_游泳过河(Equipment_游泳设备* equipment, const Action& onComplete) {
     FreeStation(equipment);
     PlayAnim_Happy("Swim", {}, onComplete, TurnTo(this, {0, 90, 0}), true);
 }
 
-void Doggy::DoAction_隧道(Equipment_隧道设备* equipment, Action onComplete) {
+void Doggy::DoAction_隧道(Equipment_隧道设备* equipment, const Action& onComplete) {
     FreeStation(equipment);
     PlayAnim_Happy("Tube", {}, onComplete, nullptr, true);
 }
@@ -273,7 +273,7 @@ void Doggy::PlayShootAnim(Equipment_飞盘设备* equipment) {
     if (equipment) equipment->PlayShootAnims();
 }
 
-void Doggy::DoAction_飞盘(Equipment_飞盘设备* equipment, Action onComplete) {
+void Doggy::DoAction_飞盘(Equipment_飞盘设备* equipment, const Action& onComplete) {
     PlayAnim(Idle, false);
     Platform::ObjectRef<Doggy> self(this);
     RunTimed(equipment, [self, equipment, onComplete] {
@@ -307,9 +307,9 @@ void Doggy::DoAction_飞盘(Equipment_飞盘设备* equipment, Action onComplete
 }
 
 namespace {
-template <class Station> EquipmentBase::Activity Bind(void (Doggy::*method)(Station*, Doggy::Action)) {
-    return [method](Doggy* d, EquipmentBase* e, std::function<void()> cb) {
-        if (d) (d->*method)(dynamic_cast<Station*>(e), std::move(cb));
+template <class Station> EquipmentBase::Activity Bind(void (Doggy::*method)(Station*, const Doggy::Action&)) {
+    return [method](Doggy* d, EquipmentBase* e, const std::function<void()>& cb) {
+        if (d) (d->*method)(dynamic_cast<Station*>(e), cb);
     };
 }
 } // namespace

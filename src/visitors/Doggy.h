@@ -44,20 +44,20 @@ public:
     void LoadBehavior() override;
     void RecycleSelf(bool includeChild = false) override;
 
-    void DoRegister(Equipment_前台* equipment, Action onComplete);
-    void DoRest(Equipment_床* equipment, Action onComplete);
-    void DoCheckBody(Equipment_检查床* equipment, Action onComplete);
-    void DoEat(Equipment_食盆* equipment, Action onComplete);
-    void DoAction_绕桩(Equipment_绕桩设备* equipment, Action onComplete);
-    void DoAction_跨栏(Equipment_跨栏设备* equipment, Action onComplete);
-    void DoAction_A型障碍(Equipment_A型障碍设备* equipment, Action onComplete);
-    void DoAction_独木桥(Equipment_独木桥设备* equipment, Action onComplete);
-    void DoAction_游泳(Equipment_游泳设备* equipment, Action onComplete);
-    void DoAction_游泳过河(Equipment_游泳设备* equipment, Action onComplete);
-    void DoAction_隧道(Equipment_隧道设备* equipment, Action onComplete);
-    void DoAction_飞盘(Equipment_飞盘设备* equipment, Action onComplete);
-    void PlayAnim_Happy(const std::string& AnimName, glm::vec3 vector, Action action, Action NeedRotateAction,
-                        bool sneedspeed);
+    void DoRegister(Equipment_前台* equipment, const Action& onComplete);
+    void DoRest(Equipment_床* equipment, const Action& onComplete);
+    void DoCheckBody(Equipment_检查床* equipment, const Action& onComplete);
+    void DoEat(Equipment_食盆* equipment, const Action& onComplete);
+    void DoAction_绕桩(Equipment_绕桩设备* equipment, const Action& onComplete);
+    void DoAction_跨栏(Equipment_跨栏设备* equipment, const Action& onComplete);
+    void DoAction_A型障碍(Equipment_A型障碍设备* equipment, const Action& onComplete);
+    void DoAction_独木桥(Equipment_独木桥设备* equipment, const Action& onComplete);
+    void DoAction_游泳(Equipment_游泳设备* equipment, const Action& onComplete);
+    void DoAction_游泳过河(Equipment_游泳设备* equipment, const Action& onComplete);
+    void DoAction_隧道(Equipment_隧道设备* equipment, const Action& onComplete);
+    void DoAction_飞盘(Equipment_飞盘设备* equipment, const Action& onComplete);
+    void PlayAnim_Happy(const std::string& AnimName, glm::vec3 vector, const Action& action,
+                        const Action& NeedRotateAction, bool sneedspeed);
     static void PlayShootAnim(Equipment_飞盘设备* equipment);
     void ShowOrHideVFX(int index, bool show);
 
@@ -69,7 +69,7 @@ public:
 
 private:
     // Runs a timed service of the station's building: `finish` after its Duration.
-    void RunTimed(EquipmentBase* equipment, Action finish);
+    void RunTimed(EquipmentBase* equipment, const Action& finish);
     void FreeStation(EquipmentBase* equipment);
     void PlayBuildingSound(EquipmentBase* equipment, const std::string& clip);
     void StopBuildingSound(EquipmentBase* equipment);

@@ -35,8 +35,9 @@ public:
     };
 
 protected:
-    void OnPlay(const std::string& state) override;
-    void ApplyPose(const std::string& state, const AnimClip* clip, float seconds) override;
+    void OnPlay(const std::string& name) override;
+    void ApplyPose(const std::string& name, const AnimClip* clip,
+                   float t) override; // t: seconds into the clip
 
 private:
     Platform::GameObject* rig_ = nullptr;

@@ -99,6 +99,8 @@ void EquipmentBase::DoUnlock() {
     Progress::SetBool(UnlockKey(), true);
 }
 
+// The callback is taken by value: the stations that override this keep it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void EquipmentBase::DoAction(Platform::Component* ai, std::function<void(bool)> /*onComplete*/) {
     if (!ai) return;
     Platform::Transform& t = ai->transform();
@@ -106,6 +108,8 @@ void EquipmentBase::DoAction(Platform::Component* ai, std::function<void(bool)> 
     t.SetLocalEulerAngles(EulerAngle);
 }
 
+// The callback is taken by value: the stations that override this keep it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void EquipmentBase::DoAction(Doggy* /*doggy*/, std::function<void()> onComplete) {
     Platform::Log::Info("交互设备");
     if (onComplete) onComplete();

@@ -10,8 +10,8 @@
 
 namespace Quillon {
 
-void Equipment_前台::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoRegister", doggy, std::move(done));
+void Equipment_前台::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoRegister", doggy, std::move(onComplete));
 }
 
 PointNode* Equipment_床::FindMovePos() {
@@ -24,35 +24,35 @@ void Equipment_床::Start() {
     FindMovePos();
 }
 
-void Equipment_床::DoAction(Doggy* doggy, std::function<void()> done) {
+void Equipment_床::DoAction(Doggy* doggy, std::function<void()> onComplete) {
     if (PlaceOnBed) PlaceOnBed(doggy, FindMovePos());
-    RunActivity("DoRest", doggy, std::move(done));
+    RunActivity("DoRest", doggy, std::move(onComplete));
 }
 
-void Equipment_检查床::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoCheckBody", doggy, std::move(done));
+void Equipment_检查床::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoCheckBody", doggy, std::move(onComplete));
 }
-void Equipment_食盆::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoEat", doggy, std::move(done));
+void Equipment_食盆::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoEat", doggy, std::move(onComplete));
 }
-void Equipment_绕桩设备::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoAction_绕桩", doggy, std::move(done));
+void Equipment_绕桩设备::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoAction_绕桩", doggy, std::move(onComplete));
 }
-void Equipment_跨栏设备::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoAction_跨栏", doggy, std::move(done));
+void Equipment_跨栏设备::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoAction_跨栏", doggy, std::move(onComplete));
 }
-void Equipment_A型障碍设备::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoAction_A型障碍", doggy, std::move(done));
+void Equipment_A型障碍设备::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoAction_A型障碍", doggy, std::move(onComplete));
 }
-void Equipment_独木桥设备::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoAction_独木桥", doggy, std::move(done));
+void Equipment_独木桥设备::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoAction_独木桥", doggy, std::move(onComplete));
 }
-void Equipment_游泳设备::DoAction(Doggy* doggy, std::function<void()> done) {
+void Equipment_游泳设备::DoAction(Doggy* doggy, std::function<void()> onComplete) {
     const bool across = NeedSwim && NeedSwim(doggy);
-    RunActivity(across ? "DoAction_游泳过河" : "DoAction_游泳", doggy, std::move(done));
+    RunActivity(across ? "DoAction_游泳过河" : "DoAction_游泳", doggy, std::move(onComplete));
 }
-void Equipment_隧道设备::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoAction_隧道", doggy, std::move(done));
+void Equipment_隧道设备::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoAction_隧道", doggy, std::move(onComplete));
 }
 
 void Equipment_飞盘设备::Start() {
@@ -112,8 +112,8 @@ const std::vector<Platform::GameObject*>& Equipment_飞盘设备::PropsForLevel(
     }
 }
 
-void Equipment_飞盘设备::DoAction(Doggy* doggy, std::function<void()> done) {
-    RunActivity("DoAction_飞盘", doggy, std::move(done));
+void Equipment_飞盘设备::DoAction(Doggy* doggy, std::function<void()> onComplete) {
+    RunActivity("DoAction_飞盘", doggy, std::move(onComplete));
 }
 
 } // namespace Quillon

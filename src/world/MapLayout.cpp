@@ -123,9 +123,9 @@ const MapLayout* MapLayout::ForCurrentWorld() {
     return it->second ? &*it->second : nullptr;
 }
 
-glm::vec3 MapLayout::ToWorld(const glm::vec3& p) const {
+glm::vec3 MapLayout::ToWorld(const glm::vec3& mapPosition) const {
     const glm::mat4 turn = glm::rotate(glm::mat4(1.0f), glm::radians(yaw), glm::vec3(0, 1, 0));
-    return glm::vec3(turn * glm::vec4(p, 1.0f));
+    return glm::vec3(turn * glm::vec4(mapPosition, 1.0f));
 }
 
 std::vector<std::vector<glm::vec2>> MapLayout::WorldWalkOutlines(PathRange range) const {

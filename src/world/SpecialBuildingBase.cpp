@@ -80,6 +80,8 @@ void SpecialEquipmentBase::DoUnlock() {
         t.localScale = glm::vec3(1.0f);
 }
 
+// The callback is taken by value: the stations that override this keep it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void SpecialEquipmentBase::DoAction(Doggy* /*doggy*/, std::function<void()> /*onComplete*/) {}
 
 QueueData* SpecialEquipmentBase::GetQueueData(int index, Platform::GameObject* obj) {

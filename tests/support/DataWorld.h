@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Quillon::Testing {
 
@@ -26,7 +27,7 @@ public:
         clock_ = clock.get();
         options.clock = std::move(clock);
         game_ = std::make_unique<Platform::Game>(std::move(options));
-        game_->SetService<AppPaths>(std::make_shared<AppPaths>(AppPaths{contentDir, {}, {}}));
+        game_->SetService<AppPaths>(std::make_shared<AppPaths>(AppPaths{std::move(contentDir), {}, {}}));
         game_->SetService<Platform::ISettingsStore>(std::make_shared<Platform::MemorySettingsStore>());
         GameEntry::InitBuiltinComponents();
     }

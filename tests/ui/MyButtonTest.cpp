@@ -25,7 +25,7 @@ struct ButtonWorld : PanelWorld {
         return o->AddComponent<MyButton>();
     }
     glm::vec2 Screen(glm::vec2 p) { return canvas->GetComponent<Platform::Canvas>()->CanvasToScreen(p); }
-    void Step(std::function<void(Platform::Input&)> feed) {
+    void Step(const std::function<void(Platform::Input&)>& feed) {
         auto& input = *game.FindService<Platform::Input>();
         input.BeginFrame();
         feed(input);

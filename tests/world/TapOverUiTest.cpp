@@ -20,7 +20,7 @@ TEST(TapOverUi, APanelOverTheBuildingTakesThePressWithoutAHook) {
         ++casts;
         return w.Building(BuildingID::前厅).gameObject();
     };
-    w.map().MoveCamera = [](BuildingBase*, CameraMoveType, std::function<void()> onReach) {
+    w.map().MoveCamera = [](BuildingBase*, CameraMoveType, const std::function<void()>& onReach) {
         onReach();
         return std::string("token");
     };

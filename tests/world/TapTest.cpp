@@ -18,7 +18,8 @@ struct TapWorld : WorldFixture {
             masks.push_back(mask);
             return under ? under->gameObject() : nullptr;
         };
-        map().MoveCamera = [this](BuildingBase* b, CameraMoveType type, std::function<void()> onReach) {
+        map().MoveCamera = [this](BuildingBase* b, CameraMoveType type,
+                                  const std::function<void()>& onReach) {
             flights.push_back({b, type});
             onReach(); // a camera that is already there
             return std::string("token") + std::to_string(flights.size());

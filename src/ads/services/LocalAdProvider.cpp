@@ -27,7 +27,7 @@ void LocalAdProvider::ShowInterstitial() {
     Present({nextId_++, std::string(), true});
 }
 
-void LocalAdProvider::Present(Request request) {
+void LocalAdProvider::Present(const Request& request) {
     pending_ = request;
     if (presenter_) {
         presenter_(request);

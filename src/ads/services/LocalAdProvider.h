@@ -42,7 +42,7 @@ public:
     const std::optional<Request>& Pending() const { return pending_; }
 
 private:
-    void Present(Request request);
+    void Present(const Request& request);
 
     Game& game_;
     Presenter presenter_;

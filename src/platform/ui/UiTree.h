@@ -48,7 +48,7 @@ struct UiNode {
         glm::vec2 scale{1.0f};
     };
     Oriented Orientation() const;
-    bool Contains(const glm::vec2& screen) const;
+    bool Contains(const glm::vec2& point) const;
 };
 
 class UiTree {

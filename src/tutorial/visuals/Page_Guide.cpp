@@ -13,7 +13,8 @@
 
 namespace Quillon {
 
-void Page_Guide::ShowDialoge(const std::string& NpcDialoge, const std::string&, std::function<void()>) {
+void Page_Guide::ShowDialoge(const std::string& NpcDialoge, const std::string&,
+                             const std::function<void()>&) {
     Dialoge = NpcDialoge;
     if (Text_NpcDialoge) Text_NpcDialoge->SetText(Dialoge);
     if (!Down) return;

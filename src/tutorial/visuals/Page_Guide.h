@@ -36,7 +36,8 @@ public:
     Platform::GameObject* Text_TapHint = nullptr; // "tap to continue", pulsing
 
     // Shows the line at once and slides the box up. IconName and action are not used.
-    void ShowDialoge(const std::string& NpcDialoge, const std::string& IconName, std::function<void()> action);
+    void ShowDialoge(const std::string& NpcDialoge, const std::string& IconName,
+                     const std::function<void()>& action);
     void ShowAllText();
     void Skip();
 

@@ -54,7 +54,7 @@ Platform::Image* AddPlain(Platform::GameObject* object, const glm::vec4& color, 
 Platform::Image* AddFillBar(Platform::GameObject* object, const std::string& sprite, float amount = 0.0f);
 
 // A label in the game's style: white, bold, dark outline and a soft drop shadow.
-Platform::Text* AddLabel(Platform::GameObject* object, const std::string& text, float size,
+Platform::Text* AddLabel(Platform::GameObject* object, const std::string& value, float size,
                          Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter,
                          const glm::vec4& color = HudColors::White);
 // The same look for a text that follows the localisation table by key.

@@ -421,7 +421,7 @@ GameObject* Page_DataUI::ButtonForIcon(const std::string& name) const {
     return nullptr;
 }
 
-void Page_DataUI::IconShow(const std::string& IconName, float time, std::function<void()> action) {
+void Page_DataUI::IconShow(const std::string& IconName, float time, const std::function<void()>& action) {
     GameObject* icon = IconName == "Task"        ? Image_TaskIconShow
                        : IconName == "Study"     ? Image_StudyIconShow
                        : IconName == "LuckySpin" ? Image_LuckySpinIconShow

@@ -106,7 +106,7 @@ public:
     void updateInfo();
     // Flies "Task", "Study" or "LuckySpin" onto its button in `time` seconds, then reveals the
     // button, reports the guide step and runs action. Any other name does nothing.
-    void IconShow(const std::string& IconName, float time, std::function<void()> action);
+    void IconShow(const std::string& IconName, float time, const std::function<void()>& action);
     void ShowSecondTaskTip(float num);
     void ShowLeftDownButton(bool Ison);
     void ShowTaskTip(bool IsShow);

@@ -167,7 +167,7 @@ void OpenQueueIsFull(BuildingBase* building, StudyItemData* study) {
 }
 
 std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const std::string& panel,
-                       std::function<void()> onOpened) {
+                       const std::function<void()>& onOpened) {
     BuildingBase* building = FindBuilding(buildingID);
     if (!building) return {};
     CameraManager* camera = GameEntry::Camera();

@@ -38,7 +38,7 @@ void OpenQueueIsFull(BuildingBase* building, StudyItemData* study);
 // returns the token ("" when there is no camera director: the panel opens at once). onOpened
 // runs once the panel has been asked to open.
 std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const std::string& panel,
-                       std::function<void()> onOpened = {});
+                       const std::function<void()>& onOpened = {});
 // The price is beyond the vault's capacity: tip "金库不够大" and off to the vault panel.
 std::string GoToVault();
 // The research page of a building, with one research item to show. Until the research panels

@@ -14,7 +14,7 @@
 namespace Quillon {
 
 void RankCountdown::Start(Platform::Component& owner, Platform::Image* bar, int total, int remaining,
-                          std::function<void()> refresh) {
+                          const std::function<void()>& refresh) {
     Stop();
     remaining = std::max(remaining, 0);
     if (bar) bar->SetFillAmount(total > 0 ? static_cast<float>(total - remaining) / static_cast<float>(total) : 1.0f);

@@ -20,7 +20,7 @@ public:
     // Starts pacing `refresh` over `remaining` seconds and fills `bar` from the elapsed share of
     // `total` to full. The pacing tween belongs to `owner`, so killing the owner's tweens stops it.
     void Start(Platform::Component& owner, Platform::Image* bar, int total, int remaining,
-               std::function<void()> refresh);
+               const std::function<void()>& refresh);
     void Stop();
 
     // Writes the time left and the finish price, greys the finish button when diamonds are short,

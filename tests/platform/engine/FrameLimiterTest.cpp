@@ -10,7 +10,7 @@ using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
 // Feeds the limiter frames whose work takes `work` each and returns the delays it asks for.
-std::vector<Clock::duration> Delays(FrameLimiter& limiter, std::vector<Clock::duration> work) {
+std::vector<Clock::duration> Delays(FrameLimiter& limiter, const std::vector<Clock::duration>& work) {
     Clock::time_point now{};
     std::vector<Clock::duration> delays;
     for (Clock::duration w : work) {
