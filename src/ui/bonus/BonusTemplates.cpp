@@ -24,20 +24,38 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 Page_DailyBonus::DayCard MakeDayCard(GameObject* parent, int day, glm::vec2 size, glm::vec2 pos, bool diamonds) {
     Page_DailyBonus::DayCard card;
     GameObject* cell = Node(parent, "Day" + std::to_string(day), kCentre, size, pos);
-    card.Image_Today =
-        Picture(cell, "Image_Today", "UIAtlas", "Glow", kCentre, size + glm::vec2(60, 60), {0, 0}, {1, 0.85f, 0.3f, 0.9f})
-            ->gameObject();
-    card.Bg = Picture(cell, "Bg", "UIAtlas", "RoundRect_White", kCentre, size);
-    Label(cell, "Text_Day", LocWith("第**天", std::to_string(day)), 32, {0.5f, 1.0f}, {size.x - 20, 50},
-          {0, -34}, kInk, TextAnchor::MiddleCenter, true);
+    card.Image_Today = Picture(cell, {.name = "Image_Today",
+                                      .sprite = "Glow",
+                                      .size = size + glm::vec2(60, 60),
+                                      .color = {1, 0.85f, 0.3f, 0.9f}})
+                           ->gameObject();
+    card.Bg = Picture(cell, {.name = "Bg", .sprite = "RoundRect_White", .size = size});
+    Label(cell, {.name = "Text_Day",
+                 .text = LocWith("第**天", std::to_string(day)),
+                 .fontSize = 32,
+                 .anchor = {0.5f, 1.0f},
+                 .size = {size.x - 20, 50},
+                 .pos = {0, -34},
+                 .bold = true});
     const bool wide = size.x > 400;
     const glm::vec2 iconAt = wide ? glm::vec2(-size.x / 2 + 120, -14) : glm::vec2(0, 6);
-    Picture(cell, "Icon", "UIAtlas", diamonds ? "Icon_Diamond" : "Icon_MoneyStack", kCentre, {110, 110}, iconAt);
-    if (wide) Picture(cell, "Chest", "UIAtlas", "Chest", kCentre, {130, 130}, {size.x / 2 - 120, -14});
-    card.Text_Amount = Label(cell, "Text_Amount", "", 34, {0.5f, 0.0f}, {size.x - 20, 50},
-                             wide ? glm::vec2(0, 70) : glm::vec2(0, 40), {0.85f, 0.5f, 0.1f, 1},
-                             TextAnchor::MiddleCenter, true);
-    card.Image_Taken = Picture(cell, "Image_Taken", "UIAtlas", "CheckMark", kCentre, {110, 110}, {0, 6})->gameObject();
+    Picture(cell, {.name = "Icon",
+                   .sprite = diamonds ? "Icon_Diamond" : "Icon_MoneyStack",
+                   .size = {110, 110},
+                   .pos = iconAt});
+    if (wide)
+        Picture(cell,
+                {.name = "Chest", .sprite = "Chest", .size = {130, 130}, .pos = {size.x / 2 - 120, -14}});
+    card.Text_Amount = Label(cell, {.name = "Text_Amount",
+                                    .fontSize = 34,
+                                    .anchor = {0.5f, 0.0f},
+                                    .size = {size.x - 20, 50},
+                                    .pos = wide ? glm::vec2(0, 70) : glm::vec2(0, 40),
+                                    .color = {0.85f, 0.5f, 0.1f, 1},
+                                    .bold = true});
+    card.Image_Taken =
+        Picture(cell, {.name = "Image_Taken", .sprite = "CheckMark", .size = {110, 110}, .pos = {0, 6}})
+            ->gameObject();
     return card;
 }
 } // namespace
@@ -47,7 +65,12 @@ GameObject* Page_DailyBonus::BuildTemplate(Platform::Scene& scene, GameObject* p
         Popup<Page_DailyBonus>(scene, parent, {.name = Name, .card = {940, 1280}, .pos = {0, 20}, .title = Loc("每日签到")});
     page->Main = main;
     page->Button_Close = CloseButton(main, "Button_Close", {-60, -60});
-    Label(main, "Text_Des", Loc("每日签到描述"), 34, kCentre, {820, 80}, {0, 430}, kInkSoft, TextAnchor::MiddleCenter);
+    Label(main, {.name = "Text_Des",
+                 .text = Loc("每日签到描述"),
+                 .fontSize = 34,
+                 .size = {820, 80},
+                 .pos = {0, 430},
+                 .color = kInkSoft});
 
     // Days 1-6 in two rows of three, day 7 across the bottom.
     const glm::vec2 cell{260, 270};
@@ -59,10 +82,12 @@ GameObject* Page_DailyBonus::BuildTemplate(Platform::Scene& scene, GameObject* p
     page->Days[6] = MakeDayCard(main, 7, {820, 250}, {0, -335}, true);
 
     MyButton* claim = PanelKit::Button(main, "Button_Claim", "Bt_jz_green", kCentre, {460, 150}, {0, -545});
-    page->Text_Claim = Label(claim->gameObject(), "Text", Loc("领取"), 46, kCentre, {420, 120}, {0, 4}, kWhite,
-                             TextAnchor::MiddleCenter, true);
-    page->Text_Claim->outlineColor = {0, 0, 0, 0.35f};
-    page->Text_Claim->outlineWidth = 2.0f;
+    page->Text_Claim = Label(claim->gameObject(), {.name = "Text",
+                                                   .text = Loc("领取"),
+                                                   .fontSize = 46,
+                                                   .size = {420, 120},
+                                                   .pos = {0, 4},
+                                                   .look = LabelLook::Caption});
     page->Button_Claim = claim;
     return root;
 }

@@ -89,7 +89,7 @@ Platform::Text* Label(GameObject* parent, const LabelDef& def) {
         label->text = def.text;
     }
     label->fontSize = def.fontSize;
-    label->color = def.color.value_or(def.look == LabelLook::Plain ? Palette::Ink : Palette::White);
+    label->color = def.color.set ? def.color.value : def.look == LabelLook::Plain ? Palette::Ink : Palette::White;
     label->alignment = def.align;
     label->bold = def.bold;
     label->wrap = def.wrap;

@@ -42,6 +42,16 @@ inline constexpr glm::vec4 kGreen = Palette::Green;
 // and coloured buttons); the HUD's look (bold white, dark outline and a drop shadow).
 enum class LabelLook { Plain, Caption, Outlined };
 
+// A colour a definition may leave unset (the look's own colour is used then); it takes a
+// palette colour or four components: `.color = Palette::Gold`, `.color = {1, 0.9f, 0.5f, 1}`.
+struct LookColour {
+    constexpr LookColour() = default;
+    constexpr LookColour(const glm::vec4& colour) : value(colour), set(true) {}
+    constexpr LookColour(float r, float g, float b, float a) : value(r, g, b, a), set(true) {}
+    glm::vec4 value{0.0f};
+    bool set = false;
+};
+
 // A text element: placed like Node (anchor, size, anchored position; pivot at its centre).
 // `key` makes it a localised label that follows the language; otherwise `text` stands as it is.
 struct LabelDef {
@@ -52,7 +62,7 @@ struct LabelDef {
     glm::vec2 anchor{0.5f, 0.5f};
     glm::vec2 size{400.0f, 80.0f};
     glm::vec2 pos{0.0f, 0.0f};
-    std::optional<glm::vec4> color{}; // Ink for plain labels, white for the others
+    LookColour color{}; // Ink for plain labels, white for the others
     Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter;
     bool bold = false; // captions and the HUD's look are always bold
     LabelLook look = LabelLook::Plain;

@@ -30,24 +30,50 @@ template <class Page> void Build(Page* page, Platform::GameObject* body, const L
     constexpr glm::vec2 kCentre{0.5f, 0.5f};
     Platform::GameObject* staff = Fill(body, "Staff");
     page->Staff = staff;
-    Picture(staff, "PortraitBg", "UIAtlas", "Circle_White", kCentre, {l.portraitBg, l.portraitBg}, l.portraitPos,
-            {0.99f, 0.90f, 0.72f, 1});
-    page->Image_StaffImage =
-        Picture(staff, "Image_StaffImage", "BIconAtlas", "", kCentre, {l.portrait, l.portrait}, l.portraitPos);
-    page->Text_StaffName = Label(staff, "Text_StaffName", "", l.nameFont, kCentre, {560, l.nameHeight},
-                                 {150, l.nameY}, kInk, TextAnchor::MiddleLeft, true);
-    Platform::Image* lv = Picture(staff, "LevelBg", "UIAtlas", "RoundRect_White", kCentre, l.levelSize,
-                                  l.levelPos, {0.95f, 0.55f, 0.20f, 1});
-    page->Text_StaffLevel = Label(lv->gameObject(), "Text_StaffLevel", "LV.0", l.levelFont, kCentre,
-                                  {l.levelSize.x - 10.0f, l.levelSize.y - 4.0f}, {0, 2}, kWhite,
-                                  TextAnchor::MiddleCenter, true);
-    page->Text_StaffDes = Label(staff, "Text_StaffDes", "", l.desFont, kCentre, {560, l.desHeight}, {150, l.desY},
-                                kInkSoft, TextAnchor::UpperLeft);
+    Picture(staff, {.name = "PortraitBg",
+                    .sprite = "Circle_White",
+                    .size = {l.portraitBg, l.portraitBg},
+                    .pos = l.portraitPos,
+                    .color = {0.99f, 0.90f, 0.72f, 1}});
+    page->Image_StaffImage = Picture(staff, {.name = "Image_StaffImage",
+                                             .sprite = "",
+                                             .atlas = "BIconAtlas",
+                                             .size = {l.portrait, l.portrait},
+                                             .pos = l.portraitPos});
+    page->Text_StaffName = Label(staff, {.name = "Text_StaffName",
+                                         .fontSize = l.nameFont,
+                                         .size = {560, l.nameHeight},
+                                         .pos = {150, l.nameY},
+                                         .align = TextAnchor::MiddleLeft,
+                                         .bold = true});
+    Platform::Image* lv = Picture(staff, {.name = "LevelBg",
+                                          .sprite = "RoundRect_White",
+                                          .size = l.levelSize,
+                                          .pos = l.levelPos,
+                                          .color = {0.95f, 0.55f, 0.20f, 1}});
+    page->Text_StaffLevel = Label(lv->gameObject(), {.name = "Text_StaffLevel",
+                                                     .text = "LV.0",
+                                                     .fontSize = l.levelFont,
+                                                     .size = {l.levelSize.x - 10.0f, l.levelSize.y - 4.0f},
+                                                     .pos = {0, 2},
+                                                     .color = kWhite,
+                                                     .bold = true});
+    page->Text_StaffDes = Label(staff, {.name = "Text_StaffDes",
+                                        .fontSize = l.desFont,
+                                        .size = {560, l.desHeight},
+                                        .pos = {150, l.desY},
+                                        .color = kInkSoft,
+                                        .align = TextAnchor::UpperLeft});
     page->Text_StaffDes->bestFit = false;
     MyButton* up = PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, {460, 120}, {150, l.buttonY});
     page->Btn_StaffLevelUp = up->gameObject();
-    Label(page->Btn_StaffLevelUp, "Caption", Loc("升级"), 32, kCentre, {400, 44}, {0, 28}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Label(page->Btn_StaffLevelUp, {.name = "Caption",
+                                   .text = Loc("升级"),
+                                   .fontSize = 32,
+                                   .size = {400, 44},
+                                   .pos = {0, 28},
+                                   .color = kWhite,
+                                   .bold = true});
     page->Text_StaffCostMoney = PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
     up->AddListener([page] { page->StaffUpgrade(); });
     MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},

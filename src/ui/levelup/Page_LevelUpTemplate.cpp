@@ -26,71 +26,116 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 GameObject* RankPictures(GameObject* parent, const std::string& name, glm::vec2 pos, float size) {
     GameObject* group = Node(parent, name, kCentre, {size, size}, pos);
     for (int rank = 1; rank <= 5; ++rank)
-        Picture(group, "Rank" + std::to_string(rank), "UIAtlas", "Rank_" + std::to_string(rank), kCentre,
-                {size, size});
+        Picture(group, {.name = "Rank" + std::to_string(rank),
+                        .sprite = "Rank_" + std::to_string(rank),
+                        .size = {size, size}});
     return group;
 }
 
 MyButton* Tab(GameObject* parent, const std::string& name, const std::string& caption, float x,
               GameObject*& highlight) {
     MyButton* tab = PanelKit::Button(parent, name, "Tab_Off", kCentre, {470, 104}, {x, 512});
-    Platform::Image* on = Picture(tab->gameObject(), "Highlight", "UIAtlas", "Tab_On", kCentre, {470, 104});
+    Platform::Image* on =
+        Picture(tab->gameObject(), {.name = "Highlight", .sprite = "Tab_On", .size = {470, 104}});
     highlight = on->gameObject();
-    Label(tab->gameObject(), "Text", caption, 44, kCentre, {440, 90}, {0, 4}, kInk,
-          TextAnchor::MiddleCenter, true)
+    Label(tab->gameObject(),
+          {.name = "Text", .text = caption, .fontSize = 44, .size = {440, 90}, .pos = {0, 4}, .bold = true})
         ->outlineColor = {0, 0, 0, 0.3f};
     return tab;
 }
 
 Platform::Text* Property(GameObject* parent, const std::string& key, float x, Platform::Image*& icon,
                          const std::string& textName) {
-    Platform::Image* chip = Picture(parent, key + "Chip", "UIAtlas", "RoundRect_White", kCentre, {320, 120},
-                                    {x, 505}, {0.99f, 0.93f, 0.80f, 1});
-    icon = Picture(chip->gameObject(), "Image_" + key, "IconAtlas", "", {0.0f, 0.5f}, {76, 76}, {54, 0});
-    Label(chip->gameObject(), "Caption", Loc(key), 26, {0.0f, 0.5f}, {210, 40}, {205, 26}, kInkSoft,
-          TextAnchor::MiddleLeft);
-    return Label(chip->gameObject(), textName, "", 38, {0.0f, 0.5f}, {210, 50}, {205, -18}, kInk,
-                 TextAnchor::MiddleLeft, true);
+    Platform::Image* chip = Picture(parent, {.name = key + "Chip",
+                                             .sprite = "RoundRect_White",
+                                             .size = {320, 120},
+                                             .pos = {x, 505},
+                                             .color = {0.99f, 0.93f, 0.80f, 1}});
+    icon = Picture(chip->gameObject(), {.name = "Image_" + key,
+                                        .sprite = "",
+                                        .atlas = "IconAtlas",
+                                        .anchor = {0.0f, 0.5f},
+                                        .size = {76, 76},
+                                        .pos = {54, 0}});
+    Label(chip->gameObject(), {.name = "Caption",
+                               .text = Loc(key),
+                               .fontSize = 26,
+                               .anchor = {0.0f, 0.5f},
+                               .size = {210, 40},
+                               .pos = {205, 26},
+                               .color = kInkSoft,
+                               .align = TextAnchor::MiddleLeft});
+    return Label(chip->gameObject(), {.name = textName,
+                                      .fontSize = 38,
+                                      .anchor = {0.0f, 0.5f},
+                                      .size = {210, 50},
+                                      .pos = {205, -18},
+                                      .align = TextAnchor::MiddleLeft,
+                                      .bold = true});
 }
 
 void BuildCanUp(Page_LevelUp* page, GameObject* box) {
     GameObject* canUp = Fill(box, "Transform_RankCanUp");
     page->Transform_RankCanUp = canUp;
     page->Transform_RankCanUpNow = RankPictures(canUp, "Transform_RankCanUpNow", {-400, 40}, 120);
-    Picture(canUp, "Arrow", "UIAtlas", "Build_Arrow", kCentre, {60, 60}, {-300, 40});
+    Picture(canUp, {.name = "Arrow", .sprite = "Build_Arrow", .size = {60, 60}, .pos = {-300, 40}});
     page->Transform_RankCanUpNext = RankPictures(canUp, "Transform_RankCanUpNext", {-200, 40}, 120);
-    page->Text_CanUpImproveShort = Label(canUp, "Text_CanUpImproveShort", "", 30, kCentre, {360, 60},
-                                         {-300, -85}, kInkSoft, TextAnchor::MiddleCenter);
-    Platform::Image* longDes =
-        Picture(canUp, "Image_LongDes", "UIAtlas", "Bubble", kCentre, {500, 110}, {210, 70}, {1, 1, 1, 1});
+    page->Text_CanUpImproveShort = Label(canUp, {.name = "Text_CanUpImproveShort",
+                                                 .fontSize = 30,
+                                                 .size = {360, 60},
+                                                 .pos = {-300, -85},
+                                                 .color = kInkSoft});
+    Platform::Image* longDes = Picture(canUp, {.name = "Image_LongDes",
+                                               .sprite = "Bubble",
+                                               .size = {500, 110},
+                                               .pos = {210, 70},
+                                               .color = {1, 1, 1, 1}});
     page->Image_LongDes = longDes->gameObject();
-    page->Text_CanUpImproveLong = Label(page->Image_LongDes, "Text_CanUpImproveLong", "", 32, kCentre,
-                                        {460, 96}, {0, 4}, kInk, TextAnchor::MiddleCenter);
+    page->Text_CanUpImproveLong =
+        Label(page->Image_LongDes,
+              {.name = "Text_CanUpImproveLong", .fontSize = 32, .size = {460, 96}, .pos = {0, 4}});
     MyButton* rank = PanelKit::Button(canUp, "Btn_RankCanUp", "Bt_jz_green", kCentre, {420, 120}, {210, -70});
     page->Btn_RankCanUp = rank->gameObject();
-    Label(page->Btn_RankCanUp, "Caption", Loc("升阶"), 32, kCentre, {380, 44}, {0, 28}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Label(page->Btn_RankCanUp, {.name = "Caption",
+                                .text = Loc("升阶"),
+                                .fontSize = 32,
+                                .size = {380, 44},
+                                .pos = {0, 28},
+                                .color = kWhite,
+                                .bold = true});
     page->Text_CanUpCostMoney =
         PanelKit::Price(page->Btn_RankCanUp, "Text_CanUpCostMoney", false, kCentre, {0, -20});
     rank->AddListener([page] { page->BuildUpgrade(); });
 
     GameObject* wait = Fill(canUp, "Transform_CanUpWaitTime");
     page->Transform_CanUpWaitTime = wait;
-    Platform::Image* barBg = Picture(wait, "Bar", "UIAtlas", "Bar_Bg", kCentre, {500, 56}, {210, 70});
-    Platform::Image* fill = Picture(barBg->gameObject(), "Image_CanUpProgressFill", "UIAtlas",
-                                    "Bar_Fill_Blue", kCentre, {500, 56});
+    Platform::Image* barBg =
+        Picture(wait, {.name = "Bar", .sprite = "Bar_Bg", .size = {500, 56}, .pos = {210, 70}});
+    Platform::Image* fill =
+        Picture(barBg->gameObject(),
+                {.name = "Image_CanUpProgressFill", .sprite = "Bar_Fill_Blue", .size = {500, 56}});
     fill->type = Platform::ImageType::Filled;
     page->Image_CanUpProgressFill = fill;
-    Picture(barBg->gameObject(), "Clock", "UIAtlas", "Clock", {0.0f, 0.5f}, {70, 70}, {0, 0});
-    page->Text_CanUpCostTime = Label(barBg->gameObject(), "Text_CanUpCostTime", "", 34, kCentre, {400, 56},
-                                     {20, 2}, kWhite, TextAnchor::MiddleCenter, true);
+    Picture(barBg->gameObject(),
+            {.name = "Clock", .sprite = "Clock", .anchor = {0.0f, 0.5f}, .size = {70, 70}});
+    page->Text_CanUpCostTime = Label(barBg->gameObject(), {.name = "Text_CanUpCostTime",
+                                                           .fontSize = 34,
+                                                           .size = {400, 56},
+                                                           .pos = {20, 2},
+                                                           .color = kWhite,
+                                                           .bold = true});
     page->Text_CanUpCostTime->outlineColor = {0, 0, 0, 0.5f};
     page->Text_CanUpCostTime->outlineWidth = 2.0f;
     MyButton* finish =
         PanelKit::Button(wait, "Btn_RankCanUpWaitTime", "Btn_Purple", kCentre, {420, 120}, {210, -70});
     page->Btn_RankCanUpWaitTime = finish->gameObject();
-    Label(page->Btn_RankCanUpWaitTime, "Caption", Loc("立即完成"), 32, kCentre, {380, 44}, {0, 28}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Label(page->Btn_RankCanUpWaitTime, {.name = "Caption",
+                                        .text = Loc("立即完成"),
+                                        .fontSize = 32,
+                                        .size = {380, 44},
+                                        .pos = {0, 28},
+                                        .color = kWhite,
+                                        .bold = true});
     page->Text_CanUpCostDiamon =
         PanelKit::Price(page->Btn_RankCanUpWaitTime, "Text_CanUpCostDiamon", true, kCentre, {0, -20});
     finish->AddListener([page] { page->Btn_FinishNow(); });
@@ -101,11 +146,15 @@ void BuildCantUp(Page_LevelUp* page, GameObject* box) {
     GameObject* cantUp = Fill(box, "Transform_RankCantUp");
     page->Transform_RankCantUp = cantUp;
     page->Transform_RankCantUpNow = RankPictures(cantUp, "Transform_RankCantUpNow", {-400, 40}, 120);
-    Picture(cantUp, "Arrow", "UIAtlas", "Build_Arrow", kCentre, {60, 60}, {-300, 40});
+    Picture(cantUp, {.name = "Arrow", .sprite = "Build_Arrow", .size = {60, 60}, .pos = {-300, 40}});
     page->Transform_RankCantUpNext = RankPictures(cantUp, "Transform_RankCantUpNext", {-200, 40}, 120);
-    Picture(cantUp, "Lock", "UIAtlas", "Lock", kCentre, {60, 60}, {-160, 0});
-    page->Text_RankCondition = Label(cantUp, "Text_RankCondition", "", 36, kCentre, {500, 110}, {210, 70},
-                                     {0.78f, 0.25f, 0.18f, 1}, TextAnchor::MiddleCenter, true);
+    Picture(cantUp, {.name = "Lock", .sprite = "Lock", .size = {60, 60}, .pos = {-160, 0}});
+    page->Text_RankCondition = Label(cantUp, {.name = "Text_RankCondition",
+                                              .fontSize = 36,
+                                              .size = {500, 110},
+                                              .pos = {210, 70},
+                                              .color = {0.78f, 0.25f, 0.18f, 1},
+                                              .bold = true});
     MyButton* go =
         PanelKit::Button(cantUp, "ButtonUnlock", "Btn_Blue", kCentre, {420, 120}, {210, -70}, Loc("前往"));
     go->AddListener([page] { page->ButtonUnlock(); });
@@ -117,31 +166,53 @@ void BuildNoUp(Page_LevelUp* page, GameObject* box) {
     page->Transform_RankNoUp = noUp;
     page->Transform_RankNoUpNow = RankPictures(noUp, "Transform_RankNoUpNow", {-410, 40}, 130);
     for (int i = 0; i < 3; ++i) {
-        Platform::Image* star = Picture(noUp, "Star" + std::to_string(i), "UIAtlas", "Star", kCentre,
-                                        {50, 50}, {-470.0f + 60.0f * static_cast<float>(i), -85});
+        Platform::Image* star = Picture(noUp, {.name = "Star" + std::to_string(i),
+                                               .sprite = "Star",
+                                               .size = {50, 50},
+                                               .pos = {-470.0f + 60.0f * static_cast<float>(i), -85}});
         page->StarList.push_back(star->gameObject());
     }
-    Platform::Image* barBg = Picture(noUp, "NoUpjindutiao", "UIAtlas", "Bar_Bg", kCentre,
-                                     {Page_LevelUp::kMilestoneBarWidth, 44}, {60, 10});
+    Platform::Image* barBg = Picture(noUp, {.name = "NoUpjindutiao",
+                                            .sprite = "Bar_Bg",
+                                            .size = {Page_LevelUp::kMilestoneBarWidth, 44},
+                                            .pos = {60, 10}});
     barBg->gameObject()->AddComponent<Platform::Mask>();
-    Platform::Image* front =
-        Picture(barBg->gameObject(), "NoUpjindutiaoFront", "UIAtlas", "Bar_Fill_Gold", kCentre,
-                {Page_LevelUp::kMilestoneBarWidth, 44}, {-Page_LevelUp::kMilestoneBarWidth, 0});
+    Platform::Image* front = Picture(barBg->gameObject(), {.name = "NoUpjindutiaoFront",
+                                                           .sprite = "Bar_Fill_Gold",
+                                                           .size = {Page_LevelUp::kMilestoneBarWidth, 44},
+                                                           .pos = {-Page_LevelUp::kMilestoneBarWidth, 0}});
     page->NoUpjindutiaoFront = front->gameObject();
     for (int i = 0; i < 3; ++i) {
         const float x = 60.0f - 400.0f + 800.0f * static_cast<float>(i + 1) / 3.0f - (i == 2 ? 40.0f : 0.0f);
         GameObject* marker = Node(noUp, "Reward" + std::to_string(i), kCentre, {100, 100}, {x, 10});
-        Picture(marker, "Closed", "UIAtlas", "Chest", kCentre, {100, 100});
-        Picture(marker, "Open", "UIAtlas", "Chest_Open", kCentre, {100, 100})->gameObject()->SetActive(false);
+        Picture(marker, {.name = "Closed", .sprite = "Chest", .size = {100, 100}});
+        Picture(marker, {.name = "Open", .sprite = "Chest_Open", .size = {100, 100}})
+            ->gameObject()
+            ->SetActive(false);
         page->Transform_RewardList.push_back(marker);
         GameObject* reward = Node(noUp, "RewardText" + std::to_string(i), kCentre, {200, 60}, {x, -75});
-        Picture(reward, "Icon", "UIAtlas", i == 2 ? "Icon_Diamond" : "Icon_Money", {0.0f, 0.5f}, {46, 46},
-                {30, 0});
-        page->RewardList.push_back(Label(reward, "Text", "0", 32, {0.0f, 0.5f}, {140, 50}, {125, 0}, kInk,
-                                         TextAnchor::MiddleLeft, true));
+        Picture(reward, {.name = "Icon",
+                         .sprite = i == 2 ? "Icon_Diamond" : "Icon_Money",
+                         .anchor = {0.0f, 0.5f},
+                         .size = {46, 46},
+                         .pos = {30, 0}});
+        page->RewardList.push_back(Label(reward, {.name = "Text",
+                                                  .text = "0",
+                                                  .fontSize = 32,
+                                                  .anchor = {0.0f, 0.5f},
+                                                  .size = {140, 50},
+                                                  .pos = {125, 0},
+                                                  .align = TextAnchor::MiddleLeft,
+                                                  .bold = true}));
     }
-    Label(noUp, "Hint", Loc("阶段奖励"), 30, kCentre, {400, 44}, {-140, 82}, kInkSoft, TextAnchor::MiddleLeft,
-          true);
+    Label(noUp, {.name = "Hint",
+                 .text = Loc("阶段奖励"),
+                 .fontSize = 30,
+                 .size = {400, 44},
+                 .pos = {-140, 82},
+                 .color = kInkSoft,
+                 .align = TextAnchor::MiddleLeft,
+                 .bold = true});
     noUp->SetActive(false);
 }
 
@@ -154,8 +225,11 @@ void BuildEquip(Page_LevelUp* page, GameObject* body) {
         Property(equip, "服务人数", 0, page->Image_PropertyCustomerType, "Text_PropertyCustomer");
     page->Text_PropertyIncomeSpeed =
         Property(equip, "每分钟收益", 340, page->Image_PropertyIncomeSpeed, "Text_PropertyIncomeSpeed");
-    Platform::Image* box =
-        Picture(equip, "RankBox", "UIAtlas", "Panel_Inner", kCentre, {1000, 280}, {0, 290}, {1, 1, 1, 1});
+    Platform::Image* box = Picture(equip, {.name = "RankBox",
+                                           .sprite = "Panel_Inner",
+                                           .size = {1000, 280},
+                                           .pos = {0, 290},
+                                           .color = {1, 1, 1, 1}});
     BuildCanUp(page, box->gameObject());
     BuildCantUp(page, box->gameObject());
     BuildNoUp(page, box->gameObject());
@@ -192,24 +266,42 @@ GameObject* Page_LevelUp::BuildTemplate(Platform::Scene& scene, GameObject* pare
     page->down = Platform::RectOf(down);
     auto* sheet = down->AddComponent<Platform::Image>();
     sheet->SetSprite("UIAtlas", "Panel_Bg");
-    Picture(down, "Header", "UIAtlas", "Panel_Header", kCentre, {1080, 170}, {0, 640});
-    Picture(down, "IconBg", "UIAtlas", "Circle_White", kCentre, {150, 150}, {-440, 640},
-            {1, 0.95f, 0.85f, 1});
-    page->Image_BuildIcon =
-        Picture(down, "Image_BuildIcon", "IconAtlas", "", kCentre, {130, 130}, {-440, 640});
-    page->Text_BuildName = Label(down, "Text_BuildName", "", 58, kCentre, {560, 76}, {-60, 662}, kWhite,
-                                 TextAnchor::MiddleLeft, true);
+    Picture(down, {.name = "Header", .sprite = "Panel_Header", .size = {1080, 170}, .pos = {0, 640}});
+    Picture(down, {.name = "IconBg",
+                   .sprite = "Circle_White",
+                   .size = {150, 150},
+                   .pos = {-440, 640},
+                   .color = {1, 0.95f, 0.85f, 1}});
+    page->Image_BuildIcon = Picture(down, {.name = "Image_BuildIcon",
+                                           .sprite = "",
+                                           .atlas = "IconAtlas",
+                                           .size = {130, 130},
+                                           .pos = {-440, 640}});
+    page->Text_BuildName = Label(down, {.name = "Text_BuildName",
+                                        .fontSize = 58,
+                                        .size = {560, 76},
+                                        .pos = {-60, 662},
+                                        .color = kWhite,
+                                        .align = TextAnchor::MiddleLeft,
+                                        .bold = true});
     page->Text_BuildName->outlineColor = {0, 0, 0, 0.35f};
     page->Text_BuildName->outlineWidth = 2.0f;
-    page->Text_Line_RankNow = Label(down, "Text_Line_RankNow", "", 34, kCentre, {560, 44}, {-60, 600},
-                                    {1, 0.96f, 0.85f, 1}, TextAnchor::MiddleLeft, true);
+    page->Text_Line_RankNow = Label(down, {.name = "Text_Line_RankNow",
+                                           .fontSize = 34,
+                                           .size = {560, 44},
+                                           .pos = {-60, 600},
+                                           .color = {1, 0.96f, 0.85f, 1},
+                                           .align = TextAnchor::MiddleLeft,
+                                           .bold = true});
     CloseButton(down, "Btn_Close", {-80, -70})->AddListener([page] { page->close(); });
 
     GameObject* body = Node(down, "Body", kCentre, {1040, 1160}, {0, -120});
     for (int i = 0; i < 2; ++i) {
-        Platform::Image* bg =
-            Picture(body, "ChangeBG" + std::to_string(i), "UIAtlas", "Panel_Inner", kCentre, {1040, 1160},
-                    {0, 0}, i == 0 ? glm::vec4{1, 0.98f, 0.93f, 1} : glm::vec4{0.94f, 0.97f, 1.0f, 1});
+        Platform::Image* bg = Picture(
+            body, {.name = "ChangeBG" + std::to_string(i),
+                   .sprite = "Panel_Inner",
+                   .size = {1040, 1160},
+                   .color = i == 0 ? glm::vec4{1, 0.98f, 0.93f, 1} : glm::vec4{0.94f, 0.97f, 1.0f, 1}});
         page->ChangeBG.push_back(bg->gameObject());
     }
     MyButton* equipTab = Tab(down, "Toggle_Equip", Loc("设备"), -255, page->Toggle_UpgradeBackground);
@@ -225,7 +317,7 @@ GameObject* Page_LevelUp::BuildTemplate(Platform::Scene& scene, GameObject* pare
     page->Mask = Fill(root, "Mask");
     page->Mask->AddComponent<Platform::Image>()->color = {0, 0, 0, 0.5f};
     page->Mask->SetActive(false);
-    page->Guide = Picture(root, "Guide", "UIAtlas", "Hand_Point", kCentre, {140, 140})->gameObject();
+    page->Guide = Picture(root, {.name = "Guide", .sprite = "Hand_Point", .size = {140, 140}})->gameObject();
     page->Guide->SetActive(false);
     return root;
 }

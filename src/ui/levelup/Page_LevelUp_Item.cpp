@@ -149,31 +149,67 @@ Platform::GameObject* Page_LevelUp_Item::BuildTemplate(Platform::Scene& scene, P
     bg->raycastTarget = false;
     auto* row = root->AddComponent<Page_LevelUp_Item>();
 
-    Picture(root, "IconBg", "UIAtlas", "Circle_White", {0.0f, 0.5f}, {150, 150}, {100, 0},
-            {0.98f, 0.90f, 0.74f, 1});
-    row->Image_ItemIcon =
-        Picture(root, "Image_ItemIcon", "IconAtlas", "", {0.0f, 0.5f}, {130, 130}, {100, 0});
-    Platform::Image* badge = Picture(root, "LevelBadge", "UIAtlas", "Circle_White", {0.0f, 0.5f}, {58, 58},
-                                     {160, -52}, {0.95f, 0.55f, 0.20f, 1});
-    row->Text_ItemLevel = Label(badge->gameObject(), "Text_ItemLevel", "0", 32, {0.5f, 0.5f}, {58, 58},
-                                {0, 2}, kWhite, Platform::TextAnchor::MiddleCenter, true);
-    row->Text_ItemName = Label(root, "Text_ItemName", "", 42, {0.0f, 0.5f}, {420, 56}, {410, 58}, kInk,
-                               Platform::TextAnchor::MiddleLeft, true);
-    row->Text_ItemDes = Label(root, "Text_ItemDes", "", 30, {0.0f, 0.5f}, {440, 64}, {420, 4}, kInkSoft,
-                              Platform::TextAnchor::MiddleLeft);
+    Picture(root, {.name = "IconBg",
+                   .sprite = "Circle_White",
+                   .anchor = {0.0f, 0.5f},
+                   .size = {150, 150},
+                   .pos = {100, 0},
+                   .color = {0.98f, 0.90f, 0.74f, 1}});
+    row->Image_ItemIcon = Picture(root, {.name = "Image_ItemIcon",
+                                         .sprite = "",
+                                         .atlas = "IconAtlas",
+                                         .anchor = {0.0f, 0.5f},
+                                         .size = {130, 130},
+                                         .pos = {100, 0}});
+    Platform::Image* badge = Picture(root, {.name = "LevelBadge",
+                                            .sprite = "Circle_White",
+                                            .anchor = {0.0f, 0.5f},
+                                            .size = {58, 58},
+                                            .pos = {160, -52},
+                                            .color = {0.95f, 0.55f, 0.20f, 1}});
+    row->Text_ItemLevel = Label(badge->gameObject(), {.name = "Text_ItemLevel",
+                                                      .text = "0",
+                                                      .fontSize = 32,
+                                                      .size = {58, 58},
+                                                      .pos = {0, 2},
+                                                      .color = kWhite,
+                                                      .bold = true});
+    row->Text_ItemName = Label(root, {.name = "Text_ItemName",
+                                      .fontSize = 42,
+                                      .anchor = {0.0f, 0.5f},
+                                      .size = {420, 56},
+                                      .pos = {410, 58},
+                                      .align = Platform::TextAnchor::MiddleLeft,
+                                      .bold = true});
+    row->Text_ItemDes = Label(root, {.name = "Text_ItemDes",
+                                     .fontSize = 30,
+                                     .anchor = {0.0f, 0.5f},
+                                     .size = {440, 64},
+                                     .pos = {420, 4},
+                                     .color = kInkSoft,
+                                     .align = Platform::TextAnchor::MiddleLeft});
 
     // Level bar: the front slides from -500 (empty) to 0 (full) inside a clipping frame.
-    Platform::Image* barBg =
-        Picture(root, "Bar", "UIAtlas", "Bar_Bg", {0.0f, 0.5f}, {kBarWidth, 34}, {450, -54});
+    Platform::Image* barBg = Picture(root, {.name = "Bar",
+                                            .sprite = "Bar_Bg",
+                                            .anchor = {0.0f, 0.5f},
+                                            .size = {kBarWidth, 34},
+                                            .pos = {450, -54}});
     barBg->gameObject()->AddComponent<Platform::Mask>();
     row->TxControllerSlider = barBg->gameObject()->AddComponent<Platform::Slider>();
     row->TxControllerSlider->interactable = false;
     row->TxControllerSlider->SetValue(0.0f, false);
-    row->Image_ItemJindutiao = Picture(barBg->gameObject(), "Image_ItemJindutiao", "UIAtlas", "Bar_Fill",
-                                       {0.5f, 0.5f}, {kBarWidth, 34}, {-kBarWidth, 0});
-    row->Text_ItemJindutiao =
-        Label(barBg->gameObject(), "Text_ItemJindutiao", "0/0", 26, {0.5f, 0.5f}, {kBarWidth, 34}, {0, 1},
-              kWhite, Platform::TextAnchor::MiddleCenter, true);
+    row->Image_ItemJindutiao = Picture(barBg->gameObject(), {.name = "Image_ItemJindutiao",
+                                                             .sprite = "Bar_Fill",
+                                                             .size = {kBarWidth, 34},
+                                                             .pos = {-kBarWidth, 0}});
+    row->Text_ItemJindutiao = Label(barBg->gameObject(), {.name = "Text_ItemJindutiao",
+                                                          .text = "0/0",
+                                                          .fontSize = 26,
+                                                          .size = {kBarWidth, 34},
+                                                          .pos = {0, 1},
+                                                          .color = kWhite,
+                                                          .bold = true});
     row->Text_ItemJindutiao->outlineColor = {0, 0, 0, 0.5f};
     row->Text_ItemJindutiao->outlineWidth = 2.0f;
 
@@ -181,19 +217,37 @@ Platform::GameObject* Page_LevelUp_Item::BuildTemplate(Platform::Scene& scene, P
         PanelKit::Button(root, "Button_LevelUp", "Btn_Orange", {1.0f, 0.5f}, {250, 130}, {-150, 0});
     row->Button_LevelUp = buy->gameObject();
     row->Button_LevelUp->AddComponent<Page_LevelUpBtn>();
-    Label(row->Button_LevelUp, "Caption", Loc("升级"), 30, {0.5f, 0.5f}, {230, 40}, {0, 30}, kWhite,
-          Platform::TextAnchor::MiddleCenter, true);
+    Label(row->Button_LevelUp, {.name = "Caption",
+                                .text = Loc("升级"),
+                                .fontSize = 30,
+                                .size = {230, 40},
+                                .pos = {0, 30},
+                                .color = kWhite,
+                                .bold = true});
     row->Text_ItemCostMoney =
         PanelKit::Price(row->Button_LevelUp, "Text_ItemCostMoney", false, {0.5f, 0.5f}, {10, -22}, 36);
-    Platform::Image* done = Picture(root, "Obj_ItemIsUp", "UIAtlas", "RoundRect_White", {1.0f, 0.5f},
-                                    {250, 110}, {-150, 0}, {0.55f, 0.78f, 0.40f, 1});
+    Platform::Image* done = Picture(root, {.name = "Obj_ItemIsUp",
+                                           .sprite = "RoundRect_White",
+                                           .anchor = {1.0f, 0.5f},
+                                           .size = {250, 110},
+                                           .pos = {-150, 0},
+                                           .color = {0.55f, 0.78f, 0.40f, 1}});
     row->Obj_ItemIsUp = done->gameObject();
-    Picture(row->Obj_ItemIsUp, "Check", "UIAtlas", "Check", {0.0f, 0.5f}, {56, 56}, {44, 0});
-    Label(row->Obj_ItemIsUp, "Text", Loc("已满级"), 34, {0.5f, 0.5f}, {170, 60}, {28, 0}, kWhite,
-          Platform::TextAnchor::MiddleCenter, true);
+    Picture(row->Obj_ItemIsUp,
+            {.name = "Check", .sprite = "Check", .anchor = {0.0f, 0.5f}, .size = {56, 56}, .pos = {44, 0}});
+    Label(row->Obj_ItemIsUp, {.name = "Text",
+                              .text = Loc("已满级"),
+                              .fontSize = 34,
+                              .size = {170, 60},
+                              .pos = {28, 0},
+                              .color = kWhite,
+                              .bold = true});
     row->Obj_ItemIsUp->SetActive(false);
-    Platform::Image* tip =
-        Picture(root, "ButtonTip", "UIAtlas", "Hand_Point", {1.0f, 0.5f}, {90, 90}, {-90, -60});
+    Platform::Image* tip = Picture(root, {.name = "ButtonTip",
+                                          .sprite = "Hand_Point",
+                                          .anchor = {1.0f, 0.5f},
+                                          .size = {90, 90},
+                                          .pos = {-90, -60}});
     row->ButtonTip = tip->gameObject();
     row->ButtonTip->SetActive(false);
     return root;

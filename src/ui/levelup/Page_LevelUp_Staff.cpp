@@ -96,26 +96,48 @@ bool Page_LevelUp_Staff::IsUnLock() const {
 
 Page_LevelUp_Staff* Page_LevelUp_Staff::Create(Platform::GameObject* parent, int index, StaffSkillType type,
                                                int lockLevel, float y) {
-    Platform::Image* bg = Picture(parent, "Staff" + std::to_string(index), "UIAtlas", "Row_Bg", {0.5f, 0.5f},
-                                  {960, 120}, {0, y});
+    Platform::Image* bg = Picture(
+        parent,
+        {.name = "Staff" + std::to_string(index), .sprite = "Row_Bg", .size = {960, 120}, .pos = {0, y}});
     Platform::GameObject* row = bg->gameObject();
     auto* self = row->AddComponent<Page_LevelUp_Staff>();
     self->Index = index;
     self->SkillType = type;
     self->LockLevel = lockLevel;
-    self->Image_StaffIcon = Picture(row, "Image_StaffIcon", "IconAtlas", "", {0.0f, 0.5f}, {90, 90}, {75, 0});
-    self->Text_StaffImprove = Label(row, "Text_StaffImprove", "", 44, {0.5f, 0.5f}, {520, 80}, {20, 0}, kInk,
-                                    Platform::TextAnchor::MiddleLeft, true);
-    self->Text_StaffLockPercent = Label(row, "Text_StaffLockPercent", "", 36, {1.0f, 0.5f}, {220, 70},
-                                        {-130, 0}, kInkSoft, Platform::TextAnchor::MiddleCenter, true);
+    self->Image_StaffIcon = Picture(row, {.name = "Image_StaffIcon",
+                                          .sprite = "",
+                                          .atlas = "IconAtlas",
+                                          .anchor = {0.0f, 0.5f},
+                                          .size = {90, 90},
+                                          .pos = {75, 0}});
+    self->Text_StaffImprove = Label(row, {.name = "Text_StaffImprove",
+                                          .fontSize = 44,
+                                          .size = {520, 80},
+                                          .pos = {20, 0},
+                                          .align = Platform::TextAnchor::MiddleLeft,
+                                          .bold = true});
+    self->Text_StaffLockPercent = Label(row, {.name = "Text_StaffLockPercent",
+                                              .fontSize = 36,
+                                              .anchor = {1.0f, 0.5f},
+                                              .size = {220, 70},
+                                              .pos = {-130, 0},
+                                              .color = kInkSoft,
+                                              .bold = true});
     // Locked: the row is veiled, its icon greyed, a padlock beside the tier it opens at.
-    Platform::Image* lock = Picture(row, "Transform_Lock", "UIAtlas", "White", {0.5f, 0.5f}, {960, 120},
-                                    {0, 0}, {0.30f, 0.26f, 0.24f, 0.38f});
+    Platform::Image* lock = Picture(row, {.name = "Transform_Lock",
+                                          .sprite = "White",
+                                          .size = {960, 120},
+                                          .color = {0.30f, 0.26f, 0.24f, 0.38f}});
     self->Transform_Lock = lock->gameObject();
-    self->Image_StaffLockIcon = Picture(self->Transform_Lock, "Image_StaffLockIcon", "IconAtlas", "",
-                                        {0.0f, 0.5f}, {90, 90}, {75, 0});
+    self->Image_StaffLockIcon = Picture(self->Transform_Lock, {.name = "Image_StaffLockIcon",
+                                                               .sprite = "",
+                                                               .atlas = "IconAtlas",
+                                                               .anchor = {0.0f, 0.5f},
+                                                               .size = {90, 90},
+                                                               .pos = {75, 0}});
     self->Image_StaffLockIcon->material = "gray_mat";
-    Picture(self->Transform_Lock, "Lock", "UIAtlas", "Lock", {1.0f, 0.5f}, {70, 70}, {-250, 0});
+    Picture(self->Transform_Lock,
+            {.name = "Lock", .sprite = "Lock", .anchor = {1.0f, 0.5f}, .size = {70, 70}, .pos = {-250, 0}});
     return self;
 }
 

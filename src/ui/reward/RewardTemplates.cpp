@@ -30,13 +30,19 @@ GameObject* Page_LiXian::BuildTemplate(Platform::Scene& scene, GameObject* paren
     GameObject* main = Card(root, {900, 1040}, "离线收益");
     page->Main = main;
 
-    Picture(main, "Glow", "UIAtlas", "Glow", kCentre, {420, 420}, {0, 200}, {1, 0.92f, 0.6f, 0.9f});
-    Picture(main, "Icon", "UIAtlas", "Icon_MoneyStack", kCentre, {260, 260}, {0, 200});
-    page->Text_Des =
-        Label(main, "Text_Des", "", 36, kCentre, {760, 110}, {0, 0}, kInkSoft, TextAnchor::MiddleCenter);
+    Picture(main, {.name = "Glow",
+                   .sprite = "Glow",
+                   .size = {420, 420},
+                   .pos = {0, 200},
+                   .color = {1, 0.92f, 0.6f, 0.9f}});
+    Picture(main, {.name = "Icon", .sprite = "Icon_MoneyStack", .size = {260, 260}, .pos = {0, 200}});
+    page->Text_Des = Label(main, {.name = "Text_Des", .fontSize = 36, .size = {760, 110}, .color = kInkSoft});
     page->Text_Des->wrap = true;
-    Platform::Image* chip = Picture(main, "AmountChip", "UIAtlas", "RoundRect_White", kCentre, {520, 110},
-                                    {0, -120}, {1, 0.93f, 0.72f, 1});
+    Platform::Image* chip = Picture(main, {.name = "AmountChip",
+                                           .sprite = "RoundRect_White",
+                                           .size = {520, 110},
+                                           .pos = {0, -120},
+                                           .color = {1, 0.93f, 0.72f, 1}});
     page->Text_NormalMoney =
         PanelKit::Price(chip->gameObject(), "Text_NormalMoney", false, kCentre, {0, 0}, 60);
 
@@ -44,9 +50,15 @@ GameObject* Page_LiXian::BuildTemplate(Platform::Scene& scene, GameObject* paren
                                          {-200, -330}, Loc("领取"), 44);
     collect->AddListener([page] { page->OnbuttonClick(); });
     MyButton* twice = PanelKit::Button(main, "Button_Double", "Btn_Orange", kCentre, {360, 150}, {200, -330});
-    Picture(twice->gameObject(), "AdIcon", "UIAtlas", "Icon_Ad", kCentre, {64, 64}, {-130, 26});
-    Label(twice->gameObject(), "Caption", Loc("双倍领取"), 38, kCentre, {260, 56}, {30, 28}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Picture(twice->gameObject(),
+            {.name = "AdIcon", .sprite = "Icon_Ad", .size = {64, 64}, .pos = {-130, 26}});
+    Label(twice->gameObject(), {.name = "Caption",
+                                .text = Loc("双倍领取"),
+                                .fontSize = 38,
+                                .size = {260, 56},
+                                .pos = {30, 28},
+                                .color = kWhite,
+                                .bold = true});
     page->Text_DoubleMoney =
         PanelKit::Price(twice->gameObject(), "Text_DoubleMoney", false, kCentre, {0, -30}, 38);
     twice->AddListener([page] { page->OnButtonClickDouble(); });
@@ -60,20 +72,34 @@ GameObject* Page_ADReward::BuildTemplate(Platform::Scene& scene, GameObject* par
     GameObject* main = Card(root, {860, 940}, "免费获得");
     page->Main = main;
     CloseButton(main, "Btn_Close", {-60, -60})->AddListener([page] { page->CloseUI(); });
-    Picture(main, "Glow", "UIAtlas", "Glow", kCentre, {400, 400}, {0, 170}, {1, 0.92f, 0.6f, 0.9f});
+    Picture(main, {.name = "Glow",
+                   .sprite = "Glow",
+                   .size = {400, 400},
+                   .pos = {0, 170},
+                   .color = {1, 0.92f, 0.6f, 0.9f}});
     page->MoneyGroup = {
-        Picture(main, "MoneyIcon", "UIAtlas", "Icon_MoneyStack", kCentre, {240, 240}, {0, 170})
+        Picture(main, {.name = "MoneyIcon", .sprite = "Icon_MoneyStack", .size = {240, 240}, .pos = {0, 170}})
             ->gameObject()};
     page->DiamondGroup = {
-        Picture(main, "DiamondIcon", "UIAtlas", "Icon_Diamond", kCentre, {220, 220}, {0, 170})->gameObject()};
-    page->Text_RewardName = Label(main, "Text_RewardName", "", 44, kCentre, {700, 70}, {0, -20}, kInk,
-                                  TextAnchor::MiddleCenter, true);
-    page->Text_RewardNum = Label(main, "Text_RewardNum", "", 64, kCentre, {600, 90}, {0, -110},
-                                 {0.85f, 0.55f, 0.1f, 1}, TextAnchor::MiddleCenter, true);
+        Picture(main, {.name = "DiamondIcon", .sprite = "Icon_Diamond", .size = {220, 220}, .pos = {0, 170}})
+            ->gameObject()};
+    page->Text_RewardName = Label(
+        main, {.name = "Text_RewardName", .fontSize = 44, .size = {700, 70}, .pos = {0, -20}, .bold = true});
+    page->Text_RewardNum = Label(main, {.name = "Text_RewardNum",
+                                        .fontSize = 64,
+                                        .size = {600, 90},
+                                        .pos = {0, -110},
+                                        .color = {0.85f, 0.55f, 0.1f, 1},
+                                        .bold = true});
     MyButton* watch = PanelKit::Button(main, "Button_Watch", "Bt_jz_green", kCentre, {440, 150}, {0, -300});
-    Picture(watch->gameObject(), "AdIcon", "UIAtlas", "Icon_Ad", kCentre, {70, 70}, {-140, 4});
-    Label(watch->gameObject(), "Caption", Loc("观看广告"), 42, kCentre, {300, 60}, {40, 4}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Picture(watch->gameObject(), {.name = "AdIcon", .sprite = "Icon_Ad", .size = {70, 70}, .pos = {-140, 4}});
+    Label(watch->gameObject(), {.name = "Caption",
+                                .text = Loc("观看广告"),
+                                .fontSize = 42,
+                                .size = {300, 60},
+                                .pos = {40, 4},
+                                .color = kWhite,
+                                .bold = true});
     watch->AddListener([page] { page->GetReward(); });
     return root;
 }
@@ -88,23 +114,44 @@ GameObject* Page_DoubleIcome::BuildTemplate(Platform::Scene& scene, GameObject* 
     page->Main = main;
     page->Button_Close = CloseButton(main, "Button_Close", {-60, -60});
 
-    Picture(main, "Glow", "UIAtlas", "Glow", kCentre, {380, 380}, {0, 360}, {1, 0.92f, 0.6f, 0.9f});
-    Picture(main, "Icon", "UIAtlas", "Icon_Double", kCentre, {230, 230}, {0, 360});
-    page->Text_BeforeBuyDes = Label(main, "Text_BeforeBuyDes", Loc("双倍收益描述"), 36, kCentre, {780, 110},
-                                    {0, 190}, kInkSoft, TextAnchor::MiddleCenter);
+    Picture(main, {.name = "Glow",
+                   .sprite = "Glow",
+                   .size = {380, 380},
+                   .pos = {0, 360},
+                   .color = {1, 0.92f, 0.6f, 0.9f}});
+    Picture(main, {.name = "Icon", .sprite = "Icon_Double", .size = {230, 230}, .pos = {0, 360}});
+    page->Text_BeforeBuyDes = Label(main, {.name = "Text_BeforeBuyDes",
+                                           .text = Loc("双倍收益描述"),
+                                           .fontSize = 36,
+                                           .size = {780, 110},
+                                           .pos = {0, 190},
+                                           .color = kInkSoft});
     page->Text_BeforeBuyDes->wrap = true;
 
     // The bank: the time left and its share of the two hours.
     GameObject* bank = Node(main, "Transform_NoManager", kCentre, {780, 170}, {0, 50});
     page->Transform_NoManager = bank;
-    Label(bank, "Caption", Loc("剩余时间"), 34, kCentre, {760, 50}, {0, 55}, kInk, TextAnchor::MiddleCenter, true);
-    Platform::Image* bar = Picture(bank, "Bar", "UIAtlas", "Bar_Bg", kCentre, {720, 64}, {0, -20});
-    page->Img_Progress = Picture(bar->gameObject(), "Img_Progress", "UIAtlas", "Bar_Fill_Gold", kCentre, {720, 64});
+    Label(bank, {.name = "Caption",
+                 .text = Loc("剩余时间"),
+                 .fontSize = 34,
+                 .size = {760, 50},
+                 .pos = {0, 55},
+                 .bold = true});
+    Platform::Image* bar =
+        Picture(bank, {.name = "Bar", .sprite = "Bar_Bg", .size = {720, 64}, .pos = {0, -20}});
+    page->Img_Progress =
+        Picture(bar->gameObject(), {.name = "Img_Progress", .sprite = "Bar_Fill_Gold", .size = {720, 64}});
     page->Img_Progress->type = Platform::ImageType::Filled;
     page->Img_Progress->SetFillAmount(0.0f);
-    Picture(bar->gameObject(), "Clock", "UIAtlas", "Clock", {0.0f, 0.5f}, {80, 80}, {0, 0});
-    page->Text_RemainTime = Label(bar->gameObject(), "Text_RemainTime", "00:00", 38, kCentre, {560, 64}, {20, 2},
-                                  kWhite, TextAnchor::MiddleCenter, true);
+    Picture(bar->gameObject(),
+            {.name = "Clock", .sprite = "Clock", .anchor = {0.0f, 0.5f}, .size = {80, 80}});
+    page->Text_RemainTime = Label(bar->gameObject(), {.name = "Text_RemainTime",
+                                                      .text = "00:00",
+                                                      .fontSize = 38,
+                                                      .size = {560, 64},
+                                                      .pos = {20, 2},
+                                                      .color = kWhite,
+                                                      .bold = true});
     page->Text_RemainTime->outlineColor = {0, 0, 0, 0.5f};
     page->Text_RemainTime->outlineWidth = 2.0f;
 
@@ -112,26 +159,46 @@ GameObject* Page_DoubleIcome::BuildTemplate(Platform::Scene& scene, GameObject* 
     GameObject* lights = Node(main, "StarLights", kCentre, {760, 170}, {-0, -150});
     for (int i = 0; i < kLights; ++i) {
         const glm::vec2 at{-270.0f + 180.0f * static_cast<float>(i), 20.0f};
-        Picture(lights, "Slot" + std::to_string(i + 1), "UIAtlas", "Star_Empty", kCentre, {120, 120}, at);
+        Picture(
+            lights,
+            {.name = "Slot" + std::to_string(i + 1), .sprite = "Star_Empty", .size = {120, 120}, .pos = at});
         page->StarLight_List[static_cast<size_t>(i)] =
-            Picture(lights, "StarLight" + std::to_string(i + 1), "UIAtlas", "Star", kCentre, {120, 120}, at)
+            Picture(lights, {.name = "StarLight" + std::to_string(i + 1),
+                             .sprite = "Star",
+                             .size = {120, 120},
+                             .pos = at})
                 ->gameObject();
-        Label(lights, "Number" + std::to_string(i + 1), std::to_string(i + 1), 30, kCentre, {60, 40},
-              at + glm::vec2(0, -82), kInkSoft, TextAnchor::MiddleCenter, true);
+        Label(lights, {.name = "Number" + std::to_string(i + 1),
+                       .text = std::to_string(i + 1),
+                       .fontSize = 30,
+                       .size = {60, 40},
+                       .pos = at + glm::vec2(0, -82),
+                       .color = kInkSoft,
+                       .bold = true});
     }
     Platform::Text* bonus = PanelKit::Price(lights, "Bonus", true, kCentre, {270 + 40, 102}, 30);
     bonus->SetText("+50");
     bonus->color = {0.2f, 0.5f, 0.9f, 1};
-    page->Text_Accumulate3viewofad = Label(main, "Text_Accumulate3viewofad", "", 34, kCentre, {780, 90},
-                                           {0, -300}, kInk, TextAnchor::MiddleCenter);
+    page->Text_Accumulate3viewofad = Label(
+        main, {.name = "Text_Accumulate3viewofad", .fontSize = 34, .size = {780, 90}, .pos = {0, -300}});
     page->Text_Accumulate3viewofad->wrap = true;
 
     MyButton* watch = PanelKit::Button(main, "Button_Watch", "Bt_jz_green", kCentre, {500, 160}, {0, -460});
-    Picture(watch->gameObject(), "AdIcon", "UIAtlas", "Icon_Ad", kCentre, {76, 76}, {-160, 4});
-    Label(watch->gameObject(), "Caption", Loc("观看广告"), 42, kCentre, {320, 56}, {40, 24}, kWhite,
-          TextAnchor::MiddleCenter, true);
-    Label(watch->gameObject(), "Gain", "+30m", 34, kCentre, {320, 44}, {40, -28}, {1, 0.95f, 0.6f, 1},
-          TextAnchor::MiddleCenter, true);
+    Picture(watch->gameObject(), {.name = "AdIcon", .sprite = "Icon_Ad", .size = {76, 76}, .pos = {-160, 4}});
+    Label(watch->gameObject(), {.name = "Caption",
+                                .text = Loc("观看广告"),
+                                .fontSize = 42,
+                                .size = {320, 56},
+                                .pos = {40, 24},
+                                .color = kWhite,
+                                .bold = true});
+    Label(watch->gameObject(), {.name = "Gain",
+                                .text = "+30m",
+                                .fontSize = 34,
+                                .size = {320, 44},
+                                .pos = {40, -28},
+                                .color = {1, 0.95f, 0.6f, 1},
+                                .bold = true});
     page->Button_Watch = watch;
     return root;
 }

@@ -26,29 +26,38 @@ constexpr glm::vec4 kRed{0.78f, 0.25f, 0.18f, 1.0f};
 GameObject* Card(GameObject* root, const std::string& title, glm::vec2 size, glm::vec2 pos) {
     GameObject* main = Node(root, "Main", kCentre, size, pos);
     main->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Panel_Bg");
-    Picture(main, "Header", "UIAtlas", "Panel_Header", kCentre, {size.x, 150}, {0, size.y / 2 - 75});
-    Platform::Text* text = Label(main, "Title", title, 56, kCentre, {size.x - 260, 80}, {0, size.y / 2 - 75},
-                                 kWhite, TextAnchor::MiddleCenter, true);
-    text->outlineColor = {0, 0, 0, 0.35f};
-    text->outlineWidth = 2.0f;
+    Picture(main,
+            {.name = "Header", .sprite = "Panel_Header", .size = {size.x, 150}, .pos = {0, size.y / 2 - 75}});
+    Label(main, {.name = "Title",
+                 .text = title,
+                 .fontSize = 56,
+                 .size = {size.x - 260, 80},
+                 .pos = {0, size.y / 2 - 75},
+                 .look = LabelLook::Caption});
     return main;
 }
 
 // A bar that clips its front; the front slides from -width (empty) to 0 (full).
 GameObject* SlidingBar(GameObject* parent, const std::string& name, const std::string& fill, float width,
                        float height, glm::vec2 pos, GameObject*& front) {
-    Platform::Image* bg = Picture(parent, name, "UIAtlas", "Bar_Bg", kCentre, {width, height}, pos);
+    Platform::Image* bg =
+        Picture(parent, {.name = name, .sprite = "Bar_Bg", .size = {width, height}, .pos = pos});
     bg->gameObject()->AddComponent<Platform::Mask>();
-    front = Picture(bg->gameObject(), name + "Fn", "UIAtlas", fill, kCentre, {width, height}, {-width, 0})
+    front = Picture(bg->gameObject(),
+                    {.name = name + "Fn", .sprite = fill, .size = {width, height}, .pos = {-width, 0}})
                 ->gameObject();
     return bg->gameObject();
 }
 
 GameObject* AreaTitle(GameObject* area, const std::string& key) {
-    Platform::Image* band = Picture(area, "Title", "UIAtlas", "RoundRect_White", kTop, {940, 52}, {0, -30},
-                                    {0.99f, 0.90f, 0.72f, 1});
-    Label(band->gameObject(), "Text", Loc(key), 34, kCentre, {900, 50}, {0, 0}, kInk,
-          TextAnchor::MiddleCenter, true);
+    Platform::Image* band = Picture(area, {.name = "Title",
+                                           .sprite = "RoundRect_White",
+                                           .anchor = kTop,
+                                           .size = {940, 52},
+                                           .pos = {0, -30},
+                                           .color = {0.99f, 0.90f, 0.72f, 1}});
+    Label(band->gameObject(),
+          {.name = "Text", .text = Loc(key), .fontSize = 34, .size = {900, 50}, .bold = true});
     return band->gameObject();
 }
 } // namespace
@@ -60,42 +69,102 @@ GameObject* Page_StudyBuildItem::BuildTemplate(Platform::Scene& scene, GameObjec
     bg->SetSprite("UIAtlas", "Row_Bg");
     bg->raycastTarget = false;
     auto* row = root->AddComponent<Page_StudyBuildItem>();
-    Picture(root, "IconBg", "UIAtlas", "Circle_White", kLeft, {104, 104}, {66, 0}, {0.93f, 0.96f, 0.99f, 1});
-    row->Image_ItemIcon = Picture(root, "Image_ItemIcon", "IconAtlas", "", kLeft, {92, 92}, {66, 0});
-    row->Text_ItemName =
-        Label(root, "Text_ItemName", "", 36, kLeft, {460, 48}, {360, 32}, kInk, TextAnchor::MiddleLeft, true);
-    row->Text_ItemDes =
-        Label(root, "Text_ItemDes", "", 24, kLeft, {460, 34}, {360, 32}, kInkSoft, TextAnchor::MiddleLeft);
+    Picture(root, {.name = "IconBg",
+                   .sprite = "Circle_White",
+                   .anchor = kLeft,
+                   .size = {104, 104},
+                   .pos = {66, 0},
+                   .color = {0.93f, 0.96f, 0.99f, 1}});
+    row->Image_ItemIcon = Picture(root, {.name = "Image_ItemIcon",
+                                         .sprite = "",
+                                         .atlas = "IconAtlas",
+                                         .anchor = kLeft,
+                                         .size = {92, 92},
+                                         .pos = {66, 0}});
+    row->Text_ItemName = Label(root, {.name = "Text_ItemName",
+                                      .fontSize = 36,
+                                      .anchor = kLeft,
+                                      .size = {460, 48},
+                                      .pos = {360, 32},
+                                      .align = TextAnchor::MiddleLeft,
+                                      .bold = true});
+    row->Text_ItemDes = Label(root, {.name = "Text_ItemDes",
+                                     .fontSize = 24,
+                                     .anchor = kLeft,
+                                     .size = {460, 34},
+                                     .pos = {360, 32},
+                                     .color = kInkSoft,
+                                     .align = TextAnchor::MiddleLeft});
     row->Text_ItemDes->gameObject()->SetActive(false);
 
     GameObject* front = nullptr;
     row->Image_StudyProgress =
         SlidingBar(root, "Image_StudyProgress", "Bar_Fill_Blue", kProgressWidth, 26, {-109, -12}, front);
     row->Image_StudyProgressFn = front;
-    row->Text_Progress = Label(root, "Text_Progress", "", 30, kCentre, {120, 40}, {200, -12}, kInk,
-                               TextAnchor::MiddleLeft, true);
+    row->Text_Progress = Label(root, {.name = "Text_Progress",
+                                      .fontSize = 30,
+                                      .size = {120, 40},
+                                      .pos = {200, -12},
+                                      .align = TextAnchor::MiddleLeft,
+                                      .bold = true});
 
-    Platform::Image* hint = Picture(root, "Image_UnLockToResearch", "UIAtlas", "RoundRect_White", kLeft,
-                                    {500, 50}, {380, -16}, {0.98f, 0.91f, 0.88f, 1});
+    Platform::Image* hint = Picture(root, {.name = "Image_UnLockToResearch",
+                                           .sprite = "RoundRect_White",
+                                           .anchor = kLeft,
+                                           .size = {500, 50},
+                                           .pos = {380, -16},
+                                           .color = {0.98f, 0.91f, 0.88f, 1}});
     row->Image_UnLockToResearch = hint->gameObject();
-    Picture(hint->gameObject(), "Lock", "UIAtlas", "Lock", kLeft, {36, 36}, {28, 0});
-    row->Text_UnLockToResearch = Label(hint->gameObject(), "Text_UnLockToResearch", "", 26, kLeft, {440, 44},
-                                       {270, 0}, kRed, TextAnchor::MiddleLeft);
+    Picture(hint->gameObject(),
+            {.name = "Lock", .sprite = "Lock", .anchor = kLeft, .size = {36, 36}, .pos = {28, 0}});
+    row->Text_UnLockToResearch = Label(hint->gameObject(), {.name = "Text_UnLockToResearch",
+                                                            .fontSize = 26,
+                                                            .anchor = kLeft,
+                                                            .size = {440, 44},
+                                                            .pos = {270, 0},
+                                                            .color = kRed,
+                                                            .align = TextAnchor::MiddleLeft});
 
     GameObject* running = Node(root, "InProgress", kCentre, {560, 40}, {-40, -44});
     row->InProgress = running;
-    row->Image_Studying =
-        Picture(running, "Image_Studying", "UIAtlas", "Icon_Study", kLeft, {36, 36}, {18, 0})->gameObject();
-    row->Image_Building =
-        Picture(running, "Image_Building", "UIAtlas", "Icon_Builder", kLeft, {36, 36}, {18, 0})->gameObject();
-    row->Text_InStudying = Label(running, "Text_InStudying", Loc("研究中"), 24, kLeft, {130, 36}, {104, 0},
-                                 kInkSoft, TextAnchor::MiddleLeft, true);
-    row->Text_InBuilding = Label(running, "Text_InBuilding", Loc("建造中"), 24, kLeft, {130, 36}, {104, 0},
-                                 kInkSoft, TextAnchor::MiddleLeft, true);
+    row->Image_Studying = Picture(running, {.name = "Image_Studying",
+                                            .sprite = "Icon_Study",
+                                            .anchor = kLeft,
+                                            .size = {36, 36},
+                                            .pos = {18, 0}})
+                              ->gameObject();
+    row->Image_Building = Picture(running, {.name = "Image_Building",
+                                            .sprite = "Icon_Builder",
+                                            .anchor = kLeft,
+                                            .size = {36, 36},
+                                            .pos = {18, 0}})
+                              ->gameObject();
+    row->Text_InStudying = Label(running, {.name = "Text_InStudying",
+                                           .text = Loc("研究中"),
+                                           .fontSize = 24,
+                                           .anchor = kLeft,
+                                           .size = {130, 36},
+                                           .pos = {104, 0},
+                                           .color = kInkSoft,
+                                           .align = TextAnchor::MiddleLeft,
+                                           .bold = true});
+    row->Text_InBuilding = Label(running, {.name = "Text_InBuilding",
+                                           .text = Loc("建造中"),
+                                           .fontSize = 24,
+                                           .anchor = kLeft,
+                                           .size = {130, 36},
+                                           .pos = {104, 0},
+                                           .color = kInkSoft,
+                                           .align = TextAnchor::MiddleLeft,
+                                           .bold = true});
     GameObject* bar =
         SlidingBar(running, "RunBar", "Bar_Fill", kRunBarWidth, 30, {90, 0}, row->Image_BuildingInProgressFn);
-    row->Text_BuildRemainTime = Label(bar, "Text_BuildRemainTime", "", 22, kCentre, {kRunBarWidth, 30},
-                                      {0, 1}, kWhite, TextAnchor::MiddleCenter, true);
+    row->Text_BuildRemainTime = Label(bar, {.name = "Text_BuildRemainTime",
+                                            .fontSize = 22,
+                                            .size = {kRunBarWidth, 30},
+                                            .pos = {0, 1},
+                                            .color = kWhite,
+                                            .bold = true});
     row->Text_BuildRemainTime->outlineColor = {0, 0, 0, 0.5f};
     row->Text_BuildRemainTime->outlineWidth = 2.0f;
     row->InBuildingEmptyObj = Node(root, "InBuildingEmptyObj", kCentre, {10, 10}, {0, 0});
@@ -107,14 +176,24 @@ GameObject* Page_StudyBuildItem::BuildTemplate(Platform::Scene& scene, GameObjec
     row->Button_Study = study->gameObject();
     MyButton* build = PanelKit::Button(root, "Button_Build", "Bt_jz_green", kCentre, {190, 96}, buttonPos);
     row->Button_Build = build->gameObject();
-    Label(row->Button_Build, "Caption", Loc("建造"), 28, kCentre, {180, 36}, {0, 20}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Label(row->Button_Build, {.name = "Caption",
+                              .text = Loc("建造"),
+                              .fontSize = 28,
+                              .size = {180, 36},
+                              .pos = {0, 20},
+                              .color = kWhite,
+                              .bold = true});
     row->Text_CostMoney = PanelKit::Price(row->Button_Build, "Text_CostMoney", false, kCentre, {0, -18}, 28);
     MyButton* finish =
         PanelKit::Button(root, "Button_FinishNow", "Btn_Purple", kCentre, {190, 96}, buttonPos);
     row->Button_FinishNow = finish->gameObject();
-    Label(row->Button_FinishNow, "Caption", Loc("立即完成"), 26, kCentre, {180, 36}, {0, 20}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Label(row->Button_FinishNow, {.name = "Caption",
+                                  .text = Loc("立即完成"),
+                                  .fontSize = 26,
+                                  .size = {180, 36},
+                                  .pos = {0, 20},
+                                  .color = kWhite,
+                                  .bold = true});
     row->Text_CostDiamond =
         PanelKit::Price(row->Button_FinishNow, "Text_CostDiamond", true, kCentre, {0, -18}, 28);
     for (MyButton* button : {study, build, finish}) {
@@ -122,11 +201,12 @@ GameObject* Page_StudyBuildItem::BuildTemplate(Platform::Scene& scene, GameObjec
         button->gameObject()->SetActive(false);
     }
     row->SmallTip =
-        Picture(root, "SmallTip", "UIAtlas", "Badge_Red", kCentre, {36, 36}, {450, 42})->gameObject();
+        Picture(root, {.name = "SmallTip", .sprite = "Badge_Red", .size = {36, 36}, .pos = {450, 42}})
+            ->gameObject();
     row->SmallTip->SetActive(false);
     row->Button_Ad =
         PanelKit::Button(root, "Button_Ad", "Btn_Yellow", kCentre, {80, 80}, {240, 0})->gameObject();
-    Picture(row->Button_Ad, "Icon", "UIAtlas", "Icon_Ad", kCentre, {50, 50});
+    Picture(row->Button_Ad, {.name = "Icon", .sprite = "Icon_Ad", .size = {50, 50}});
     row->Button_Ad->SetActive(false);
     return root;
 }
@@ -163,20 +243,26 @@ GameObject* Page_StudyTanChuang::BuildTemplate(Platform::Scene& scene, GameObjec
     Backdrop(root);
     GameObject* main = Card(root, "", {940, 1500}, {0, 0});
     popup->Main = main;
-    popup->Text_BuildName = Label(main, "Text_BuildName", "", 52, kCentre, {700, 80}, {0, 675}, kWhite,
-                                  TextAnchor::MiddleCenter, true);
-    popup->Text_BuildName->outlineColor = {0, 0, 0, 0.35f};
-    popup->Text_BuildName->outlineWidth = 2.0f;
+    popup->Text_BuildName = Label(main, {.name = "Text_BuildName",
+                                         .fontSize = 52,
+                                         .size = {700, 80},
+                                         .pos = {0, 675},
+                                         .look = LabelLook::Caption});
     CloseButton(main, "Btn_Close", {-60, -60})->AddListener([popup] { popup->Close(); });
 
-    popup->Image_Bg_Long = Picture(main, "Image_Bg_Long", "UIAtlas", "Panel_Inner", kCentre, {860, 560},
-                                   {0, -380}, {0.96f, 0.93f, 0.86f, 1})
+    popup->Image_Bg_Long = Picture(main, {.name = "Image_Bg_Long",
+                                          .sprite = "Panel_Inner",
+                                          .size = {860, 560},
+                                          .pos = {0, -380},
+                                          .color = {0.96f, 0.93f, 0.86f, 1}})
                                ->gameObject();
     popup->Image_Bg_Long->SetActive(false);
     popup->Transform_AllStudyItem = Node(main, "Transform_AllStudyItem", kCentre, {860, 700}, {0, 240});
-    popup->Image_Fenzhi = Picture(popup->Transform_AllStudyItem, "Image_Fenzhi", "UIAtlas", "White", kCentre,
-                                  {8, 520}, {0, 0}, {0.85f, 0.78f, 0.68f, 1})
-                              ->gameObject();
+    popup->Image_Fenzhi =
+        Picture(
+            popup->Transform_AllStudyItem,
+            {.name = "Image_Fenzhi", .sprite = "White", .size = {8, 520}, .color = {0.85f, 0.78f, 0.68f, 1}})
+            ->gameObject();
     // Slots by research Index: two columns, rows from the top.
     for (int i = 0; i < kSlotCount; ++i) {
         const glm::vec2 pos{(i % 2 == 0) ? -215.0f : 215.0f, 170.0f - 340.0f * static_cast<float>(i / 2)};
@@ -189,35 +275,57 @@ GameObject* Page_StudyTanChuang::BuildTemplate(Platform::Scene& scene, GameObjec
         hit->raycastTarget = true;
         auto* slot = slotObject->AddComponent<Page_StudyItem>();
         slot->Index = i + 1;
-        slot->Transform_EnoughDependy =
-            Picture(slotObject, "Transform_EnoughDependy", "UIAtlas", "RoundRect_White", kCentre, {400, 320},
-                    {0, 0}, {0.88f, 0.96f, 0.86f, 1})
-                ->gameObject();
-        slot->Transform_Nodependy = Picture(slotObject, "Transform_Nodependy", "UIAtlas", "RoundRect_White",
-                                            kCentre, {400, 320}, {0, 0}, {0.86f, 0.86f, 0.88f, 1})
+        slot->Transform_EnoughDependy = Picture(slotObject, {.name = "Transform_EnoughDependy",
+                                                             .sprite = "RoundRect_White",
+                                                             .size = {400, 320},
+                                                             .color = {0.88f, 0.96f, 0.86f, 1}})
+                                            ->gameObject();
+        slot->Transform_Nodependy = Picture(slotObject, {.name = "Transform_Nodependy",
+                                                         .sprite = "RoundRect_White",
+                                                         .size = {400, 320},
+                                                         .color = {0.86f, 0.86f, 0.88f, 1}})
                                         ->gameObject();
-        slot->Selected = Picture(slotObject, "Selected", "UIAtlas", "RoundRect_White", kCentre, {412, 332},
-                                 {0, 0}, {1.0f, 0.78f, 0.20f, 0.55f})
+        slot->Selected = Picture(slotObject, {.name = "Selected",
+                                              .sprite = "RoundRect_White",
+                                              .size = {412, 332},
+                                              .color = {1.0f, 0.78f, 0.20f, 0.55f}})
                              ->gameObject();
         slot->Selected->SetActive(false);
-        slot->Image_ItemIcon =
-            Picture(slotObject, "Image_ItemIcon", "IconAtlas", "", kCentre, {130, 130}, {0, 60});
-        slot->Text_ItemName = Label(slotObject, "Text_ItemName", "", 32, kCentre, {380, 44}, {0, -26}, kInk,
-                                    TextAnchor::MiddleCenter, true);
+        slot->Image_ItemIcon = Picture(slotObject, {.name = "Image_ItemIcon",
+                                                    .sprite = "",
+                                                    .atlas = "IconAtlas",
+                                                    .size = {130, 130},
+                                                    .pos = {0, 60}});
+        slot->Text_ItemName = Label(
+            slotObject,
+            {.name = "Text_ItemName", .fontSize = 32, .size = {380, 44}, .pos = {0, -26}, .bold = true});
         slot->Transform_ItemInfo = Node(slotObject, "Transform_ItemInfo", kCentre, {380, 90}, {0, -100});
         // Dark figures: the slots are pale cards, grey while locked.
         slot->Text_StudyCostMoney =
             PanelKit::Price(slot->Transform_ItemInfo, "Text_StudyCostMoney", false, kCentre, {-90, 0}, 36);
         slot->Text_StudyCostMoney->color = kInk;
         slot->Text_StudyCostMoney->outlineWidth = 0.0f;
-        Picture(slot->Transform_ItemInfo, "Clock", "UIAtlas", "Icon_Time", kCentre, {34, 34}, {50, 0});
-        slot->Text_StudyCostTime = Label(slot->Transform_ItemInfo, "Text_StudyCostTime", "", 36, kCentre,
-                                         {140, 40}, {136, 0}, kInk, TextAnchor::MiddleLeft, true);
-        Picture(slot->Transform_Nodependy, "Lock", "UIAtlas", "Lock", kCentre, {56, 56}, {150, 120});
+        Picture(slot->Transform_ItemInfo,
+                {.name = "Clock", .sprite = "Icon_Time", .size = {34, 34}, .pos = {50, 0}});
+        slot->Text_StudyCostTime = Label(slot->Transform_ItemInfo, {.name = "Text_StudyCostTime",
+                                                                    .fontSize = 36,
+                                                                    .size = {140, 40},
+                                                                    .pos = {136, 0},
+                                                                    .align = TextAnchor::MiddleLeft,
+                                                                    .bold = true});
+        Picture(slot->Transform_Nodependy,
+                {.name = "Lock", .sprite = "Lock", .size = {56, 56}, .pos = {150, 120}});
         slot->Transform_OverStudy = Node(slotObject, "Transform_OverStudy", kCentre, {380, 90}, {0, -100});
-        Picture(slot->Transform_OverStudy, "Check", "UIAtlas", "CheckMark", kCentre, {60, 60}, {-70, 0});
-        Label(slot->Transform_OverStudy, "Text", Loc("已完成"), 30, kCentre, {200, 44}, {40, 0}, kGreen,
-              TextAnchor::MiddleLeft, true);
+        Picture(slot->Transform_OverStudy,
+                {.name = "Check", .sprite = "CheckMark", .size = {60, 60}, .pos = {-70, 0}});
+        Label(slot->Transform_OverStudy, {.name = "Text",
+                                          .text = Loc("已完成"),
+                                          .fontSize = 30,
+                                          .size = {200, 44},
+                                          .pos = {40, 0},
+                                          .color = kGreen,
+                                          .align = TextAnchor::MiddleLeft,
+                                          .bold = true});
         MyButton* tap = slotObject->AddComponent<MyButton>();
         tap->AddListener([slot] { slot->SetToggleTrue(true); });
         slotObject->SetActive(false);
@@ -226,54 +334,93 @@ GameObject* Page_StudyTanChuang::BuildTemplate(Platform::Scene& scene, GameObjec
 
     GameObject* down = Node(main, "Down", kCentre, {860, 540}, {0, -380});
     popup->Down = down;
-    popup->Image_StudyItemIcon =
-        Picture(down, "Image_StudyItemIcon", "IconAtlas", "", kCentre, {150, 150}, {-330, 160});
-    popup->Text_StudyItemName = Label(down, "Text_StudyItemName", "", 42, kLeft, {600, 60}, {520, 200}, kInk,
-                                      TextAnchor::MiddleLeft, true);
-    popup->Text_StudyItemDes = Label(down, "Text_StudyItemDes", "", 36, kLeft, {600, 120}, {520, 120},
-                                     kInkSoft, TextAnchor::MiddleLeft);
-    popup->Image_NodependRedBg2 = Picture(down, "Image_NodependRedBg2", "UIAtlas", "RoundRect_White", kCentre,
-                                          {800, 70}, {0, 20}, {0.98f, 0.86f, 0.84f, 1})
+    popup->Image_StudyItemIcon = Picture(down, {.name = "Image_StudyItemIcon",
+                                                .sprite = "",
+                                                .atlas = "IconAtlas",
+                                                .size = {150, 150},
+                                                .pos = {-330, 160}});
+    popup->Text_StudyItemName = Label(down, {.name = "Text_StudyItemName",
+                                             .fontSize = 42,
+                                             .anchor = kLeft,
+                                             .size = {600, 60},
+                                             .pos = {520, 200},
+                                             .align = TextAnchor::MiddleLeft,
+                                             .bold = true});
+    popup->Text_StudyItemDes = Label(down, {.name = "Text_StudyItemDes",
+                                            .fontSize = 36,
+                                            .anchor = kLeft,
+                                            .size = {600, 120},
+                                            .pos = {520, 120},
+                                            .color = kInkSoft,
+                                            .align = TextAnchor::MiddleLeft});
+    popup->Image_NodependRedBg2 = Picture(down, {.name = "Image_NodependRedBg2",
+                                                 .sprite = "RoundRect_White",
+                                                 .size = {800, 70},
+                                                 .pos = {0, 20},
+                                                 .color = {0.98f, 0.86f, 0.84f, 1}})
                                       ->gameObject();
-    popup->Text_NoDependy = Label(popup->Image_NodependRedBg2, "Text_NoDependy", "", 36, kCentre, {780, 60},
-                                  {0, 0}, kRed, TextAnchor::MiddleCenter, true);
+    popup->Text_NoDependy =
+        Label(popup->Image_NodependRedBg2,
+              {.name = "Text_NoDependy", .fontSize = 36, .size = {780, 60}, .color = kRed, .bold = true});
 
     const glm::vec2 actionPos{0, -170};
     MyButton* go =
         PanelKit::Button(down, "Button_Go", "Btn_Blue", kCentre, {460, 140}, actionPos, Loc("前往"));
     MyButton* research =
         PanelKit::Button(down, "Button_Research", "Bt_jz_green", kCentre, {460, 140}, actionPos);
-    Label(research->gameObject(), "Caption", Loc("研究"), 38, kCentre, {420, 50}, {0, 30}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Label(research->gameObject(), {.name = "Caption",
+                                   .text = Loc("研究"),
+                                   .fontSize = 38,
+                                   .size = {420, 50},
+                                   .pos = {0, 30},
+                                   .color = kWhite,
+                                   .bold = true});
     popup->Text_StudyCostMoney =
         PanelKit::Price(research->gameObject(), "Text_StudyCostMoney", false, kCentre, {0, -26}, 40);
 
     GameObject* finishGroup = Node(down, "Finish", kCentre, {800, 260}, {0, -130});
-    Platform::Image* barBg =
-        Picture(finishGroup, "ProgressBg", "UIAtlas", "Bar_Bg", kCentre, {kBarWidth, 50}, {0, 85});
-    popup->Image_ProgressFn = Picture(barBg->gameObject(), "Image_ProgressFn", "UIAtlas", "Bar_Fill_Blue",
-                                      kCentre, {kBarWidth, 50});
+    Platform::Image* barBg = Picture(
+        finishGroup, {.name = "ProgressBg", .sprite = "Bar_Bg", .size = {kBarWidth, 50}, .pos = {0, 85}});
+    popup->Image_ProgressFn =
+        Picture(barBg->gameObject(),
+                {.name = "Image_ProgressFn", .sprite = "Bar_Fill_Blue", .size = {kBarWidth, 50}});
     popup->Image_ProgressFn->type = Platform::ImageType::Filled;
     popup->Image_ProgressFn->fillMethod = Platform::ImageFillMethod::Horizontal;
-    popup->Text_StudyingRemainTime = Label(barBg->gameObject(), "Text_StudyingRemainTime", "", 30, kCentre,
-                                           {kBarWidth, 50}, {0, 1}, kWhite, TextAnchor::MiddleCenter, true);
+    popup->Text_StudyingRemainTime = Label(barBg->gameObject(), {.name = "Text_StudyingRemainTime",
+                                                                 .fontSize = 30,
+                                                                 .size = {kBarWidth, 50},
+                                                                 .pos = {0, 1},
+                                                                 .color = kWhite,
+                                                                 .bold = true});
     popup->Text_StudyingRemainTime->outlineColor = {0, 0, 0, 0.5f};
     popup->Text_StudyingRemainTime->outlineWidth = 2.0f;
     MyButton* finish =
         PanelKit::Button(finishGroup, "Button_Finish", "Btn_Purple", kCentre, {460, 140}, {0, -40});
     popup->Button_Finish = finish->gameObject();
-    Label(popup->Button_Finish, "Caption", Loc("立即完成"), 36, kCentre, {420, 50}, {0, 30}, kWhite,
-          TextAnchor::MiddleCenter, true);
+    Label(popup->Button_Finish, {.name = "Caption",
+                                 .text = Loc("立即完成"),
+                                 .fontSize = 36,
+                                 .size = {420, 50},
+                                 .pos = {0, 30},
+                                 .color = kWhite,
+                                 .bold = true});
     popup->Text_StudyCostDiamond =
         PanelKit::Price(popup->Button_Finish, "Text_StudyCostDiamond", true, kCentre, {0, -26}, 40);
-    popup->Image_FinishNowSmallTip = Picture(popup->Button_Finish, "Image_FinishNowSmallTip", "UIAtlas",
-                                             "Badge_Red", kCentre, {40, 40}, {215, 55})
-                                         ->gameObject();
+    popup->Image_FinishNowSmallTip =
+        Picture(
+            popup->Button_Finish,
+            {.name = "Image_FinishNowSmallTip", .sprite = "Badge_Red", .size = {40, 40}, .pos = {215, 55}})
+            ->gameObject();
 
     GameObject* done = Node(down, "Done", kCentre, {460, 120}, actionPos);
-    Picture(done, "Check", "UIAtlas", "CheckMark", kCentre, {80, 80}, {-110, 0});
-    Label(done, "Text", Loc("研究完成"), 40, kCentre, {300, 60}, {60, 0}, kGreen, TextAnchor::MiddleCenter,
-          true);
+    Picture(done, {.name = "Check", .sprite = "CheckMark", .size = {80, 80}, .pos = {-110, 0}});
+    Label(done, {.name = "Text",
+                 .text = Loc("研究完成"),
+                 .fontSize = 40,
+                 .size = {300, 60},
+                 .pos = {60, 0},
+                 .color = kGreen,
+                 .bold = true});
 
     popup->BtnList = {go->gameObject(), research->gameObject(), finishGroup, done};
     for (MyButton* button : {go, research, finish})

@@ -24,34 +24,57 @@ constexpr glm::vec4 kBlueBack{0.84f, 0.93f, 1.0f, 1.0f};
 
 void BuildChest(Page_Task* page, GameObject* main) {
     GameObject* top = Node(main, "Top", kCentre, {880, 260}, {0, 370});
-    Picture(top, "TopBg", "UIAtlas", "Panel_Inner", kCentre, {880, 260}, {0, 0}, {1, 0.97f, 0.9f, 1});
-    Label(top, "Text_StageTitle", Loc("阶段奖励"), 40, kCentre, {520, 60}, {-130, 80}, kInk,
-          TextAnchor::MiddleLeft, true);
-    Platform::Image* bar = Picture(top, "Bar", "UIAtlas", "Bar_Bg", kCentre,
-                                   {static_cast<float>(Page_Task::kStageBarWidth), 48}, {-100, 0});
+    Picture(top,
+            {.name = "TopBg", .sprite = "Panel_Inner", .size = {880, 260}, .color = {1, 0.97f, 0.9f, 1}});
+    Label(top, {.name = "Text_StageTitle",
+                .text = Loc("阶段奖励"),
+                .fontSize = 40,
+                .size = {520, 60},
+                .pos = {-130, 80},
+                .align = TextAnchor::MiddleLeft,
+                .bold = true});
+    Platform::Image* bar = Picture(top, {.name = "Bar",
+                                         .sprite = "Bar_Bg",
+                                         .size = {static_cast<float>(Page_Task::kStageBarWidth), 48},
+                                         .pos = {-100, 0}});
     bar->gameObject()->AddComponent<Platform::Mask>();
-    page->Image_ProgressFn = Picture(bar->gameObject(), "Image_ProgressFn", "UIAtlas", "Bar_Fill_Gold",
-                                     kCentre, {static_cast<float>(Page_Task::kStageBarWidth), 48},
-                                     {-static_cast<float>(Page_Task::kStageBarWidth), 0})
-                                 ->gameObject();
-    page->Text_SmallTip = Label(bar->gameObject(), "Text_SmallTip", "0/0", 34, kCentre, {300, 48}, {0, 2},
-                                kWhite, TextAnchor::MiddleCenter, true);
+    page->Image_ProgressFn =
+        Picture(bar->gameObject(), {.name = "Image_ProgressFn",
+                                    .sprite = "Bar_Fill_Gold",
+                                    .size = {static_cast<float>(Page_Task::kStageBarWidth), 48},
+                                    .pos = {-static_cast<float>(Page_Task::kStageBarWidth), 0}})
+            ->gameObject();
+    page->Text_SmallTip = Label(bar->gameObject(), {.name = "Text_SmallTip",
+                                                    .text = "0/0",
+                                                    .fontSize = 34,
+                                                    .size = {300, 48},
+                                                    .pos = {0, 2},
+                                                    .color = kWhite,
+                                                    .bold = true});
     page->Text_SmallTip->outlineColor = {0, 0, 0, 0.5f};
     page->Text_SmallTip->outlineWidth = 2.0f;
-    Label(top, "Text_ChestReward", "+25", 34, kCentre, {120, 50}, {-45, -70}, kInkSoft,
-          TextAnchor::MiddleLeft, true);
-    Picture(top, "ChestRewardIcon", "UIAtlas", "Icon_Diamond", kCentre, {44, 44}, {-135, -70});
+    Label(top, {.name = "Text_ChestReward",
+                .text = "+25",
+                .fontSize = 34,
+                .size = {120, 50},
+                .pos = {-45, -70},
+                .color = kInkSoft,
+                .align = TextAnchor::MiddleLeft,
+                .bold = true});
+    Picture(top, {.name = "ChestRewardIcon", .sprite = "Icon_Diamond", .size = {44, 44}, .pos = {-135, -70}});
 
     MyButton* chest = PanelKit::Button(top, "Button_BaoXiang", "", kCentre, {200, 200}, {330, 10});
     if (auto* image = chest->gameObject()->GetComponent<Platform::Image>()) image->color = {1, 1, 1, 0.01f};
     chest->AddListener([page] { page->OnClickBaoxiang(); });
     page->Button_NoReady =
-        Picture(chest->gameObject(), "Button_NoReady", "UIAtlas", "Chest", kCentre, {180, 180})->gameObject();
+        Picture(chest->gameObject(), {.name = "Button_NoReady", .sprite = "Chest", .size = {180, 180}})
+            ->gameObject();
     GameObject* ready = Node(chest->gameObject(), "ReadyAnimation", kCentre, {200, 200});
-    Picture(ready, "Glow", "UIAtlas", "Glow", kCentre, {260, 260}, {0, 0}, {1, 0.9f, 0.5f, 0.9f});
-    Picture(ready, "Chest_Open", "UIAtlas", "Chest_Open", kCentre, {190, 190});
+    Picture(ready, {.name = "Glow", .sprite = "Glow", .size = {260, 260}, .color = {1, 0.9f, 0.5f, 0.9f}});
+    Picture(ready, {.name = "Chest_Open", .sprite = "Chest_Open", .size = {190, 190}});
     // A hand taps the open chest: the stage's reward waits there.
-    Platform::Image* hand = Picture(ready, "Image_ChestHand", "UIAtlas", "Hand_Point", kCentre, {120, 120}, {40, -60});
+    Platform::Image* hand = Picture(
+        ready, {.name = "Image_ChestHand", .sprite = "Hand_Point", .size = {120, 120}, .pos = {40, -60}});
     hand->raycastTarget = false;
     Platform::RectOf(hand->gameObject())->pivot = {0.24f, 0.96f};
     auto* pointing = hand->gameObject()->AddComponent<PointingHand>();
@@ -65,8 +88,11 @@ void BuildChestBubble(Page_Task* page, GameObject* main) {
     MyButton* bubble =
         PanelKit::Button(main, "Image_BaoXiangQiPao", "Bubble", kCentre, {540, 170}, {120, 200});
     bubble->AddListener([page] { page->OnclickBaoxiangTip(); });
-    Label(bubble->gameObject(), "Text", Loc("完成全部任务领取宝箱"), 30, kCentre, {460, 120}, {0, 4}, kInk,
-          TextAnchor::MiddleCenter)
+    Label(bubble->gameObject(), {.name = "Text",
+                                 .text = Loc("完成全部任务领取宝箱"),
+                                 .fontSize = 30,
+                                 .size = {460, 120},
+                                 .pos = {0, 4}})
         ->wrap = true;
     page->Image_BaoXiangQiPao = bubble->gameObject();
 }
@@ -80,12 +106,14 @@ GameObject* Page_Task::BuildTemplate(Platform::Scene& scene, GameObject* parent)
     GameObject* main = Node(root, "Main", kCentre, {960, 1360}, {0, 10});
     main->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Panel_Bg");
     page->Main = main;
-    Picture(main, "Header", "UIAtlas", "Panel_Header", kCentre, {960, 160}, {0, 600});
-    Picture(main, "TitleIcon", "UIAtlas", "Icon_Task", kCentre, {96, 96}, {-380, 605});
-    Platform::Text* title = Label(main, "Text_Title", Loc("任务"), 58, kCentre, {560, 80}, {0, 605}, kWhite,
-                                  TextAnchor::MiddleCenter, true);
-    title->outlineColor = {0, 0, 0, 0.35f};
-    title->outlineWidth = 2.0f;
+    Picture(main, {.name = "Header", .sprite = "Panel_Header", .size = {960, 160}, .pos = {0, 600}});
+    Picture(main, {.name = "TitleIcon", .sprite = "Icon_Task", .size = {96, 96}, .pos = {-380, 605}});
+    Label(main, {.name = "Text_Title",
+                 .text = Loc("任务"),
+                 .fontSize = 58,
+                 .size = {560, 80},
+                 .pos = {0, 605},
+                 .look = LabelLook::Caption});
     CloseButton(main, "Btn_Close", {-60, -60})->AddListener([page] { page->Close(); });
     BuildChest(page, main);
 
@@ -104,7 +132,8 @@ GameObject* Page_Task::BuildTemplate(Platform::Scene& scene, GameObject* parent)
     page->Mask->AddComponent<Platform::Image>()->color = {0, 0, 0, 0.5f};
     page->Mask->SetActive(false);
     page->Guide =
-        Picture(root, "Guide", "UIAtlas", "Hand_Point", kCentre, {140, 140}, {330, 120})->gameObject();
+        Picture(root, {.name = "Guide", .sprite = "Hand_Point", .size = {140, 140}, .pos = {330, 120}})
+            ->gameObject();
     page->Guide->SetActive(false);
     return root;
 }
@@ -115,30 +144,48 @@ GameObject* Page_TaskItem::BuildTemplate(Platform::Scene& scene, GameObject* par
     root->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Row_Bg");
     auto* row = root->AddComponent<Page_TaskItem>();
 
-    row->Image_Corret =
-        Picture(root, "Image_Corret", "UIAtlas", "RoundRect_White", kCentre, {150, 150}, {-350, 0}, kBlueBack)
-            ->gameObject();
-    row->Image_Corret2 = Picture(root, "Image_Corret2", "UIAtlas", "RoundRect_White", kCentre, {150, 150},
-                                 {-350, 0}, kGoldBack)
+    row->Image_Corret = Picture(root, {.name = "Image_Corret",
+                                       .sprite = "RoundRect_White",
+                                       .size = {150, 150},
+                                       .pos = {-350, 0},
+                                       .color = kBlueBack})
+                            ->gameObject();
+    row->Image_Corret2 = Picture(root, {.name = "Image_Corret2",
+                                        .sprite = "RoundRect_White",
+                                        .size = {150, 150},
+                                        .pos = {-350, 0},
+                                        .color = kGoldBack})
                              ->gameObject();
     row->RewardTypelist = {
-        Picture(root, "Reward_Money", "UIAtlas", "Icon_Money", kCentre, {84, 84}, {-350, 22})->gameObject(),
-        Picture(root, "Reward_Diamond", "UIAtlas", "Icon_Diamond", kCentre, {84, 84}, {-350, 22})
+        Picture(root, {.name = "Reward_Money", .sprite = "Icon_Money", .size = {84, 84}, .pos = {-350, 22}})
+            ->gameObject(),
+        Picture(root,
+                {.name = "Reward_Diamond", .sprite = "Icon_Diamond", .size = {84, 84}, .pos = {-350, 22}})
             ->gameObject()};
-    row->Text_RewardNumber = Label(root, "Text_RewardNumber", "", 34, kCentre, {150, 46}, {-350, -46}, kInk,
-                                   TextAnchor::MiddleCenter, true);
+    row->Text_RewardNumber = Label(
+        root,
+        {.name = "Text_RewardNumber", .fontSize = 34, .size = {150, 46}, .pos = {-350, -46}, .bold = true});
 
-    row->Text_ItemDes = Label(root, "Text_ItemDes", "", 36, kCentre, {440, 96}, {-30, 36}, kInk,
-                              TextAnchor::MiddleLeft, true);
+    row->Text_ItemDes = Label(root, {.name = "Text_ItemDes",
+                                     .fontSize = 36,
+                                     .size = {440, 96},
+                                     .pos = {-30, 36},
+                                     .align = TextAnchor::MiddleLeft,
+                                     .bold = true});
     row->Text_ItemDes->wrap = true;
-    Platform::Image* bar = Picture(root, "ProgressBg", "UIAtlas", "Bar_Bg", kCentre, {440, 44}, {-30, -50});
+    Platform::Image* bar =
+        Picture(root, {.name = "ProgressBg", .sprite = "Bar_Bg", .size = {440, 44}, .pos = {-30, -50}});
     Platform::Image* fill =
-        Picture(bar->gameObject(), "Img_Progress", "UIAtlas", "Bar_Fill", kCentre, {440, 44});
+        Picture(bar->gameObject(), {.name = "Img_Progress", .sprite = "Bar_Fill", .size = {440, 44}});
     fill->type = Platform::ImageType::Filled;
     fill->fillMethod = Platform::ImageFillMethod::Horizontal;
     row->Img_Progress = fill;
-    row->Text_Progress = Label(bar->gameObject(), "Text_Progress", "", 30, kCentre, {440, 44}, {0, 2}, kWhite,
-                               TextAnchor::MiddleCenter, true);
+    row->Text_Progress = Label(bar->gameObject(), {.name = "Text_Progress",
+                                                   .fontSize = 30,
+                                                   .size = {440, 44},
+                                                   .pos = {0, 2},
+                                                   .color = kWhite,
+                                                   .bold = true});
     row->Text_Progress->outlineColor = {0, 0, 0, 0.5f};
     row->Text_Progress->outlineWidth = 2.0f;
 
