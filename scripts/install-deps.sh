@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev librecast-dev libtweeny-dev libspdlog-dev
   libcli11-dev libglm-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-droid-fallback fonts-dejavu-core fonts-noto-cjk
-  xvfb xauth libgl1-mesa-dri python3
+  xvfb xauth libgl1-mesa-dri python3 clang-format-14 clang-tidy-14
 )
 
 missing=()

@@ -84,7 +84,7 @@ Platform::TweenHandle AIComponent::DoAction(std::function<void()> callback) {
     _isDoing = true;
     Platform::ObjectRef<AIComponent> self(this);
     if (!_tips) _tips = HeadTips::Attach(gameObject(), kHeadHeight);
-    return _tips->ShowProgress(static_cast<float>(Duration()), [self, callback] {
+    return _tips->ShowProgress(static_cast<float>(Duration()), [self, callback = std::move(callback)] {
         AIComponent* ai = self.Get();
         if (!ai) return;
         ai->_isDoing = false;
