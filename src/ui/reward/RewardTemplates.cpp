@@ -16,18 +16,14 @@ using Platform::TextAnchor;
 
 namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-
-// The backdrop and the card under a root that already carries its panel.
-GameObject* Card(GameObject* root, glm::vec2 size, const std::string& titleKey) {
-    return PopupDressing(root, {.card = size, .title = Loc(titleKey)}).card;
-}
 } // namespace
 
 GameObject* Page_LiXian::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
-    GameObject* root = Platform::NewUiObject(scene, Name, parent);
-    Platform::RectOf(root)->Stretch();
-    auto* page = root->AddComponent<Page_LiXian>();
-    GameObject* main = Card(root, {900, 1040}, "离线收益");
+    const auto popup =
+        Popup<Page_LiXian>(scene, parent, {.name = Name, .card = {900, 1040}, .title = Loc("离线收益")});
+    GameObject* root = popup.root;
+    auto* page = popup.page;
+    GameObject* main = popup.card;
     page->Main = main;
 
     Picture(main, {.name = "Glow",
@@ -66,10 +62,11 @@ GameObject* Page_LiXian::BuildTemplate(Platform::Scene& scene, GameObject* paren
 }
 
 GameObject* Page_ADReward::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
-    GameObject* root = Platform::NewUiObject(scene, Name, parent);
-    Platform::RectOf(root)->Stretch();
-    auto* page = root->AddComponent<Page_ADReward>();
-    GameObject* main = Card(root, {860, 940}, "免费获得");
+    const auto popup =
+        Popup<Page_ADReward>(scene, parent, {.name = Name, .card = {860, 940}, .title = Loc("免费获得")});
+    GameObject* root = popup.root;
+    auto* page = popup.page;
+    GameObject* main = popup.card;
     page->Main = main;
     CloseButton(main, "Btn_Close", {-60, -60})->AddListener([page] { page->CloseUI(); });
     Picture(main, {.name = "Glow",
@@ -106,10 +103,11 @@ GameObject* Page_ADReward::BuildTemplate(Platform::Scene& scene, GameObject* par
 
 // The dialog drops from the top: its body sits at the centre, where the drop ends.
 GameObject* Page_DoubleIcome::BuildTemplate(Platform::Scene& scene, GameObject* parent) {
-    GameObject* root = Platform::NewUiObject(scene, Name, parent);
-    Platform::RectOf(root)->Stretch();
-    auto* page = root->AddComponent<Page_DoubleIcome>();
-    GameObject* main = Card(root, {900, 1240}, "双倍收益");
+    const auto popup =
+        Popup<Page_DoubleIcome>(scene, parent, {.name = Name, .card = {900, 1240}, .title = Loc("双倍收益")});
+    GameObject* root = popup.root;
+    auto* page = popup.page;
+    GameObject* main = popup.card;
     Platform::RectOf(main)->SetAnchoredPosition({0, 0});
     page->Main = main;
     page->Button_Close = CloseButton(main, "Button_Close", {-60, -60});
