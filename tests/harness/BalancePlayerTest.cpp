@@ -22,7 +22,7 @@ TEST(BalancePlayer, OpensBuildingsResearchesAndLogsWhatItSaw) {
     BalanceLog log;
     auto* player = game.game().scene().CreateGameObject("Player")->AddComponent<BalancePlayer>();
     player->log = &log;
-    game.RunCoarse(8 * 60.0);
+    game.RunCoarse(4 * 60.0); // short: this suite also runs under the sanitizers
 
     const auto has = [&log](const std::string& kind, const std::string& id) {
         return std::any_of(log.events.begin(), log.events.end(),
@@ -33,9 +33,9 @@ TEST(BalancePlayer, OpensBuildingsResearchesAndLogsWhatItSaw) {
                             [](const BalanceLog::Event& e) { return e.kind == "research"; }))
         << "a researcher is never left free";
     EXPECT_GT(log.actions, 5);
-    EXPECT_GE(log.samples.size(), 15u) << "a sample every 30 s of play";
+    EXPECT_GE(log.samples.size(), 7u) << "a sample every 30 s of play";
     EXPECT_TRUE(log.deadEnds.empty());
-    EXPECT_LT(player->LongestIdle(), 8 * 60.0);
+    EXPECT_LT(player->LongestIdle(), 4 * 60.0);
 }
 
 TEST(BalanceRun, AWeekIsALongFirstSessionThenFiveShortOnesADay) {
