@@ -49,7 +49,9 @@ for target in $targets; do
         echo "   FAILED: see $log and build-fuzz/crashes/" >&2
         failed=1
     fi
-    grep -E "stat::number_of_executed_units|stat::peak_rss_mb|^#[0-9]+.*DONE|INFO: fuzzed for" "$log" | tail -4 || true
+    # The last status line: executions, coverage, corpus, and oom/timeout/crash counts.
+    grep -E "^#[0-9]+" "$log" | tail -1 || true
+    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$log" | tail -2 || true
     echo "   corpus: $(find "$corpus" -type f | wc -l) inputs"
 done
 exit $failed
