@@ -42,6 +42,26 @@ TEST(ProgressionScriptTest, ResearchTasksAndDoubleIncomeByScript) {
     EXPECT_TRUE(GameEntry::Ads()->IsDouble());
 }
 
+TEST(ProgressionScriptTest, BuyItemBuysTheNextLevelAtItsPrice) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    game.OpenAndPlay();
+    BuildingItemData* item = game.data().GetBuildingItemData(std::string_view("前厅单价1"));
+    ASSERT_NE(item, nullptr);
+    game.data().SetMoney(1e9);
+    const double price = item->CurPrice();
+    ScriptRunner* script = RunScript(game, "buy-item 前厅单价1\n");
+    ASSERT_FALSE(script->failed()) << script->error();
+    EXPECT_EQ(item->Level(), 1);
+    EXPECT_EQ(game.data().Money(), 1e9 - price);
+    for (int level = 1; level < item->MaxLevel(); ++level) ASSERT_FALSE(RunScript(game, "buy-item 前厅单价1\n")->failed());
+    script = RunScript(game, "buy-item 前厅单价1\n");
+    EXPECT_NE(script->error().find("last level"), std::string::npos) << script->error();
+    game.data().SetMoney(0);
+    script = RunScript(game, "buy-item 前厅单价2\n");
+    EXPECT_NE(script->error().find("not enough money"), std::string::npos) << script->error();
+}
+
 TEST(ProgressionScriptTest, ACommandThatCannotBeDoneStopsTheScriptNamingIt) {
     TestGame game;
     game.SeedFinishedTutorial();
@@ -52,7 +72,8 @@ TEST(ProgressionScriptTest, ACommandThatCannotBeDoneStopsTheScriptNamingIt) {
     } cases[] = {
         {"study 没有这个研究", "no research"}, {"claim-task task_3", "cannot be claimed"},
         {"stage-chest", "not ready"},          {"finish-study 前厅收益增加", "not running"},
-        {"study", "needs one record ID"},
+        {"study", "needs one record ID"},      {"buy-item 没有这个", "no upgrade item"},
+        {"buy-item 喂食区单价1", "is not built"},
     };
     for (const auto& c : cases) {
         ScriptRunner* script = RunScript(game, c.line, 1);
