@@ -42,7 +42,12 @@ public:
             return nullptr;
         }
         const std::string type = node["type"].get<std::string>();
-        const std::string label = node.value("name", std::string());
+        const auto name = node.find("name");
+        if (name != node.end() && !name->is_string()) {
+            Fail("node " + path + " ('" + type + "'): 'name' must be a text");
+            return nullptr;
+        }
+        const std::string label = name != node.end() ? name->get<std::string>() : std::string();
         const std::string described = label.empty() ? "'" + type + "'" : "'" + label + "' (" + type + ")";
         auto failNode = [&](const std::string& why) {
             Fail("node " + path + " " + described + ": " + why);
