@@ -4,6 +4,7 @@
 // binds shared fields to the tree's variables by name ({"var": "LoopTimes"}) or gives them a
 // private variable holding a literal, and remembers the first error. Fields that the asset
 // names but the task does not declare are reported by UnknownFields().
+#include "platform/bt/JsonNumber.h"
 #include "platform/bt/SharedVariable.h"
 
 #include <glm/vec2.hpp>
@@ -34,8 +35,7 @@ template <class T> bool Read(const nlohmann::json& json, T& out) {
         if (!json.is_boolean()) return false;
         out = json.get<bool>();
     } else if constexpr (std::is_arithmetic_v<T>) {
-        if (!json.is_number()) return false;
-        out = json.get<T>();
+        if (!ReadFittingNumber(json, out)) return false;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) return false;
         out = json.get<std::string>();
@@ -43,8 +43,7 @@ template <class T> bool Read(const nlohmann::json& json, T& out) {
         constexpr int n = std::is_same_v<T, glm::vec3> ? 3 : 2;
         if (!json.is_array() || static_cast<int>(json.size()) != n) return false;
         for (int i = 0; i < n; ++i) {
-            if (!json[i].is_number()) return false;
-            out[i] = json[i].get<float>();
+            if (!ReadFittingNumber(json[i], out[i])) return false;
         }
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) return false;
