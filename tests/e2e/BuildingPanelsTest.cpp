@@ -28,6 +28,7 @@
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/levelup/Page_LevelUp.h"
+#include "ui/levelup/Page_LevelUp_Staff.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
 #include "ui/treasury/Page_Treasury.h"
 #include "ui/unlock/Page_UnLockBuilding.h"
@@ -294,6 +295,70 @@ TEST_F(BuildingPanelsTest, TheItemsCompleteTheRankWhichRanksUpAndFinishesWithDia
     EXPECT_EQ(Record("休息处").Level(), 2);
     EXPECT_DOUBLE_EQ(game.data().Diamond(), 20 - cost);
     EXPECT_EQ(page->Text_Line_RankNow->text, "Rank 2");
+}
+
+TEST_F(BuildingPanelsTest, TheRankUpDescriptionIsShownOnceBeforeAndDuringTheCountdown) {
+    Built("喂食区");
+    for (const std::string& id : Record("休息处").CurItems()) {
+        BuildingItemData* item = game.data().GetBuildingItemData(id);
+        item->BuildingID = "休息处";
+        item->SetLevel(item->MaxLevel());
+    }
+    game.data().SetMoney(5000);
+    Open("休息处");
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->pageState, PageState::CanUp);
+    EXPECT_TRUE(page->Image_LongDes->activeInHierarchy()) << "the bubble beside the button says it";
+    EXPECT_FALSE(page->Text_CanUpImproveShort->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(page->Text_CanUpImproveLong->text.empty());
+    Press("Page_LevelUp/down/Body/Inner/Equip/RankBox/Transform_RankCanUp/Btn_RankCanUp");
+    ASSERT_TRUE(page->Transform_CanUpWaitTime->activeSelf());
+    EXPECT_FALSE(page->Image_LongDes->activeInHierarchy()) << "the countdown bar took the bubble's place";
+    EXPECT_TRUE(page->Text_CanUpImproveShort->gameObject()->activeInHierarchy());
+    page->UpdateInfo(0); // a refresh while the countdown runs keeps the one line
+    EXPECT_FALSE(page->Image_LongDes->activeInHierarchy());
+    EXPECT_TRUE(page->Text_CanUpImproveShort->gameObject()->activeInHierarchy());
+}
+
+TEST_F(BuildingPanelsTest, StaffRowsShowOnlyTheSkillsThatChangeLabelledAndStackedFromTheTop) {
+    Built("喂食区");
+    game.data().SetDiamond(500);
+    Open("休息处");
+    auto* page = Panel<Page_LevelUp>();
+    ASSERT_NE(page, nullptr);
+    Press("Page_LevelUp/down/Toggle_Staff");
+    const std::vector<Page_LevelUp_Staff*>& rows = page->StaffList;
+    ASSERT_EQ(rows.size(), 4u);
+    // A rest-area attendant raises profit, speed and build time; its capacity is 0 at every level.
+    EXPECT_TRUE(rows[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(rows[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(rows[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(rows[3]->gameObject()->activeSelf()) << "a skill that never changes is not a row";
+    EXPECT_EQ(rows[0]->Text_StaffSkillName->text, "Profit");
+    EXPECT_EQ(rows[0]->Text_StaffImprove->text, "0% → +10%");
+    EXPECT_EQ(rows[2]->Text_StaffImprove->text, "0% → -4%");
+    EXPECT_EQ(rows[1]->Text_StaffLockPercent->text, "Tier 1") << "speed works from the first level";
+    Press("Page_LevelUp/down/Body/Inner/Staff/Btn_StaffLevelUp");
+    ASSERT_EQ(page->_staffData->Level(), 1);
+    EXPECT_EQ(rows[0]->Text_StaffImprove->text, "+10%") << "no arrow where the next level adds nothing";
+    EXPECT_EQ(rows[1]->Text_StaffImprove->text, "+5% → +10%");
+    EXPECT_FALSE(rows[1]->Transform_Lock->activeSelf());
+    Press("Page_LevelUp/down/Btn_Close");
+    Frames(1.0);
+
+    TapInWorld("金库");
+    auto* vault = Panel<Page_Treasury>();
+    ASSERT_NE(vault, nullptr);
+    Press("Page_Treasury/down/Toggle_Staff");
+    const std::vector<Page_LevelUp_Staff*>& vaultRows = vault->StaffList;
+    ASSERT_EQ(vaultRows.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(vaultRows[i]->gameObject()->activeSelf()) << "row " << i;
+    ASSERT_TRUE(vaultRows[3]->gameObject()->activeSelf());
+    EXPECT_EQ(vaultRows[3]->Text_StaffSkillName->text, "Capacity");
+    EXPECT_FLOAT_EQ(Platform::RectOf(vaultRows[3]->gameObject())->anchoredPosition().y, vaultRows[0]->SlotY)
+        << "the one row moves up to the first slot";
 }
 
 TEST_F(BuildingPanelsTest, TheVaultIsUpgradedAndItsStaffHired) {

@@ -212,14 +212,21 @@ void Page_LevelUp::FillCanUp() {
     if (Text_CanUpImproveLong) Text_CanUpImproveLong->SetText(improve);
     if (Text_CanUpCostMoney) Text_CanUpCostMoney->SetText(int2String(record->CurPrice()));
     SetActive(Btn_RankCanUp, true);
-    SetActive(Image_LongDes, true);
+    ShowLongDescription(true);
     SetActive(Transform_CanUpWaitTime, false);
     if (record->InBuilding()) {
-        SetActive(Image_LongDes, false);
+        ShowLongDescription(false);
         SetActive(Btn_RankCanUp, false);
         SetActive(Transform_CanUpWaitTime, true);
         StartCountdown(record->CurBuildTime(), record->RemainingTime());
     }
+}
+
+void Page_LevelUp::ShowLongDescription(bool shown) {
+    // Both texts say the same thing: the bubble beside the button while the rank-up can be
+    // bought, the short line under the badges while the countdown bar takes the bubble's place.
+    SetActive(Image_LongDes, shown);
+    if (Text_CanUpImproveShort) Text_CanUpImproveShort->gameObject()->SetActive(!shown);
 }
 
 void Page_LevelUp::FillCantUp() {
@@ -290,7 +297,7 @@ void Page_LevelUp::BuildUpgrade() {
     if (data->Money() >= price) {
         if (!building->DoBuild(false)) return; // the builder is busy: the map shows why
         SetActive(Btn_RankCanUp, false);
-        SetActive(Image_LongDes, false);
+        ShowLongDescription(false);
         SetActive(Transform_CanUpWaitTime, true);
         data->UseMoney(price);
         if (GameEntry::Event()) GameEntry::Event()->Send(EventID::RefreshDataUI);
@@ -367,8 +374,7 @@ void Page_LevelUp::RefreshStaff() {
         if (Text_StaffCostMoney) Text_StaffCostMoney->SetText(std::to_string(_staffData->CurPrice()));
         GrayStaffButton();
     }
-    for (Page_LevelUp_Staff* row : StaffList)
-        row->Init(_staffData);
+    Page_LevelUp_Staff::ShowRows(StaffList, _staffData);
 }
 
 void Page_LevelUp::StaffUpgrade() {

@@ -119,6 +119,7 @@ private:
     void ChooseRankSection();
     void RefreshProperties();
     void FillCanUp();
+    void ShowLongDescription(bool shown);
     void FillCantUp();
     void FillNoUp();
     void RefreshStaff();

@@ -231,8 +231,7 @@ void Page_Treasury::StaffUpdate() {
         if (DataManager* data = GameEntry::Data())
             SetButtonGray(Btn_StaffLevelUp, data->Diamond() < _staffData->CurPrice());
     }
-    for (Page_LevelUp_Staff* row : StaffList)
-        row->Init(_staffData);
+    Page_LevelUp_Staff::ShowRows(StaffList, _staffData);
 }
 
 void Page_Treasury::StaffUpgrade() {
