@@ -85,15 +85,19 @@ void BuildCanUp(Page_LevelUp* page, GameObject* box) {
                                                  .size = {360, 60},
                                                  .pos = {-300, -85},
                                                  .color = kInkSoft});
+    // The bubble is an oval: its text keeps to the rectangle inside the oval (about 0.7 of each
+    // side) and shrinks to fit there, so a long building name in any language stays inside.
     Platform::Image* longDes = Picture(canUp, {.name = "Image_LongDes",
                                                .sprite = "Bubble",
-                                               .size = {500, 110},
-                                               .pos = {210, 70},
+                                               .size = {560, 136},
+                                               .pos = {210, 72},
                                                .color = {1, 1, 1, 1}});
     page->Image_LongDes = longDes->gameObject();
     page->Text_CanUpImproveLong =
         Label(page->Image_LongDes,
-              {.name = "Text_CanUpImproveLong", .fontSize = 32, .size = {460, 96}, .pos = {0, 4}});
+              {.name = "Text_CanUpImproveLong", .fontSize = 30, .size = {400, 88}, .pos = {0, 6}});
+    page->Text_CanUpImproveLong->bestFit = true;
+    page->Text_CanUpImproveLong->minFontSize = 22;
     MyButton* rank = PanelKit::Button(canUp, "Btn_RankCanUp", "Bt_jz_green", kCentre, {420, 120}, {210, -70});
     page->Btn_RankCanUp = rank->gameObject();
     Label(page->Btn_RankCanUp, {.name = "Caption",
