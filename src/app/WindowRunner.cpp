@@ -117,6 +117,10 @@ private:
         const LocalizationManager* localization = GameEntry::Localization();
         if (!localization || (languageBaked_ && *languageBaked_ == localization->curLanguage)) return;
         languageBaked_ = localization->curLanguage;
+        const SystemLanguage shown = localization->curLanguage;
+        renderer_.Ui().SetCjkScript(shown == SystemLanguage::Chinese || shown == SystemLanguage::ChineseSimplified ||
+                                    shown == SystemLanguage::ChineseTraditional || shown == SystemLanguage::Japanese ||
+                                    shown == SystemLanguage::Korean);
         renderer_.Ui().AddFontCorpus(localization->LanguageText(localization->curLanguage));
     }
 

@@ -145,5 +145,58 @@ TEST_F(TextLayoutTest, CharactersMissingFromTheCorpusAreBakedOnTheNextRebuild) {
     EXPECT_FALSE(fonts_->NeedsRebuild());
 }
 
+// The bold CJK face is baked only for what bold text draws, and only for a CJK-script language;
+// no font file bytes outlive the bake, and the atlas is left with no pointer to them.
+TextStyle Style20() {
+    TextStyle s;
+    s.size = 20;
+    return s;
+}
+
+TEST(BoldCjkFaceTest, BakedOnlyForDrawnBoldCharactersOfACjkLanguage) {
+    ImFontAtlas atlas;
+    FontLibrary fonts(&atlas);
+    FontOptions options;
+    options.corpus = "中文简体繁體升级";
+    options.regularSizes = {20};
+    options.boldSizes = {20};
+    ASSERT_TRUE(fonts.Build(options));
+    EXPECT_EQ(fonts.BoldCjkGlyphs(), 0);
+    TextStyle bold;
+    bold.size = 20;
+    bold.bold = true;
+
+    // A Latin-script language: bold CJK text (a language name) is drawn from Droid, and no
+    // rebake is asked for.
+    fonts.SetBoldCjk(false);
+    TextLayout::Layout(fonts, "中文简体", bold, 0);
+    EXPECT_FALSE(fonts.NeedsRebuild());
+    EXPECT_TRUE(fonts.Pick(20, true).font->FindGlyphNoFallback(0x4E2D));
+
+    // Switched to Chinese: what bold text draws is baked from the bold face at the next rebuild;
+    // regular text never asks for it.
+    fonts.SetBoldCjk(true);
+    TextLayout::Layout(fonts, "繁體", Style20(), 0);
+    EXPECT_FALSE(fonts.NeedsRebuild());
+    TextLayout::Layout(fonts, "升级", bold, 0);
+    EXPECT_TRUE(fonts.NeedsRebuild());
+    ASSERT_TRUE(fonts.Rebuild());
+    EXPECT_EQ(fonts.BoldCjkGlyphs(), 2);
+    EXPECT_TRUE(fonts.Pick(20, true).font->FindGlyphNoFallback(0x5347));
+    EXPECT_TRUE(fonts.Pick(20, true).font->FindGlyphNoFallback(0x4E2D)); // still there, from Droid
+    // The atlas's copies of the font files are gone once it is built, pointers included.
+    for (const ImFontConfig& cfg : atlas.ConfigData) EXPECT_EQ(cfg.FontData, nullptr);
+    // A rebuild that does not come through the library must not read the freed bytes (the
+    // sanitizer build reports it if it does); the library's own rebuild starts afresh anyway.
+    EXPECT_FALSE(atlas.Build());
+
+    // Back to a Latin-script language: the bold face's glyphs go at the next rebuild.
+    fonts.SetBoldCjk(false);
+    EXPECT_TRUE(fonts.NeedsRebuild());
+    ASSERT_TRUE(fonts.Rebuild());
+    EXPECT_EQ(fonts.BoldCjkGlyphs(), 0);
+    EXPECT_TRUE(fonts.Pick(20, true).font->FindGlyphNoFallback(0x5347));
+}
+
 } // namespace
 } // namespace Quillon::Platform

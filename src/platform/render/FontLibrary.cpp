@@ -32,6 +32,18 @@ constexpr char32_t kDefaultRanges[][2] = {
     {0xFF01, 0xFF1F}, // full-width punctuation and digits ！（），：；？
 };
 
+// Characters from here up are taken from the CJK faces (DejaVu has none of them).
+constexpr char32_t kFirstCjk = 0x2E80;
+
+void AppendRange(std::vector<unsigned short>& ranges, char32_t c) {
+    if (!ranges.empty() && ranges.back() + 1u == c) {
+        ranges.back() = static_cast<unsigned short>(c);
+    } else {
+        ranges.push_back(static_cast<unsigned short>(c));
+        ranges.push_back(static_cast<unsigned short>(c));
+    }
+}
+
 constexpr float kCjkScale = 1.1f;
 constexpr float kCjkBoldScale = 1.2f;
 
@@ -66,6 +78,7 @@ bool FontLibrary::Build(const FontOptions& options) {
     options_.scale = options.scale > 0.0f ? options.scale : 1.0f;
     regularData_.clear();
     wanted_.reset();
+    boldCjkWanted_.reset();
     unavailable_.reset();
     MarkDefaultCharacters();
     AddCorpus(options_.corpus);
@@ -90,6 +103,21 @@ void FontLibrary::NoteMissing(char32_t c) {
     dirty_ = true;
 }
 
+void FontLibrary::NoteBold(char32_t c) {
+    if (!boldCjk_ || c < kFirstCjk || c >= 0x10000 || boldCjkWanted_.test(c)) return;
+    boldCjkWanted_.set(c);
+    dirty_ = true;
+}
+
+void FontLibrary::SetBoldCjk(bool on) {
+    if (on == boldCjk_) return;
+    boldCjk_ = on;
+    if (!on && boldCjkWanted_.any()) {
+        boldCjkWanted_.reset();
+        dirty_ = true;
+    }
+}
+
 void FontLibrary::SetScale(float scale) {
     if (scale <= 0.0f || std::abs(scale - options_.scale) < 1e-3f) return;
     options_.scale = scale;
@@ -104,24 +132,36 @@ bool FontLibrary::Bake() {
     const auto started = std::chrono::steady_clock::now();
     dirty_ = false;
     ranges_.clear();
+    boldCjkRanges_.clear();
     for (char32_t c = 0x20; c < 0x10000; ++c) {
         if (!wanted_.test(c) || unavailable_.test(c)) continue;
-        if (!ranges_.empty() && ranges_.back() + 1u == c) {
-            ranges_.back() = static_cast<unsigned short>(c);
-        } else {
-            ranges_.push_back(static_cast<unsigned short>(c));
-            ranges_.push_back(static_cast<unsigned short>(c));
-        }
+        AppendRange(ranges_, c);
     }
     ranges_.push_back(0);
+    // The bold CJK face gives only the characters bold text was seen to draw (NoteBold); the
+    // rest of the bold fonts' CJK characters come from Droid, emboldened.
+    for (char32_t c = kFirstCjk; c < 0x10000; ++c) {
+        if (boldCjkWanted_.test(c)) AppendRange(boldCjkRanges_, c);
+    }
+    boldCjkRanges_.push_back(0);
 
     std::vector<float> regular = options_.regularSizes;
     std::vector<float> bold = options_.boldSizes;
-    // The bold CJK collection is large (20 MB); it is read for the bake only and let go when
-    // the atlas is built, so only the glyphs in use stay in memory.
-    std::vector<char> cjkBold;
-    if (!bold.empty() && !options_.cjkBoldPath.empty() && !ReadFile(options_.cjkBoldPath, cjkBold))
+    // The bold CJK collection is large (20 MB) and its faces cost much more while loaded; it is
+    // read only when some bold CJK character is wanted, for this bake only.
+    std::vector<char>& cjkBold = cjkBoldData_;
+    cjkBold.clear();
+    boldCjkBaked_ = 0;
+    if (!bold.empty() && boldCjkRanges_.size() > 1 && !options_.cjkBoldPath.empty() &&
+        !ReadFile(options_.cjkBoldPath, cjkBold))
         RenderLog::Warning("render: bold CJK font {} cannot be read; bold Chinese is emboldened", options_.cjkBoldPath);
+    // The atlas copies every font file it is given (ImGui clones data it does not own), four
+    // bold sizes of the 20 MB collection included. The copies are needed only while the atlas is
+    // built: see ReleaseSourceData.
+    struct ReleaseOwnBytes {
+        std::vector<char>& data;
+        ~ReleaseOwnBytes() { std::vector<char>().swap(data); }
+    } releaseOwnBytes{cjkBold};
     if (regular.empty()) regular.push_back(20.0f);
     bool built = false;
     while (!built) {
@@ -152,8 +192,11 @@ bool FontLibrary::Bake() {
                 // Noto's ideographs sit smaller still in their em square than Droid's.
                 merge.SizePixels = std::round(px * kCjkBoldScale);
                 atlas_->AddFontFromMemoryTTF(cjkBold.data(), static_cast<int>(cjkBold.size()), merge.SizePixels,
-                                             &merge, ranges_.data());
-            } else if (!cjkData_.empty()) {
+                                             &merge, boldCjkRanges_.data());
+            }
+            // Merged sources never overwrite a glyph an earlier one gave, so Droid fills in only
+            // what the bold CJK face did not.
+            if (!cjkData_.empty()) {
                 ImFontConfig merge = cfg;
                 merge.MergeMode = true;
                 // Droid's ideographs are drawn small in their em square; at DejaVu's size they
@@ -184,6 +227,7 @@ bool FontLibrary::Bake() {
             atlas_->Build();
             return false;
         }
+        ReleaseSourceData();
         built = atlas_->TexHeight <= options_.maxTextureSize && atlas_->TexWidth <= options_.maxTextureSize;
         if (!built) {
             // Too big for the GPU: give up the largest size and try again.
@@ -201,10 +245,27 @@ bool FontLibrary::Bake() {
     for (char32_t c = 0x21; c < 0x10000; ++c) {
         if (wanted_.test(c) && !probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) unavailable_.set(c);
     }
+    if (!cjkBold.empty()) {
+        for (char32_t c = kFirstCjk; c < 0x10000; ++c) {
+            if (boldCjkWanted_.test(c)) ++boldCjkBaked_;
+        }
+    }
     lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    RenderLog::Info("render: font atlas {}x{}, {} glyphs in {} fonts, built in {:.0f} ms", atlas_->TexWidth,
-                    atlas_->TexHeight, GlyphCount(), baked_.size(), lastBuildSeconds_ * 1000.0);
+    RenderLog::Info("render: font atlas {}x{}, {} glyphs in {} fonts ({} bold CJK), built in {:.0f} ms",
+                    atlas_->TexWidth, atlas_->TexHeight, GlyphCount(), baked_.size(), boldCjkBaked_,
+                    lastBuildSeconds_ * 1000.0);
     return true;
+}
+
+// Frees the atlas's copies of the font files once it is built. The configs stay (fonts keep
+// their names) but lose the pointer, so no rebuild can read freed bytes: one that does not come
+// through Bake fails to load those faces instead, and Bake always starts from a cleared atlas.
+void FontLibrary::ReleaseSourceData() {
+    for (ImFontConfig& cfg : atlas_->ConfigData) {
+        if (cfg.FontData && cfg.FontDataOwnedByAtlas) ImGui::MemFree(cfg.FontData);
+        cfg.FontData = nullptr;
+        cfg.FontDataSize = 0;
+    }
 }
 
 FontLibrary::Choice FontLibrary::Pick(float pixelSize, bool bold) const {

@@ -55,6 +55,16 @@ public:
     void AddCorpus(std::string_view utf8);
     // Called while drawing: a character the chosen font does not have.
     void NoteMissing(char32_t c);
+    // Called while drawing a bold character: a CJK one not yet baked from the bold CJK face is
+    // baked from it at the next rebuild (until then it shows as emboldened Droid).
+    void NoteBold(char32_t c);
+    // Whether bold CJK text gets the bold CJK face: on for a CJK-script language, off for a
+    // Latin-script one (its few CJK characters, such as language names, are drawn from Droid).
+    // Turning it off drops the face's glyphs at the next rebuild.
+    void SetBoldCjk(bool on);
+    bool BoldCjk() const { return boldCjk_; }
+    // Characters baked from the bold CJK face at the last build.
+    int BoldCjkGlyphs() const { return boldCjkBaked_; }
     // Changes the pixel scale (window resized); the fonts are rebaked at the next rebuild.
     void SetScale(float scale);
     float Scale() const { return options_.scale; }
@@ -77,17 +87,24 @@ private:
     };
     bool Bake();
     bool LoadFiles();
+    void ReleaseSourceData();
     void MarkDefaultCharacters();
 
     ImFontAtlas* atlas_;
     FontOptions options_;
     std::vector<char> regularData_, boldData_, cjkData_;
+    // The bold CJK collection (20 MB) is read for a bake only; see Bake for its lifetime.
+    std::vector<char> cjkBoldData_;
     std::bitset<0x10000> wanted_;
+    std::bitset<0x10000> boldCjkWanted_;
     std::bitset<0x10000> unavailable_;
     std::vector<unsigned short> ranges_;
+    std::vector<unsigned short> boldCjkRanges_;
     std::vector<Baked> baked_;
     ImFont* debugFont_ = nullptr;
     bool dirty_ = false;
+    bool boldCjk_ = true;
+    int boldCjkBaked_ = 0;
     double lastBuildSeconds_ = 0.0;
 };
 

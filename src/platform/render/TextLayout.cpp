@@ -61,6 +61,7 @@ struct Measure {
         if (!choice.font) return 0.0f;
         const auto glyph = static_cast<ImWchar>(sc.c < 0x10000 ? sc.c : 0xFFFD);
         if (!choice.font->FindGlyphNoFallback(glyph)) fonts.NoteMissing(sc.c);
+        if (sc.bold) fonts.NoteBold(sc.c);
         return choice.font->GetCharAdvance(glyph) * choice.size / choice.font->FontSize;
     }
 };

@@ -115,6 +115,10 @@ public:
     // Text the UI is about to show (a language's table): before the first frame it joins the
     // first bake; later its new characters are baked at the next rebuild.
     void AddFontCorpus(std::string_view utf8);
+    // Whether the language shown is written in CJK script (see FontLibrary::SetBoldCjk).
+    void SetCjkScript(bool cjk) {
+        if (fonts_) fonts_->SetBoldCjk(cjk);
+    }
     void SetAtlasDirectory(const std::string& directory) { options_.atlasDirectory = directory; }
 
     // The screen size the UI is drawn at.
