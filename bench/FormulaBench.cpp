@@ -24,7 +24,8 @@ struct World {
         world->Start();
         data = GameEntry::Data();
         // A mid-game centre: every building built, a few items bought.
-        for (BuildingData& b : data->GetAllBuildingData()) b.SetLevel(3);
+        for (BuildingData& b : data->GetAllBuildingData())
+            b.SetLevel(3);
         for (BuildingItemData& item : data->GetAllBuildingItemData())
             GameEntry::GameData()->SetInt(UserData::BuildingItemLv + item.ID, 2);
     }
@@ -34,7 +35,8 @@ struct World {
 
 void BM_AllBuildIncomeSpeed(benchmark::State& state) {
     World w;
-    for (auto _ : state) benchmark::DoNotOptimize(w.data->AllBuildIncomeSpeed());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.data->AllBuildIncomeSpeed());
 }
 BENCHMARK(BM_AllBuildIncomeSpeed);
 
@@ -42,7 +44,8 @@ BENCHMARK(BM_AllBuildIncomeSpeed);
 void BM_ProperyIncomeSpeedSweep(benchmark::State& state) {
     World w;
     for (auto _ : state)
-        for (const BuildingData& b : w.data->GetAllBuildingData()) benchmark::DoNotOptimize(b.ProperyIncomeSpeed());
+        for (const BuildingData& b : w.data->GetAllBuildingData())
+            benchmark::DoNotOptimize(b.ProperyIncomeSpeed());
 }
 BENCHMARK(BM_ProperyIncomeSpeedSweep);
 
@@ -73,7 +76,8 @@ void BM_BuildingPriceAndDuration(benchmark::State& state) {
 BENCHMARK(BM_BuildingPriceAndDuration);
 
 void BM_StartUpWithTables(benchmark::State& state) {
-    for (auto _ : state) World w;
+    for (auto _ : state)
+        World w;
 }
 BENCHMARK(BM_StartUpWithTables)->Unit(benchmark::kMillisecond);
 

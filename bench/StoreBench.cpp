@@ -22,7 +22,8 @@ std::string FreshPath() {
 
 void BM_StoreReadFromMirror(benchmark::State& state) {
     SqliteSettingsStore store(FreshPath());
-    for (int i = 0; i < 500; ++i) store.SetInt("BuildingItemLv" + std::to_string(i), i);
+    for (int i = 0; i < 500; ++i)
+        store.SetInt("BuildingItemLv" + std::to_string(i), i);
     int i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(store.GetInt("BuildingItemLv" + std::to_string(i % 500)));
@@ -34,7 +35,8 @@ BENCHMARK(BM_StoreReadFromMirror);
 void BM_StoreWriteThrough(benchmark::State& state) {
     SqliteSettingsStore store(FreshPath());
     int i = 0;
-    for (auto _ : state) store.SetString("Money", std::to_string(i++));
+    for (auto _ : state)
+        store.SetString("Money", std::to_string(i++));
 }
 BENCHMARK(BM_StoreWriteThrough);
 
@@ -42,7 +44,8 @@ void BM_StoreOpenWithRows(benchmark::State& state) {
     const std::string path = FreshPath();
     {
         SqliteSettingsStore store(path);
-        for (int i = 0; i < state.range(0); ++i) store.SetInt("Key" + std::to_string(i), i);
+        for (int i = 0; i < state.range(0); ++i)
+            store.SetInt("Key" + std::to_string(i), i);
     }
     for (auto _ : state) {
         SqliteSettingsStore store(path);

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Platform::Game game;
     auto* script = game.scene().CreateGameObject("Script")->AddComponent<ScriptRunner>();
     script->LoadText(std::string(reinterpret_cast<const char*>(data), size));
-    for (int frame = 0; frame < 30 && !script->finished(); ++frame) game.Frame(1.0 / 60.0);
+    for (int frame = 0; frame < 30 && !script->finished(); ++frame)
+        game.Frame(1.0 / 60.0);
     return 0;
 }

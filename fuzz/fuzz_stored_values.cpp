@@ -1,8 +1,8 @@
 // Whatever text a stored double or object holds, reading it answers a value (or the default).
 #include "data/GameDataManager.h"
-#include "data/StudyItemData.h"
 #include "data/RecordJson.h"
 #include "data/Serialization.h"
+#include "data/StudyItemData.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/store/MemorySettingsStore.h"

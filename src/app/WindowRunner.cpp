@@ -86,7 +86,8 @@ public:
             renderer_.Present();
 
             if (game.quitRequested) quit_ = true;
-            if (const RestartRequest* request = game.FindService<RestartRequest>(); request && request->requested) {
+            if (const RestartRequest* request = game.FindService<RestartRequest>();
+                request && request->requested) {
                 restart_ = *request;
                 quit_ = true;
             }
@@ -118,9 +119,10 @@ private:
         if (!localization || (languageBaked_ && *languageBaked_ == localization->curLanguage)) return;
         languageBaked_ = localization->curLanguage;
         const SystemLanguage shown = localization->curLanguage;
-        renderer_.Ui().SetCjkScript(shown == SystemLanguage::Chinese || shown == SystemLanguage::ChineseSimplified ||
-                                    shown == SystemLanguage::ChineseTraditional || shown == SystemLanguage::Japanese ||
-                                    shown == SystemLanguage::Korean);
+        renderer_.Ui().SetCjkScript(shown == SystemLanguage::Chinese ||
+                                    shown == SystemLanguage::ChineseSimplified ||
+                                    shown == SystemLanguage::ChineseTraditional ||
+                                    shown == SystemLanguage::Japanese || shown == SystemLanguage::Korean);
         renderer_.Ui().AddFontCorpus(localization->LanguageText(localization->curLanguage));
     }
 
@@ -202,7 +204,8 @@ int RunGame(const AppOptions& options) {
                              "on a machine without a display");
         return 1;
     }
-    auto audio = std::make_shared<Platform::SdlAudioService>((fs::path(first.paths.assetsDir) / "sounds").string());
+    auto audio =
+        std::make_shared<Platform::SdlAudioService>((fs::path(first.paths.assetsDir) / "sounds").string());
     const std::string dataDir = first.paths.dataDir;
 
     // One world a start of the game; an imported save closes it and starts the next.

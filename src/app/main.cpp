@@ -41,8 +41,7 @@ CLI::Validator WholeNumber() {
             uint64_t value = 0;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
             if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return std::string();
-            return "it must be a whole number from 0 to 18446744073709551615, not \"" + text +
-                   "\"";
+            return "it must be a whole number from 0 to 18446744073709551615, not \"" + text + "\"";
         },
         "UINT");
 }
@@ -56,9 +55,11 @@ int main(int argc, char** argv) {
     CLI::App cli{"Quillon: run a care-and-training centre for dogs."};
     cli.set_version_flag("--version", std::string("quillon ") + QUILLON_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window (for tests and balancing)");
-    cli.add_option("--seconds", options.seconds, "Simulated seconds to run headless, then exit (up to a year)")
+    cli.add_option("--seconds", options.seconds,
+                   "Simulated seconds to run headless, then exit (up to a year)")
         ->check(Within(0.0, RunLimits::kMaxSeconds));
-    cli.add_option("--seed", options.seed, "Seed of the random generator (0 to 2^64-1)")->check(WholeNumber());
+    cli.add_option("--seed", options.seed, "Seed of the random generator (0 to 2^64-1)")
+        ->check(WholeNumber());
     cli.add_option("--data-dir", options.dataDir, "Folder of the stored settings (default: XDG data home)");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game content");
     cli.add_option("--config-dir", options.configDir,
@@ -82,13 +83,16 @@ int main(int argc, char** argv) {
     int balanceDays = 7;
     cli.add_option("--balance-run", balanceOut,
                    "Play a week of short sessions headless with a greedy player; write what it saw as JSON");
-    cli.add_option("--balance-days", balanceDays, "Days of the balance run (default 7)")->check(CLI::Range(1, 60));
+    cli.add_option("--balance-days", balanceDays, "Days of the balance run (default 7)")
+        ->check(CLI::Range(1, 60));
 
     std::string exportSave, importSave;
-    cli.add_option("--export-save", exportSave, "Write the save of the data folder to FILE (one portable file), exit");
-    cli.add_option("--import-save", importSave,
-                   "Check FILE and, when sound, make it the save of the data folder (the old one is kept as a "
-                   "backup), exit");
+    cli.add_option("--export-save", exportSave,
+                   "Write the save of the data folder to FILE (one portable file), exit");
+    cli.add_option(
+        "--import-save", importSave,
+        "Check FILE and, when sound, make it the save of the data folder (the old one is kept as a "
+        "backup), exit");
 
     std::string checkDir;
     CLI::Option* checkContent = cli.add_option("--check-content", checkDir,

@@ -9,23 +9,43 @@ Platform::IAudioService& AudioManager::Service() const {
     return *world.FindService<Platform::IAudioService>();
 }
 
-void AudioManager::OnSingletonInit() { Service(); }
+void AudioManager::OnSingletonInit() {
+    Service();
+}
 
-float AudioManager::BGMVolume() const { return Service().MusicVolume(); }
-void AudioManager::SetBGMVolume(float volume) { Service().SetMusicVolume(volume); }
-float AudioManager::SoundVolume() const { return Service().SoundVolume(); }
-void AudioManager::SetSoundVolume(float volume) { Service().SetSoundVolume(volume); }
-void AudioManager::SetBGMVolume() { SetBGMVolume(BGMVolume() == 1.0f ? 0.0f : 1.0f); }
-void AudioManager::SetSoundVolume() { SetSoundVolume(SoundVolume() == 1.0f ? 0.0f : 1.0f); }
+float AudioManager::BGMVolume() const {
+    return Service().MusicVolume();
+}
+void AudioManager::SetBGMVolume(float volume) {
+    Service().SetMusicVolume(volume);
+}
+float AudioManager::SoundVolume() const {
+    return Service().SoundVolume();
+}
+void AudioManager::SetSoundVolume(float volume) {
+    Service().SetSoundVolume(volume);
+}
+void AudioManager::SetBGMVolume() {
+    SetBGMVolume(BGMVolume() == 1.0f ? 0.0f : 1.0f);
+}
+void AudioManager::SetSoundVolume() {
+    SetSoundVolume(SoundVolume() == 1.0f ? 0.0f : 1.0f);
+}
 
 void AudioManager::PlayMusic(const std::string& musicName, bool loop, std::function<void()> onBeganCallback,
                              std::function<void()> onEndCallback) {
     Service().PlayMusic(musicName, loop, std::move(onBeganCallback), std::move(onEndCallback));
 }
 
-void AudioManager::StopMusic() { Service().StopMusic(); }
-void AudioManager::PauseMusic() { Service().PauseMusic(); }
-void AudioManager::ResumeMusic() { Service().ResumeMusic(); }
+void AudioManager::StopMusic() {
+    Service().StopMusic();
+}
+void AudioManager::PauseMusic() {
+    Service().PauseMusic();
+}
+void AudioManager::ResumeMusic() {
+    Service().ResumeMusic();
+}
 
 Platform::SoundHandle AudioManager::PlaySound(const std::string& soundName, bool loop,
                                               const std::function<void(Platform::SoundHandle)>& callBack) {
@@ -34,7 +54,11 @@ Platform::SoundHandle AudioManager::PlaySound(const std::string& soundName, bool
     return handle;
 }
 
-void AudioManager::StopAllSound() { Service().StopAllSound(); }
-void AudioManager::StopSound(Platform::SoundHandle audioPlayer) { Service().StopSound(audioPlayer); }
+void AudioManager::StopAllSound() {
+    Service().StopAllSound();
+}
+void AudioManager::StopSound(Platform::SoundHandle audioPlayer) {
+    Service().StopSound(audioPlayer);
+}
 
 } // namespace Quillon

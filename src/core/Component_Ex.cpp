@@ -20,7 +20,8 @@ void Component_Ex::Awake() {
     EventManager* bus = GameEntry::Event();
     if (!bus) return;
     for (EventID id : _events)
-        bus->Register(id, EventHandler{this, 0, [this](int key, const EventParams& p) { OnBusEvent(key, p); }});
+        bus->Register(id,
+                      EventHandler{this, 0, [this](int key, const EventParams& p) { OnBusEvent(key, p); }});
     registered_ = true;
 }
 
@@ -32,7 +33,8 @@ void Component_Ex::OnDestroy() {
     if (!registered_) return;
     registered_ = false;
     if (EventManager* bus = EventManager::Existing())
-        for (EventID id : _events) bus->UnRegister(id, this, 0);
+        for (EventID id : _events)
+            bus->UnRegister(id, this, 0);
 }
 
 void Component_Ex::OnBusEvent(int key, const EventParams& param) {

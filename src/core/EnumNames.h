@@ -30,7 +30,9 @@ template <class E> const Detail::EnumNameTable& EnumTable() {
     return table;
 }
 
-template <class E> int EnumCount() { return static_cast<int>(EnumTable<E>().names.size()); }
+template <class E> int EnumCount() {
+    return static_cast<int>(EnumTable<E>().names.size());
+}
 
 // The member's name, or an empty text for a value outside the enumeration.
 template <class E> std::string_view EnumName(E value) {
@@ -57,14 +59,13 @@ template <class E> std::optional<E> EnumFromValue(int32_t value) {
 template <class E> std::vector<E> EnumValues() {
     std::vector<E> values;
     const auto& t = EnumTable<E>();
-    for (size_t i = 0; i < t.names.size(); ++i) values.push_back(static_cast<E>(t.base + static_cast<int32_t>(i)));
+    for (size_t i = 0; i < t.names.size(); ++i)
+        values.push_back(static_cast<E>(t.base + static_cast<int32_t>(i)));
     return values;
 }
 
 } // namespace Quillon
 
 #define QUILLON_ENUM(Name, ...)                                                                              \
-    enum class Name : int32_t { __VA_ARGS__ };                                                                \
-    template <> struct EnumTraits<Name> {                                                                     \
-        static constexpr const char* kMembers = #__VA_ARGS__;                                                 \
-    }
+    enum class Name : int32_t { __VA_ARGS__ };                                                               \
+    template <> struct EnumTraits<Name> { static constexpr const char* kMembers = #__VA_ARGS__; }

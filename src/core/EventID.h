@@ -6,10 +6,10 @@
 namespace Quillon {
 
 QUILLON_ENUM(EventID, None = 0, EnableTestMode, LanguageChanged, RefreshDataUI, RefreshBuildingUI,
-             RefreshBuildingItemUI, RefreshStudyBuildItemUI, RefreshStudyItemUI, RefreshStaffUI, RefreshTaskUI,
-             RefreshStudyBtnProgress, UnlockNewEquipment, DoStudy, RefreshStudyUI, UnlockNewSpecialEquipment,
-             FinishOneGuide, UpdateQueueData, Reserved17, HideButtonTip, HideOrShow, ShowSpeedUpProgress,
-             StarWaitSpeedButton, StarLexuryVault, StarDoubleIncome, OpenDependyItem, AddDiaOrMonVfx,
-             FinishAllGuide);
+             RefreshBuildingItemUI, RefreshStudyBuildItemUI, RefreshStudyItemUI, RefreshStaffUI,
+             RefreshTaskUI, RefreshStudyBtnProgress, UnlockNewEquipment, DoStudy, RefreshStudyUI,
+             UnlockNewSpecialEquipment, FinishOneGuide, UpdateQueueData, Reserved17, HideButtonTip,
+             HideOrShow, ShowSpeedUpProgress, StarWaitSpeedButton, StarLexuryVault, StarDoubleIncome,
+             OpenDependyItem, AddDiaOrMonVfx, FinishAllGuide);
 
 } // namespace Quillon

@@ -6,7 +6,9 @@
 
 namespace Quillon {
 namespace {
-std::string KeyOf(EventID id) { return std::to_string(static_cast<int>(id)); }
+std::string KeyOf(EventID id) {
+    return std::to_string(static_cast<int>(id));
+}
 } // namespace
 
 int EventManager::Register(EventID eventID, EventHandler handler) {
@@ -27,7 +29,8 @@ void EventManager::UnRegister(EventID eventID, const void* target, int operation
 void EventManager::UnRegister(EventID eventID) {
     auto it = handlers_.find(KeyOf(eventID));
     if (it == handlers_.end()) return;
-    for (auto& e : it->second) e->active = false;
+    for (auto& e : it->second)
+        e->active = false;
     handlers_.erase(it);
 }
 
@@ -41,7 +44,8 @@ void EventManager::UnRegister(int registrationId) {
 
 void EventManager::UnRegisterAll() {
     for (auto& [key, list] : handlers_)
-        for (auto& e : list) e->active = false;
+        for (auto& e : list)
+            e->active = false;
     handlers_.clear();
 }
 

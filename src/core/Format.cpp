@@ -15,8 +15,10 @@ std::string ShortestDouble(double value) {
 }
 
 std::optional<double> ParseDouble(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     double value = 0.0;
@@ -36,14 +38,17 @@ std::string UpToTwoDecimals(double value) {
     for (char& c : text)
         if (c == ',') c = '.';
     if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
     }
     return text;
 }
 
 // "##": nothing for zero.
-std::string Hashes(int value) { return value == 0 ? std::string{} : std::to_string(value); }
+std::string Hashes(int value) {
+    return value == 0 ? std::string{} : std::to_string(value);
+}
 } // namespace
 
 std::string Num2String(double num) {

@@ -78,10 +78,12 @@ void PruneWipedCopies(const std::string& storePath) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(store.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0 && name.find(".tmp") == std::string::npos) copies.push_back(entry.path());
+        if (name.rfind(prefix, 0) == 0 && name.find(".tmp") == std::string::npos)
+            copies.push_back(entry.path());
     }
     std::sort(copies.begin(), copies.end()); // the timestamp sorts by time
-    for (size_t i = 0; i + kWipedCopiesKept < copies.size(); ++i) fs::remove(copies[i], ec);
+    for (size_t i = 0; i + kWipedCopiesKept < copies.size(); ++i)
+        fs::remove(copies[i], ec);
 }
 
 std::string CopyBeforeWipe(const Platform::ISettingsStore& store) {
@@ -90,7 +92,8 @@ std::string CopyBeforeWipe(const Platform::ISettingsStore& store) {
     const std::string stamp = file + kWipedTag + Platform::Sqlite::LocalTimestamp();
     std::string copy = stamp;
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(copy, ec); ++n) copy = stamp + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(copy, ec); ++n)
+        copy = stamp + "-" + std::to_string(n);
     std::string error;
     if (!store.WriteCopy(copy, "before-wipe", error)) {
         Platform::Log::Error("stored settings: cannot keep a copy before the wipe: " + error);
@@ -115,34 +118,76 @@ void GameEntry::WipeUnfinishedGame(Platform::ISettingsStore& store) {
                             : complete ? "is 0"
                                        : "holds " + Platform::Describe(*flag) + ", not a number";
     const std::string copy = CopyBeforeWipe(store);
-    Platform::Log::Warning(std::string("stored settings: the tutorial-complete flag \"") + GuideProgress::CompleteKey(GuideID::新手引导) +
-                           "\" " + why + "; the unfinished game (" + std::to_string(keys) + " values) is wiped" +
-                           (!copy.empty()                ? ", a copy is kept at " + copy
-                            : store.FilePath().empty() ? std::string(" (the store keeps no file to copy)")
-                                                       : std::string(" without a copy (see the error above)")));
+    Platform::Log::Warning(std::string("stored settings: the tutorial-complete flag \"") +
+                           GuideProgress::CompleteKey(GuideID::新手引导) + "\" " + why +
+                           "; the unfinished game (" + std::to_string(keys) + " values) is wiped" +
+                           (!copy.empty() ? ", a copy is kept at " + copy
+                            : store.FilePath().empty()
+                                ? std::string(" (the store keeps no file to copy)")
+                                : std::string(" without a copy (see the error above)")));
     store.DeleteAll();
 }
 
-Quillon::Util* GameEntry::Util() { return Read(&HubSlots::util); }
-ConfigManager* GameEntry::Config() { return Read(&HubSlots::config); }
-GameManager* GameEntry::GM() { return Read(&HubSlots::gm); }
-GameDataManager* GameEntry::GameData() { return Read(&HubSlots::gameData); }
-EventManager* GameEntry::Event() { return Read(&HubSlots::event); }
-LocalizationManager* GameEntry::Localization() { return Read(&HubSlots::localization); }
-UIManager* GameEntry::UI() { return Read(&HubSlots::ui); }
-PoolManager* GameEntry::Pool() { return Read(&HubSlots::pool); }
-AudioManager* GameEntry::Audio() { return Read(&HubSlots::audio); }
-DataManager* GameEntry::Data() { return Read(&HubSlots::data); }
-void GameEntry::SetUtil(Quillon::Util* v) { Write(&HubSlots::util, v); }
-void GameEntry::SetConfig(ConfigManager* v) { Write(&HubSlots::config, v); }
-void GameEntry::SetGM(GameManager* v) { Write(&HubSlots::gm, v); }
-void GameEntry::SetGameData(GameDataManager* v) { Write(&HubSlots::gameData, v); }
-void GameEntry::SetEvent(EventManager* v) { Write(&HubSlots::event, v); }
-void GameEntry::SetLocalization(LocalizationManager* v) { Write(&HubSlots::localization, v); }
-void GameEntry::SetUI(UIManager* v) { Write(&HubSlots::ui, v); }
-void GameEntry::SetPool(PoolManager* v) { Write(&HubSlots::pool, v); }
-void GameEntry::SetAudio(AudioManager* v) { Write(&HubSlots::audio, v); }
-void GameEntry::SetData(DataManager* v) { Write(&HubSlots::data, v); }
+Quillon::Util* GameEntry::Util() {
+    return Read(&HubSlots::util);
+}
+ConfigManager* GameEntry::Config() {
+    return Read(&HubSlots::config);
+}
+GameManager* GameEntry::GM() {
+    return Read(&HubSlots::gm);
+}
+GameDataManager* GameEntry::GameData() {
+    return Read(&HubSlots::gameData);
+}
+EventManager* GameEntry::Event() {
+    return Read(&HubSlots::event);
+}
+LocalizationManager* GameEntry::Localization() {
+    return Read(&HubSlots::localization);
+}
+UIManager* GameEntry::UI() {
+    return Read(&HubSlots::ui);
+}
+PoolManager* GameEntry::Pool() {
+    return Read(&HubSlots::pool);
+}
+AudioManager* GameEntry::Audio() {
+    return Read(&HubSlots::audio);
+}
+DataManager* GameEntry::Data() {
+    return Read(&HubSlots::data);
+}
+void GameEntry::SetUtil(Quillon::Util* v) {
+    Write(&HubSlots::util, v);
+}
+void GameEntry::SetConfig(ConfigManager* v) {
+    Write(&HubSlots::config, v);
+}
+void GameEntry::SetGM(GameManager* v) {
+    Write(&HubSlots::gm, v);
+}
+void GameEntry::SetGameData(GameDataManager* v) {
+    Write(&HubSlots::gameData, v);
+}
+void GameEntry::SetEvent(EventManager* v) {
+    Write(&HubSlots::event, v);
+}
+void GameEntry::SetLocalization(LocalizationManager* v) {
+    Write(&HubSlots::localization, v);
+}
+void GameEntry::SetUI(UIManager* v) {
+    Write(&HubSlots::ui, v);
+}
+void GameEntry::SetPool(PoolManager* v) {
+    Write(&HubSlots::pool, v);
+}
+void GameEntry::SetAudio(AudioManager* v) {
+    Write(&HubSlots::audio, v);
+}
+void GameEntry::SetData(DataManager* v) {
+    Write(&HubSlots::data, v);
+}
 
 // Each Instance call below runs that manager's OnSingletonInit, so this order is the order in
 // which the managers initialise: later ones read what earlier ones set up.
@@ -193,7 +238,8 @@ void GameEntry::Awake() {
     if (!game) return;
 
     game->targetFrameRate = kTargetFrameRate;
-    if (Platform::ISettingsStore* store = game->FindService<Platform::ISettingsStore>()) WipeUnfinishedGame(*store);
+    if (Platform::ISettingsStore* store = game->FindService<Platform::ISettingsStore>())
+        WipeUnfinishedGame(*store);
     Platform::SetTweenCapacity(*game, kTweenerCapacity, kSequenceCapacity);
     resLoader_ = Platform::ResLoader::Allocate();
 

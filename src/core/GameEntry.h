@@ -10,7 +10,7 @@
 namespace Quillon::Platform {
 class ISettingsStore;
 class ResLoader;
-}
+} // namespace Quillon::Platform
 
 namespace Quillon {
 

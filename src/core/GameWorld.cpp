@@ -2,8 +2,8 @@
 
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
-#include "platform/engine/Input.h"
 #include "platform/bt/TreeLibrary.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "platform/store/StoreBackups.h"
@@ -28,7 +28,8 @@ GameWorld::GameWorld(WorldOptions options) {
     if (options.paths.configDir.empty())
         if (const char* dir = std::getenv("QUILLON_CONFIG_DIR")) options.paths.configDir = dir;
     g.SetService<AppPaths>(std::make_shared<AppPaths>(options.paths));
-    if (!options.paths.contentDir.empty()) Platform::TreeLibrary::Of(g).SetFolder(options.paths.contentDir + "/Trees");
+    if (!options.paths.contentDir.empty())
+        Platform::TreeLibrary::Of(g).SetFolder(options.paths.contentDir + "/Trees");
     auto device = std::make_shared<DeviceInfo>();
     device->language = options.language.value_or(DeviceLanguageFromEnvironment());
     device->languageForced = options.language.has_value() && options.languageForced;
@@ -75,8 +76,8 @@ std::string FirstExisting(std::initializer_list<fs::path> candidates) {
 std::string FindContentDir(const std::string& executablePath) {
     if (const char* env = std::getenv("QUILLON_CONTENT_DIR"); env && *env) return env;
     const fs::path exeDir = fs::path(executablePath).parent_path();
-    std::string found = FirstExisting({exeDir / "content", fs::current_path() / "content",
-                                       fs::path(QUILLON_SOURCE_DIR) / "content"});
+    std::string found = FirstExisting(
+        {exeDir / "content", fs::current_path() / "content", fs::path(QUILLON_SOURCE_DIR) / "content"});
     return found.empty() ? std::string("content") : found;
 }
 

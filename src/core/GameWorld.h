@@ -18,10 +18,10 @@ struct WorldOptions {
     AppPaths paths;
     uint64_t seed = 1;
     bool headless = true;
-    std::unique_ptr<Platform::IClock> clock;           // simulated at local now when empty
-    std::shared_ptr<Platform::ISettingsStore> store;   // the SQLite file in paths.dataDir when empty
-    std::shared_ptr<Platform::IAudioService> audio;    // silent when empty
-    std::optional<SystemLanguage> language;            // the environment's when empty
+    std::unique_ptr<Platform::IClock> clock;         // simulated at local now when empty
+    std::shared_ptr<Platform::ISettingsStore> store; // the SQLite file in paths.dataDir when empty
+    std::shared_ptr<Platform::IAudioService> audio;  // silent when empty
+    std::optional<SystemLanguage> language;          // the environment's when empty
     bool languageForced = false; // the language holds over the stored choice (named on the command line)
 };
 

@@ -23,7 +23,9 @@ enum class GuideCode : int {
     DialogueDone = 999,     // the player skips or finishes a line of dialogue
 };
 
-constexpr int ToInt(GuideCode code) { return static_cast<int>(code); }
+constexpr int ToInt(GuideCode code) {
+    return static_cast<int>(code);
+}
 
 // Sends FinishOneGuide with the code (nothing without a world's bus).
 void SendGuideCode(GuideCode code);

@@ -14,27 +14,43 @@ namespace {
 const std::string& Column(const LocalizationData& row, SystemLanguage language) {
     switch (language) {
     case SystemLanguage::Chinese:
-    case SystemLanguage::ChineseSimplified: return row.Chinese;
-    case SystemLanguage::ChineseTraditional: return row.ChineseTraditional;
-    case SystemLanguage::German: return row.German;
-    case SystemLanguage::Spanish: return row.Spanish;
-    case SystemLanguage::French: return row.French;
-    case SystemLanguage::Indonesian: return row.Indonesian;
-    case SystemLanguage::Italian: return row.Italian;
-    case SystemLanguage::Japanese: return row.Japanese;
-    case SystemLanguage::Korean: return row.Korean;
-    case SystemLanguage::Portuguese: return row.Portuguese;
-    case SystemLanguage::Russian: return row.Russian;
-    case SystemLanguage::Thai: return row.Thai;
-    case SystemLanguage::Turkish: return row.Turkish;
-    case SystemLanguage::Vietnamese: return row.Vietnamese;
-    default: return row.English;
+    case SystemLanguage::ChineseSimplified:
+        return row.Chinese;
+    case SystemLanguage::ChineseTraditional:
+        return row.ChineseTraditional;
+    case SystemLanguage::German:
+        return row.German;
+    case SystemLanguage::Spanish:
+        return row.Spanish;
+    case SystemLanguage::French:
+        return row.French;
+    case SystemLanguage::Indonesian:
+        return row.Indonesian;
+    case SystemLanguage::Italian:
+        return row.Italian;
+    case SystemLanguage::Japanese:
+        return row.Japanese;
+    case SystemLanguage::Korean:
+        return row.Korean;
+    case SystemLanguage::Portuguese:
+        return row.Portuguese;
+    case SystemLanguage::Russian:
+        return row.Russian;
+    case SystemLanguage::Thai:
+        return row.Thai;
+    case SystemLanguage::Turkish:
+        return row.Turkish;
+    case SystemLanguage::Vietnamese:
+        return row.Vietnamese;
+    default:
+        return row.English;
     }
 }
 
 } // namespace
 
-std::vector<LocalizationData> LocalizationManager::ParseTable(const std::string& json, const std::string& fileName) {
+std::vector<LocalizationData> LocalizationManager::ParseTable(const std::string& json,
+                                                              const std::string& fileName) {
     std::vector<LocalizationData> rows;
     auto parsed = nlohmann::json::parse(json, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array()) {
@@ -88,7 +104,8 @@ SystemLanguage LocalizationManager::DeviceLanguage() {
 
 SystemLanguage LocalizationManager::StoredOrDeviceLanguage() const {
     Platform::Game* game = Platform::Game::Current();
-    if (const DeviceInfo* device = game ? game->FindService<DeviceInfo>() : nullptr; device && device->languageForced)
+    if (const DeviceInfo* device = game ? game->FindService<DeviceInfo>() : nullptr;
+        device && device->languageForced)
         return device->language;
     GameDataManager* data = GameEntry::GameData();
     if (data && data->HasKey("Language")) {
@@ -129,14 +146,16 @@ void LocalizationManager::ChangeLanguage(SystemLanguage language) {
     // The player's choice now holds over a language named on the command line.
     Platform::Game* game = Platform::Game::Current();
     if (DeviceInfo* device = game ? game->FindService<DeviceInfo>() : nullptr) device->languageForced = false;
-    if (GameDataManager* data = GameEntry::GameData()) data->SetObject<int>("Language", static_cast<int>(language));
+    if (GameDataManager* data = GameEntry::GameData())
+        data->SetObject<int>("Language", static_cast<int>(language));
     if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::LanguageChanged);
 }
 
 std::string LocalizationManager::AllText() const {
     std::string all;
     for (const LocalizationData& row : m_Language)
-        for (const std::string* s : {&row.English, &row.Chinese, &row.ChineseTraditional}) all += *s;
+        for (const std::string* s : {&row.English, &row.Chinese, &row.ChineseTraditional})
+            all += *s;
     return all;
 }
 

@@ -10,8 +10,8 @@
 namespace Quillon {
 
 struct LocalizationData {
-    std::string Key, English, Chinese, ChineseTraditional, German, Spanish, French, Indonesian, Italian, Japanese,
-        Korean, Portuguese, Russian, Thai, Turkish, Vietnamese;
+    std::string Key, English, Chinese, ChineseTraditional, German, Spanish, French, Indonesian, Italian,
+        Japanese, Korean, Portuguese, Russian, Thai, Turkish, Vietnamese;
 };
 
 // The device language of this run: set by the launcher from the environment or --language.

@@ -23,7 +23,8 @@ private:
 
 // Derive as `class EventManager : public ManagerSingleton<EventManager>`; a manager that needs
 // the event-subscribing base passes it: `ManagerSingleton<PoolManager, Component_Ex>`.
-template <class T, class Base = Platform::Component> class ManagerSingleton : public Base, public SingletonInit {
+template <class T, class Base = Platform::Component>
+class ManagerSingleton : public Base, public SingletonInit {
 public:
     // The manager of the current world; nullptr only when no world runs.
     static T* Instance() {

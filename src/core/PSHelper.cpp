@@ -8,7 +8,9 @@
 
 namespace Quillon {
 
-void PSHelper::Start() { lastRealTime_ = game().time().realtimeSinceStartup; }
+void PSHelper::Start() {
+    lastRealTime_ = game().time().realtimeSinceStartup;
+}
 
 void PSHelper::Update() {
     const double now = game().time().realtimeSinceStartup;

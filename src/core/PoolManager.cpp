@@ -6,7 +6,9 @@
 
 namespace Quillon {
 
-void PoolObj::OnPreload() { gameObject()->SetActive(false); }
+void PoolObj::OnPreload() {
+    gameObject()->SetActive(false);
+}
 
 void PoolObj::RecycleSelf(bool includeChild) {
     PoolManager* pools = GameEntry::Pool();
@@ -16,7 +18,8 @@ void PoolObj::RecycleSelf(bool includeChild) {
         for (PoolObj* p : gameObject()->GetComponentsInChildren<PoolObj>(true))
             if (p != this) below.push_back(p);
     pools->Recycle(PoolName, this);
-    for (PoolObj* p : below) pools->Recycle(p->PoolName, p);
+    for (PoolObj* p : below)
+        pools->Recycle(p->PoolName, p);
 }
 
 PoolObj* Pool::Take() {
@@ -36,7 +39,8 @@ void ReportDoubleRelease() {
 
 void PoolManager::OnSingletonInit() {
     if (!m_ResLoader) m_ResLoader = Platform::ResLoader::Allocate();
-    for (const PoolData& data : m_PoolDatas) CreateNewPool(data.PoolName, data.DefauleCount);
+    for (const PoolData& data : m_PoolDatas)
+        CreateNewPool(data.PoolName, data.DefauleCount);
 }
 
 Pool* PoolManager::FindPool(const std::string& poolName) {
@@ -78,7 +82,8 @@ Pool* PoolManager::CreateNewPool(const std::string& poolName, int DefauleCount) 
         obj->OnPreload();
         prefilled.push_back(obj);
     }
-    for (PoolObj* obj : prefilled) raw->Put(obj);
+    for (PoolObj* obj : prefilled)
+        raw->Put(obj);
     return raw;
 }
 

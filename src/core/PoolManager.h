@@ -60,7 +60,8 @@ private:
 template <class T> class ObjectPool {
 public:
     using Action = std::function<void(T&)>;
-    ObjectPool(Action onGet = {}, Action onRelease = {}) : onGet_(std::move(onGet)), onRelease_(std::move(onRelease)) {}
+    ObjectPool(Action onGet = {}, Action onRelease = {})
+        : onGet_(std::move(onGet)), onRelease_(std::move(onRelease)) {}
 
     std::shared_ptr<T> Get() {
         std::shared_ptr<T> element;

@@ -38,7 +38,8 @@ void PopupGate::OpenWhenFree(const std::string& name, std::function<void()> open
         if (open) open();
         return;
     }
-    const bool queued = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.name == name; });
+    const bool queued =
+        std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.name == name; });
     if (queued) return;
     Platform::Log::Info("弹窗 " + name + " 等待引导结束");
     pending_.push_back({name, std::move(open)});

@@ -8,7 +8,8 @@ namespace Quillon {
 namespace {
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 } // namespace
@@ -28,27 +29,27 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
     static const struct {
         const char* code;
         SystemLanguage language;
-    } codes[] = {{"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},
-                 {"eu", SystemLanguage::Basque},     {"be", SystemLanguage::Belarusian},
-                 {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-                 {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},
-                 {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},
-                 {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
-                 {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},
-                 {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},
-                 {"he", SystemLanguage::Hebrew},     {"hu", SystemLanguage::Hungarian},
-                 {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-                 {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
-                 {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},
-                 {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},
-                 {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
-                 {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-                 {"ru", SystemLanguage::Russian},    {"sh", SystemLanguage::SerboCroatian},
+    } codes[] = {{"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+                 {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+                 {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+                 {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+                 {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+                 {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+                 {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+                 {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+                 {"he", SystemLanguage::Hebrew},        {"hu", SystemLanguage::Hungarian},
+                 {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+                 {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+                 {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+                 {"lt", SystemLanguage::Lithuanian},    {"nb", SystemLanguage::Norwegian},
+                 {"no", SystemLanguage::Norwegian},     {"pl", SystemLanguage::Polish},
+                 {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+                 {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian},
                  {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
-                 {"sk", SystemLanguage::Slovak},     {"sl", SystemLanguage::Slovenian},
-                 {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
-                 {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
-                 {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese},
+                 {"sk", SystemLanguage::Slovak},        {"sl", SystemLanguage::Slovenian},
+                 {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
+                 {"th", SystemLanguage::Thai},          {"tr", SystemLanguage::Turkish},
+                 {"uk", SystemLanguage::Ukrainian},     {"vi", SystemLanguage::Vietnamese},
                  {"hi", SystemLanguage::Hindi}};
     for (const auto& c : codes)
         if (lang == c.code) return c.language;

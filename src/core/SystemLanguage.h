@@ -7,11 +7,11 @@
 
 namespace Quillon {
 
-QUILLON_ENUM(SystemLanguage, Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish,
-             Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
-             Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian,
-             Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese,
-             ChineseSimplified, ChineseTraditional, Hindi, Unknown);
+QUILLON_ENUM(SystemLanguage, Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech,
+             Danish, Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian,
+             Icelandic, Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish,
+             Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish,
+             Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Hindi, Unknown);
 
 // Maps a locale text such as "zh_CN.UTF-8", "zh-Hant", "de_DE" or "Polish" to a language.
 SystemLanguage LanguageFromLocale(std::string_view locale);

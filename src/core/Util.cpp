@@ -70,9 +70,15 @@ void Util::Vibrate(long power) const {
 
 namespace UtilExtension {
 
-std::string double2String(double value) { return Num2String(value); }
-std::string int2String(int value) { return Num2String(static_cast<double>(value)); }
-std::string float2String(float value) { return Num2String(static_cast<double>(value)); }
+std::string double2String(double value) {
+    return Num2String(value);
+}
+std::string int2String(int value) {
+    return Num2String(static_cast<double>(value));
+}
+std::string float2String(float value) {
+    return Num2String(static_cast<double>(value));
+}
 
 Platform::RoutineId Delay2Do(const void* /*obj*/, float delay, std::function<void()> callback) {
     Platform::Game* game = Platform::Game::Current();

@@ -80,7 +80,8 @@ std::shared_ptr<Platform::Tween> Util::RunText(Platform::Text* text, double star
                                  const double capacity = data ? data->CurCapacity() : 0.0;
                                  if (capacity > 0) image->SetFillAmount(static_cast<float>(v / capacity));
                              }
-                         if (Platform::Text* t = textRef.Get()) t->SetText(UtilExtension::double2String(std::floor(v)));
+                         if (Platform::Text* t = textRef.Get())
+                             t->SetText(UtilExtension::double2String(std::floor(v)));
                      });
     tween->SetTarget(text->gameObject());
     tween->OnComplete([textRef, endValue, onComplete] {

@@ -16,7 +16,9 @@ namespace Quillon {
 namespace {
 const std::vector<std::string> kNoItems;
 
-DataManager* Tables() { return GameEntry::Data(); }
+DataManager* Tables() {
+    return GameEntry::Data();
+}
 } // namespace
 
 // --- level and construction state ----------------------------------------------------------------
@@ -31,10 +33,16 @@ BuildingData::Figures& BuildingData::Current() const {
     return figures_;
 }
 
-int BuildingData::Level() const { return Current().level; }
-void BuildingData::SetLevel(int level) { Progress::SetInt(levelKey_.For(ID), level); }
+int BuildingData::Level() const {
+    return Current().level;
+}
+void BuildingData::SetLevel(int level) {
+    Progress::SetInt(levelKey_.For(ID), level);
+}
 
-bool BuildingData::IsVault() const { return ID == EnumName(Quillon::BuildingID::金库); }
+bool BuildingData::IsVault() const {
+    return ID == EnumName(Quillon::BuildingID::金库);
+}
 
 const std::vector<std::string>& BuildingData::CurItems() const {
     const int index = std::max(Level() - 1, 0);
@@ -46,8 +54,8 @@ int32_t BuildingData::CurPrice() const {
     const int level = Level();
     const int index = level >= MaxLevel ? level - 1 : level;
     if (!HasEntry(Price, index, kTypeName, ID, "Price")) return 0;
-    const float price =
-        static_cast<float>(Price[static_cast<size_t>(index)]) * (1.0f - static_cast<float>(PriceBuffByStudy()) / 100.0f);
+    const float price = static_cast<float>(Price[static_cast<size_t>(index)]) *
+                        (1.0f - static_cast<float>(PriceBuffByStudy()) / 100.0f);
     return TruncToInt32(price);
 }
 
@@ -67,12 +75,22 @@ int32_t BuildingData::RemainingTime() const {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-double BuildingData::BuildDate() const { return WallTimer::StartDate(UserData::BuildDate + ID); }
-void BuildingData::SetBuildDate(double oleDate) { Progress::SetDouble(UserData::BuildDate + ID, oleDate); }
-bool BuildingData::InBuilding() const { return Progress::GetBool(UserData::InBuilding + ID); }
-void BuildingData::SetInBuilding(bool value) { Progress::SetBool(UserData::InBuilding + ID, value); }
+double BuildingData::BuildDate() const {
+    return WallTimer::StartDate(UserData::BuildDate + ID);
+}
+void BuildingData::SetBuildDate(double oleDate) {
+    Progress::SetDouble(UserData::BuildDate + ID, oleDate);
+}
+bool BuildingData::InBuilding() const {
+    return Progress::GetBool(UserData::InBuilding + ID);
+}
+void BuildingData::SetInBuilding(bool value) {
+    Progress::SetBool(UserData::InBuilding + ID, value);
+}
 
-double BuildingData::CurCapacity() const { return EntryAt(Capacity, Level() - 1, kTypeName, ID, "Capacity"); }
+double BuildingData::CurCapacity() const {
+    return EntryAt(Capacity, Level() - 1, kTypeName, ID, "Capacity");
+}
 
 double BuildingData::NextCapacity() const {
     const int level = Level();
@@ -95,7 +113,8 @@ int BuildingData::QueueNum() const {
 // of places, so for them the result is that count as soon as one such item is offered.
 int BuildingData::GetItemBuff(int type) const {
     Figures& figures = Current();
-    if (type < 0 || type >= static_cast<int>(figures.itemBuff.size())) return ItemBuffNow(type, figures.level);
+    if (type < 0 || type >= static_cast<int>(figures.itemBuff.size()))
+        return ItemBuffNow(type, figures.level);
     std::optional<int>& cached = figures.itemBuff[static_cast<size_t>(type)];
     if (!cached) cached = ItemBuffNow(type, figures.level);
     return *cached;
@@ -138,7 +157,8 @@ int BuildingData::RevenueBuffByStaffNow() const {
     const int level = staff->Level();
     if (!HasEntry(staff->RevenueBuff, level, StaffData::kTypeName, staff->ID, "RevenueBuff")) return 0;
     int sum = 0;
-    for (int s = 0; s <= level; ++s) sum += staff->RevenueBuff[static_cast<size_t>(s)];
+    for (int s = 0; s <= level; ++s)
+        sum += staff->RevenueBuff[static_cast<size_t>(s)];
     return sum;
 }
 
@@ -146,9 +166,9 @@ int BuildingData::WorkSpeedBuffByStaff() const {
     Figures& figures = Current();
     if (!figures.workSpeedByStaff) {
         const StaffData* staff = FindStaff();
-        figures.workSpeedByStaff =
-            staff ? EntryAt(staff->WorkSpeedBuff, staff->Level(), StaffData::kTypeName, staff->ID, "WorkSpeedBuff")
-                  : 0;
+        figures.workSpeedByStaff = staff ? EntryAt(staff->WorkSpeedBuff, staff->Level(), StaffData::kTypeName,
+                                                   staff->ID, "WorkSpeedBuff")
+                                         : 0;
     }
     return *figures.workSpeedByStaff;
 }
@@ -160,16 +180,27 @@ int BuildingData::BuildTimeByStaff() const {
     const int level = staff->Level();
     if (!HasEntry(staff->BuildTimeBuff, level, StaffData::kTypeName, staff->ID, "BuildTimeBuff")) return 0;
     int sum = 0;
-    for (int s = 0; s <= level; ++s) sum += staff->BuildTimeBuff[static_cast<size_t>(s)];
+    for (int s = 0; s <= level; ++s)
+        sum += staff->BuildTimeBuff[static_cast<size_t>(s)];
     return sum;
 }
 
-int BuildingData::RevenueBuffByBuildingItem() const { return GetItemBuff(1) + Level() * 100 - 100; }
+int BuildingData::RevenueBuffByBuildingItem() const {
+    return GetItemBuff(1) + Level() * 100 - 100;
+}
 
-int BuildingData::RevenueBuffByStudy() const { return Progress::GetInt(revenueByStudyKey_.For(ID)); }
-void BuildingData::SetRevenueBuffByStudy(int value) { Progress::SetInt(revenueByStudyKey_.For(ID), value); }
-int BuildingData::PriceBuffByStudy() const { return Progress::GetInt(priceByStudyKey_.For(ID)); }
-void BuildingData::SetPriceBuffByStudy(int value) { Progress::SetInt(priceByStudyKey_.For(ID), value); }
+int BuildingData::RevenueBuffByStudy() const {
+    return Progress::GetInt(revenueByStudyKey_.For(ID));
+}
+void BuildingData::SetRevenueBuffByStudy(int value) {
+    Progress::SetInt(revenueByStudyKey_.For(ID), value);
+}
+int BuildingData::PriceBuffByStudy() const {
+    return Progress::GetInt(priceByStudyKey_.For(ID));
+}
+void BuildingData::SetPriceBuffByStudy(int value) {
+    Progress::SetInt(priceByStudyKey_.For(ID), value);
+}
 
 // --- revenue and work speed ------------------------------------------------------------------------
 // The balancing was tuned on these exact single-precision steps; keep every step in float.
@@ -184,8 +215,12 @@ float BuildingData::TotalWorkSpeedBuff() const {
            (1.0f - static_cast<float>(WorkSpeedBuffByStaff()) / 100.0f);
 }
 
-int32_t BuildingData::BaseSeconds() const { return EntryAt(BaseValue, 0, kTypeName, ID, "BaseValue"); }
-int32_t BuildingData::BaseMoney() const { return EntryAt(BaseValue, 2, kTypeName, ID, "BaseValue"); }
+int32_t BuildingData::BaseSeconds() const {
+    return EntryAt(BaseValue, 0, kTypeName, ID, "BaseValue");
+}
+int32_t BuildingData::BaseMoney() const {
+    return EntryAt(BaseValue, 2, kTypeName, ID, "BaseValue");
+}
 
 int32_t BuildingData::Duration() const {
     return TruncToInt32(TotalWorkSpeedBuff() * static_cast<float>(BaseSeconds()));
@@ -205,7 +240,9 @@ float BuildingData::ServicesPerMinute() const {
     return 60.0f / serviceSeconds;
 }
 
-double BuildingData::PropertyTime() const { return static_cast<double>(ServicesPerMinute()); }
+double BuildingData::PropertyTime() const {
+    return static_cast<double>(ServicesPerMinute());
+}
 
 int32_t BuildingData::Revenue() const {
     return TruncToInt32(TotalRevenueBuff() * static_cast<float>(BaseMoney()));

@@ -36,7 +36,7 @@ public:
     std::string StaffID;
     std::vector<int32_t> BuildTime; // seconds, by current level
     Quillon::Dependy BuildDependy;
-    std::vector<int32_t> Price; // by current level
+    std::vector<int32_t> Price;      // by current level
     std::vector<Quillon::Item> Item; // upgrade items offered per level
     std::vector<int32_t> Reward;
     std::vector<int32_t> Reward2;
@@ -83,11 +83,11 @@ public:
 
     // --- revenue and work speed ---
     float TotalRevenueBuff() const;
-    float TotalWorkSpeedBuff() const; // factor applied to the service time
-    int32_t Duration() const;         // seconds one service takes
-    float DurationAnim() const;       // speed-up of the visitors' animations
-    double PropertyTime() const;      // services per minute per station
-    int32_t Revenue() const;          // money for one service
+    float TotalWorkSpeedBuff() const;  // factor applied to the service time
+    int32_t Duration() const;          // seconds one service takes
+    float DurationAnim() const;        // speed-up of the visitors' animations
+    double PropertyTime() const;       // services per minute per station
+    int32_t Revenue() const;           // money for one service
     double ProperyIncomeSpeed() const; // money per minute per station
 
     // True unless a current item marked JustSkip still lacks levels.

@@ -8,8 +8,12 @@
 
 namespace Quillon {
 
-int BuildingItemData::Level() const { return Progress::GetInt(levelKey_.For(ID)); }
-void BuildingItemData::SetLevel(int level) { Progress::SetInt(levelKey_.For(ID), level); }
+int BuildingItemData::Level() const {
+    return Progress::GetInt(levelKey_.For(ID));
+}
+void BuildingItemData::SetLevel(int level) {
+    Progress::SetInt(levelKey_.For(ID), level);
+}
 
 int32_t BuildingItemData::CurPrice() const {
     const int level = Level();
@@ -18,15 +22,23 @@ int32_t BuildingItemData::CurPrice() const {
     DataManager* tables = GameEntry::Data();
     const BuildingData* building = tables ? tables->GetBuildingData(BuildingID) : nullptr;
     const int priceCut = building ? building->PriceBuffByStudy() : 0;
-    const float price =
-        static_cast<float>(Price[static_cast<size_t>(index)]) * (1.0f - static_cast<float>(priceCut) / 100.0f);
+    const float price = static_cast<float>(Price[static_cast<size_t>(index)]) *
+                        (1.0f - static_cast<float>(priceCut) / 100.0f);
     return TruncToInt32(price);
 }
 
-int BuildingItemData::QueueNum() const { return Progress::GetInt(UserData::QueueNum + BuildingID); }
-void BuildingItemData::SetQueueNum(int value) { Progress::SetInt(UserData::QueueNum + BuildingID, value); }
-int BuildingItemData::PassNum() const { return Progress::GetInt(UserData::PassNum + BuildingID); }
-void BuildingItemData::SetPassNum(int value) { Progress::SetInt(UserData::PassNum + BuildingID, value); }
+int BuildingItemData::QueueNum() const {
+    return Progress::GetInt(UserData::QueueNum + BuildingID);
+}
+void BuildingItemData::SetQueueNum(int value) {
+    Progress::SetInt(UserData::QueueNum + BuildingID, value);
+}
+int BuildingItemData::PassNum() const {
+    return Progress::GetInt(UserData::PassNum + BuildingID);
+}
+void BuildingItemData::SetPassNum(int value) {
+    Progress::SetInt(UserData::PassNum + BuildingID, value);
+}
 
 void BuildingItemData::DoLevelUp(const std::function<void()>& back) {
     SetLevel(Level() + 1);

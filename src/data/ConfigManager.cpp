@@ -2,8 +2,8 @@
 
 #include "core/AppPaths.h"
 #include "core/Util.h"
-#include "platform/engine/Game.h"
 #include "data/TableReader.h"
+#include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 
 namespace Quillon {
@@ -11,7 +11,8 @@ namespace Quillon {
 void ConfigManager::OnSingletonInit() {
     m_Configs.clear();
     Config fields;
-    fields.ForEachField([this](const char* typeName, auto& field) { Load<std::decay_t<decltype(field)>>(typeName); });
+    fields.ForEachField(
+        [this](const char* typeName, auto& field) { Load<std::decay_t<decltype(field)>>(typeName); });
 }
 
 template <class T> void ConfigManager::Load(const char* typeName) {

@@ -8,8 +8,8 @@ namespace Quillon::ContentRules {
 
 namespace {
 
-constexpr size_t kStaffLevels = 5;    // the upgrade panel stops staff at level 5
-constexpr int kNormalMaxLevel = 5;    // the upgrade panel has pictures for ranks 1 to 5
+constexpr size_t kStaffLevels = 5; // the upgrade panel stops staff at level 5
+constexpr int kNormalMaxLevel = 5; // the upgrade panel has pictures for ranks 1 to 5
 
 // ---- identifiers -------------------------------------------------------------------------
 

@@ -32,10 +32,14 @@ template <class T> std::vector<T> LoadTable(const std::string& name) {
     return ReadTable<T>(name + ".json", *text);
 }
 
-int DayOfMonth(double oleDate) { return Platform::OleDate::ToCivil(oleDate).day; }
+int DayOfMonth(double oleDate) {
+    return Platform::OleDate::ToCivil(oleDate).day;
+}
 } // namespace
 
-void DataManager::OnSingletonInit() { LoadTables(); }
+void DataManager::OnSingletonInit() {
+    LoadTables();
+}
 
 void DataManager::LoadTables() {
     _BuildingDatas = LoadTable<BuildingData>("Building");
@@ -49,7 +53,8 @@ void DataManager::LoadTables() {
 }
 
 void DataManager::ReportMissing(std::string_view id, std::string_view typeName) {
-    Platform::Log::Warning("找不到ID为<color=red>" + std::string(id) + "</color>的" + std::string(typeName) + "数据");
+    Platform::Log::Warning("找不到ID为<color=red>" + std::string(id) + "</color>的" + std::string(typeName) +
+                           "数据");
 }
 
 std::optional<std::string> DataManager::GetID(std::string_view iAPID) const {
@@ -60,14 +65,30 @@ std::optional<std::string> DataManager::GetID(std::string_view iAPID) const {
 
 // --- wallet ---
 
-double DataManager::Money() const { return Progress::GetDouble(UserData::Money, kDefaultMoney); }
-void DataManager::SetMoney(double value) { Progress::SetDouble(UserData::Money, value); }
-double DataManager::Diamond() const { return Progress::GetDouble(UserData::Diamond, kDefaultDiamond); }
-void DataManager::SetDiamond(double value) { Progress::SetDouble(UserData::Diamond, value); }
-int DataManager::ResearcherNum() const { return Progress::GetInt(UserData::ResearcherNum, 1); }
-int DataManager::MapLevel() const { return Progress::GetInt(UserData::MapLv, 0); }
-int DataManager::NowDaily() const { return Progress::GetInt(kDailyNowDayKey, 1); }
-void DataManager::SetNowDaily(int value) { Progress::SetInt(kDailyNowDayKey, value); }
+double DataManager::Money() const {
+    return Progress::GetDouble(UserData::Money, kDefaultMoney);
+}
+void DataManager::SetMoney(double value) {
+    Progress::SetDouble(UserData::Money, value);
+}
+double DataManager::Diamond() const {
+    return Progress::GetDouble(UserData::Diamond, kDefaultDiamond);
+}
+void DataManager::SetDiamond(double value) {
+    Progress::SetDouble(UserData::Diamond, value);
+}
+int DataManager::ResearcherNum() const {
+    return Progress::GetInt(UserData::ResearcherNum, 1);
+}
+int DataManager::MapLevel() const {
+    return Progress::GetInt(UserData::MapLv, 0);
+}
+int DataManager::NowDaily() const {
+    return Progress::GetInt(kDailyNowDayKey, 1);
+}
+void DataManager::SetNowDaily(int value) {
+    Progress::SetInt(kDailyNowDayKey, value);
+}
 
 BuildingData* DataManager::Vault() {
     for (BuildingData& row : _BuildingDatas)
@@ -75,7 +96,9 @@ BuildingData* DataManager::Vault() {
     return nullptr;
 }
 
-const BuildingData* DataManager::Vault() const { return const_cast<DataManager*>(this)->Vault(); }
+const BuildingData* DataManager::Vault() const {
+    return const_cast<DataManager*>(this)->Vault();
+}
 
 double DataManager::CurCapacity() const {
     const BuildingData* vault = Vault();
@@ -99,11 +122,15 @@ double DataManager::AllBuildIncomeSpeed() {
     return total;
 }
 
-double DataManager::FinanceBuffNum() const { return Progress::GetBool(UserData::BoolInDouble, false) ? 2.0 : 1.0; }
+double DataManager::FinanceBuffNum() const {
+    return Progress::GetBool(UserData::BoolInDouble, false) ? 2.0 : 1.0;
+}
 
 // With no vault built the capacity is 0, so the centre is "full": no money can be added until the
 // vault exists (it is built on the very first start, before anything can be earned).
-bool DataManager::IsFullMoney() const { return Money() >= CurCapacity(); }
+bool DataManager::IsFullMoney() const {
+    return Money() >= CurCapacity();
+}
 
 void DataManager::AddMoney(double value) {
     const double capacity = CurCapacity();
@@ -145,7 +172,9 @@ void DataManager::UseDiamond(double value) {
 
 // A last-seen time ahead of the clock (the clock set back) counts as now: no offline time, and
 // no day that begins twice.
-double DataManager::GetRealLiXianTime() const { return WallTimer::ElapsedSince(UserData::LastTime); }
+double DataManager::GetRealLiXianTime() const {
+    return WallTimer::ElapsedSince(UserData::LastTime);
+}
 
 double DataManager::GetLixianTime() const {
     const double minutes = GetRealLiXianTime() / 60.0;
@@ -163,7 +192,9 @@ void DataManager::AddNowDaily() {
     if (day > kDailyCycleDays - 1) SetNowDaily(kDailyCycleDays);
 }
 
-void DataManager::ResetNowDaily() { SetNowDaily(1); }
+void DataManager::ResetNowDaily() {
+    SetNowDaily(1);
+}
 
 void DataManager::AdvanceDaily() {
     const int day = NowDaily();
@@ -177,7 +208,8 @@ void DataManager::AdvanceDaily() {
 }
 
 void DataManager::ResetDailyBool() {
-    for (int n = 1; n <= kDailyCycleDays; ++n) Progress::SetBool(UserData::DailyBonus + std::to_string(n), false);
+    for (int n = 1; n <= kDailyCycleDays; ++n)
+        Progress::SetBool(UserData::DailyBonus + std::to_string(n), false);
 }
 
 } // namespace Quillon

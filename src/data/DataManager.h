@@ -34,8 +34,12 @@ public:
     BuildingItemData* GetBuildingItemData(std::string_view id) { return GetData(id, _BuildingItemDatas); }
     IAPData* GetIAPData(IAPID id) { return GetIAPData(EnumName(id)); }
     IAPData* GetIAPData(std::string_view id) { return GetData(id, _IAPDatas); }
-    SpecialBuildingData* GetSpecialBuildingData(SpecialBuildingID id) { return GetSpecialBuildingData(EnumName(id)); }
-    SpecialBuildingData* GetSpecialBuildingData(std::string_view id) { return GetData(id, _SpecialBuildingDatas); }
+    SpecialBuildingData* GetSpecialBuildingData(SpecialBuildingID id) {
+        return GetSpecialBuildingData(EnumName(id));
+    }
+    SpecialBuildingData* GetSpecialBuildingData(std::string_view id) {
+        return GetData(id, _SpecialBuildingDatas);
+    }
     StaffData* GetStaffData(StaffID id) { return GetStaffData(EnumName(id)); }
     StaffData* GetStaffData(std::string_view id) { return GetData(id, _StaffDatas); }
     StudyItemData* GetStudyItemData(StudyItemID id) { return GetStudyItemData(EnumName(id)); }

@@ -34,7 +34,9 @@ bool DependyData::IsAchieved() const {
     }
 }
 
-bool Dependy::IsAchieved() const { return FirstNotAchieved() == nullptr; }
+bool Dependy::IsAchieved() const {
+    return FirstNotAchieved() == nullptr;
+}
 
 const DependyData* Dependy::FirstNotAchieved() const {
     for (const DependyData& condition : dependyDatas)

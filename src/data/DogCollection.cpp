@@ -31,7 +31,8 @@ int ClaimedMilestones(const std::string& coat) {
 
 const Milestone* NextMilestone(const std::string& coat) {
     const int claimed = ClaimedMilestones(coat);
-    return claimed < static_cast<int>(kMilestones.size()) ? &kMilestones[static_cast<size_t>(claimed)] : nullptr;
+    return claimed < static_cast<int>(kMilestones.size()) ? &kMilestones[static_cast<size_t>(claimed)]
+                                                          : nullptr;
 }
 
 bool CanClaim(const std::string& coat) {

@@ -20,12 +20,14 @@ std::optional<int32_t> AsInt32(const Json& value) {
             return static_cast<int32_t>(u);
         }
         const auto i = value.get<int64_t>();
-        if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return std::nullopt;
+        if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
+            return std::nullopt;
         return static_cast<int32_t>(i);
     }
     if (value.is_number_float()) {
         const double d = value.get<double>();
-        if (std::trunc(d) != d || d < std::numeric_limits<int32_t>::min() || d > std::numeric_limits<int32_t>::max())
+        if (std::trunc(d) != d || d < std::numeric_limits<int32_t>::min() ||
+            d > std::numeric_limits<int32_t>::max())
             return std::nullopt;
         return static_cast<int32_t>(d);
     }
@@ -43,7 +45,8 @@ std::string Sample(const Json& value) {
     constexpr size_t kMax = 60;
     if (text.size() <= kMax) return text;
     size_t cut = kMax;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
     return text.substr(0, cut) + "...";
 }
 
@@ -67,7 +70,8 @@ std::string FieldReader::FieldPath(std::string_view field) const {
     return path_.empty() ? std::string(field) : path_ + "." + std::string(field);
 }
 
-void FieldReader::ReportWrongType(std::string_view fieldPath, std::string_view expected, const nlohmann::json& found) {
+void FieldReader::ReportWrongType(std::string_view fieldPath, std::string_view expected,
+                                  const nlohmann::json& found) {
     ++errors_;
     std::string where = file_;
     if (row_ != kNoRow) {
@@ -75,43 +79,52 @@ void FieldReader::ReportWrongType(std::string_view fieldPath, std::string_view e
         if (!rowID_.empty()) where += " (ID " + rowID_ + ")";
     }
     Platform::Log::Error(where + ", field " + std::string(fieldPath) + ": expected " + std::string(expected) +
-                         ", found " + found.type_name() + " " + Sample(found) +
-                         "; it keeps its default");
+                         ", found " + found.type_name() + " " + Sample(found) + "; it keeps its default");
 }
 
 void FieldReader::Read(std::string_view field, int32_t& out) {
     const Json* value = Find(field);
     if (!value) return;
-    if (auto v = AsInt32(*value)) out = *v;
-    else ReportWrongType(FieldPath(field), "a 32-bit integer", *value);
+    if (auto v = AsInt32(*value))
+        out = *v;
+    else
+        ReportWrongType(FieldPath(field), "a 32-bit integer", *value);
 }
 
 void FieldReader::Read(std::string_view field, float& out) {
     const Json* value = Find(field);
     if (!value) return;
-    if (auto v = AsDouble(*value)) out = static_cast<float>(*v);
-    else ReportWrongType(FieldPath(field), "a number", *value);
+    if (auto v = AsDouble(*value))
+        out = static_cast<float>(*v);
+    else
+        ReportWrongType(FieldPath(field), "a number", *value);
 }
 
 void FieldReader::Read(std::string_view field, double& out) {
     const Json* value = Find(field);
     if (!value) return;
-    if (auto v = AsDouble(*value)) out = *v;
-    else ReportWrongType(FieldPath(field), "a number", *value);
+    if (auto v = AsDouble(*value))
+        out = *v;
+    else
+        ReportWrongType(FieldPath(field), "a number", *value);
 }
 
 void FieldReader::Read(std::string_view field, bool& out) {
     const Json* value = Find(field);
     if (!value) return;
-    if (value->is_boolean()) out = value->get<bool>();
-    else ReportWrongType(FieldPath(field), "true or false", *value);
+    if (value->is_boolean())
+        out = value->get<bool>();
+    else
+        ReportWrongType(FieldPath(field), "true or false", *value);
 }
 
 void FieldReader::Read(std::string_view field, std::string& out) {
     const Json* value = Find(field);
     if (!value) return;
-    if (auto v = AsString(*value)) out = std::move(*v);
-    else ReportWrongType(FieldPath(field), "a string", *value);
+    if (auto v = AsString(*value))
+        out = std::move(*v);
+    else
+        ReportWrongType(FieldPath(field), "a string", *value);
 }
 
 const nlohmann::json* FieldReader::FindList(std::string_view field, std::string_view expected) {

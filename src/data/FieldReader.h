@@ -34,8 +34,9 @@ public:
     void ReadObject(std::string_view field, const std::function<void(FieldReader&)>& read);
     // A list of nested objects: `read` gets a reader on each entry; entries that are not objects
     // are reported and left at their initial value.
-    template <class T> void ReadObjectList(std::string_view field, std::vector<T>& out,
-                                           const std::function<void(FieldReader&, T&)>& read) {
+    template <class T>
+    void ReadObjectList(std::string_view field, std::vector<T>& out,
+                        const std::function<void(FieldReader&, T&)>& read) {
         const nlohmann::json* list = FindList(field, "a list of objects");
         if (!list) return;
         std::vector<T> values(list->size());

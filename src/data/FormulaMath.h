@@ -14,8 +14,10 @@ namespace Quillon {
 // table) would be undefined behaviour in a plain cast, so it saturates instead (NaN gives 0).
 template <class F> int32_t TruncToInt32(F value) {
     if (std::isnan(value)) return 0;
-    if (value >= static_cast<F>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<F>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (value >= static_cast<F>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (value <= static_cast<F>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
 }
 
@@ -37,8 +39,8 @@ T EntryAt(const std::vector<T>& list, int64_t index, std::string_view recordType
 
 // Whether `list` has an entry `index`; logs the content fault when it has not.
 template <class T>
-bool HasEntry(const std::vector<T>& list, int64_t index, std::string_view recordType, std::string_view recordID,
-              std::string_view field) {
+bool HasEntry(const std::vector<T>& list, int64_t index, std::string_view recordType,
+              std::string_view recordID, std::string_view field) {
     if (index >= 0 && index < static_cast<int64_t>(list.size())) return true;
     ReportShortList(recordType, recordID, field, index, list.size());
     return false;

@@ -73,7 +73,8 @@ private:
     bool FirstReport(std::string_view key) const;
     void Written(std::string_view key);
     void ReportUnreadable(std::string_view key, std::string_view text) const;
-    void ReportMistyped(std::string_view key, const Platform::SettingValue& value, std::string_view wanted) const;
+    void ReportMistyped(std::string_view key, const Platform::SettingValue& value,
+                        std::string_view wanted) const;
 
     // A world without a store is reported once, not on every read.
     mutable bool missingStoreReported_ = false;

@@ -4,8 +4,8 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "data/GameDataManager.h"
-#include "platform/store/ISettingsStore.h"
 #include "platform/engine/Game.h"
+#include "platform/store/ISettingsStore.h"
 
 #include <cmath>
 
@@ -50,7 +50,9 @@ double NowOle() {
     return game ? game->clock().NowOle() : 0.0;
 }
 
-double GetDate(const std::string& key) { return GetDouble(key, NowOle()); }
+double GetDate(const std::string& key) {
+    return GetDouble(key, NowOle());
+}
 
 double SecondsBetween(double fromOle, double toOle) {
     constexpr double kMsPerDay = 86400000.0;
@@ -59,7 +61,9 @@ double SecondsBetween(double fromOle, double toOle) {
     return (toMs - fromMs) / 1000.0;
 }
 
-double SecondsSince(double fromOle) { return SecondsBetween(fromOle, NowOle()); }
+double SecondsSince(double fromOle) {
+    return SecondsBetween(fromOle, NowOle());
+}
 
 void Send(EventID eventID, const EventParams& params) {
     if (EventManager* bus = GameEntry::Event()) bus->Send(eventID, params);

@@ -20,7 +20,9 @@ void ReadID(FieldReader& in, BaseData& out) {
 }
 } // namespace
 
-void ReadRecord(FieldReader& in, Item& out) { in.Read("items", out.items); }
+void ReadRecord(FieldReader& in, Item& out) {
+    in.Read("items", out.items);
+}
 
 void ReadRecord(FieldReader& in, DependyData& out) {
     in.Read("Type", out.Type);
@@ -28,7 +30,9 @@ void ReadRecord(FieldReader& in, DependyData& out) {
     in.Read("Target", out.Target);
 }
 
-void ReadRecord(FieldReader& in, Dependy& out) { ReadNestedList(in, "dependyDatas", out.dependyDatas); }
+void ReadRecord(FieldReader& in, Dependy& out) {
+    ReadNestedList(in, "dependyDatas", out.dependyDatas);
+}
 
 void ReadRecord(FieldReader& in, BuildingData& out) {
     ReadID(in, out);
@@ -155,7 +159,9 @@ void to_json(nlohmann::json& json, const DependyData& value) {
     json = {{"Type", value.Type}, {"ID", value.ID}, {"Target", value.Target}};
 }
 
-void to_json(nlohmann::json& json, const Dependy& value) { json = {{"dependyDatas", value.dependyDatas}}; }
+void to_json(nlohmann::json& json, const Dependy& value) {
+    json = {{"dependyDatas", value.dependyDatas}};
+}
 
 void to_json(nlohmann::json& json, const StudyItemData& value) {
     json = nlohmann::json::object();

@@ -79,8 +79,8 @@ public:
 namespace detail {
 template <class T> std::vector<T> StoredList(const nlohmann::json& json, const char* field) {
     if (!json.is_object())
-        throw nlohmann::json::type_error::create(306, std::string("cannot read a stored list from ") +
-                                                          json.type_name(), &json);
+        throw nlohmann::json::type_error::create(
+            306, std::string("cannot read a stored list from ") + json.type_name(), &json);
     const auto it = json.find(field);
     return it == json.end() ? std::vector<T>{} : StoredJson::Get<std::vector<T>>(*it);
 }

@@ -7,8 +7,12 @@
 
 namespace Quillon {
 
-int StaffData::Level() const { return Progress::GetInt(levelKey_.For(ID)); }
-void StaffData::SetLevel(int level) { Progress::SetInt(levelKey_.For(ID), level); }
+int StaffData::Level() const {
+    return Progress::GetInt(levelKey_.For(ID));
+}
+void StaffData::SetLevel(int level) {
+    Progress::SetInt(levelKey_.For(ID), level);
+}
 
 int32_t StaffData::CurPrice() const {
     const int level = Level();
@@ -19,7 +23,9 @@ int32_t StaffData::CurEntry(const std::vector<int32_t>& list, const char* field)
     return EntryAt(list, Level(), kTypeName, ID, field);
 }
 
-void StaffData::ReportMaxLevel() const { Platform::Log::Error("员工已满级:" + ID); }
+void StaffData::ReportMaxLevel() const {
+    Platform::Log::Error("员工已满级:" + ID);
+}
 
 int32_t StaffData::NextEntry(const std::vector<int32_t>& list, const char* field) const {
     if (IsMaxLevel()) {
@@ -29,20 +35,40 @@ int32_t StaffData::NextEntry(const std::vector<int32_t>& list, const char* field
     return EntryAt(list, Level() + 1, kTypeName, ID, field);
 }
 
-int32_t StaffData::CurRevenueBuff() const { return CurEntry(RevenueBuff, "RevenueBuff"); }
-int32_t StaffData::CurWorkSpeedBuff() const { return CurEntry(WorkSpeedBuff, "WorkSpeedBuff"); }
-int32_t StaffData::CurIncreaseCapacityBuff() const { return CurEntry(IncreaseCapacityBuff, "IncreaseCapacityBuff"); }
-int32_t StaffData::CurLevelUpBuff() const { return CurEntry(LevelUpBuff, "LevelUpBuff"); }
-int32_t StaffData::CurPriceBuff() const { return CurEntry(PriceBuff, "PriceBuff"); }
-int32_t StaffData::CurBuildTimeBuff() const { return CurEntry(BuildTimeBuff, "BuildTimeBuff"); }
+int32_t StaffData::CurRevenueBuff() const {
+    return CurEntry(RevenueBuff, "RevenueBuff");
+}
+int32_t StaffData::CurWorkSpeedBuff() const {
+    return CurEntry(WorkSpeedBuff, "WorkSpeedBuff");
+}
+int32_t StaffData::CurIncreaseCapacityBuff() const {
+    return CurEntry(IncreaseCapacityBuff, "IncreaseCapacityBuff");
+}
+int32_t StaffData::CurLevelUpBuff() const {
+    return CurEntry(LevelUpBuff, "LevelUpBuff");
+}
+int32_t StaffData::CurPriceBuff() const {
+    return CurEntry(PriceBuff, "PriceBuff");
+}
+int32_t StaffData::CurBuildTimeBuff() const {
+    return CurEntry(BuildTimeBuff, "BuildTimeBuff");
+}
 
-int32_t StaffData::NextWorkSpeedBuff() const { return NextEntry(WorkSpeedBuff, "WorkSpeedBuff"); }
+int32_t StaffData::NextWorkSpeedBuff() const {
+    return NextEntry(WorkSpeedBuff, "WorkSpeedBuff");
+}
 int32_t StaffData::NextIncreaseCapacityBuff() const {
     return NextEntry(IncreaseCapacityBuff, "IncreaseCapacityBuff");
 }
-int32_t StaffData::NextLevelUpBuff() const { return NextEntry(LevelUpBuff, "LevelUpBuff"); }
-int32_t StaffData::NextPriceBuff() const { return NextEntry(PriceBuff, "PriceBuff"); }
-int32_t StaffData::NextBuildTimeBuff() const { return NextEntry(BuildTimeBuff, "BuildTimeBuff"); }
+int32_t StaffData::NextLevelUpBuff() const {
+    return NextEntry(LevelUpBuff, "LevelUpBuff");
+}
+int32_t StaffData::NextPriceBuff() const {
+    return NextEntry(PriceBuff, "PriceBuff");
+}
+int32_t StaffData::NextBuildTimeBuff() const {
+    return NextEntry(BuildTimeBuff, "BuildTimeBuff");
+}
 
 int32_t StaffData::NextRevenueBuff() const {
     const int level = Level();

@@ -31,7 +31,9 @@ SessionFigures* Session() {
     return session.get();
 }
 
-void AddInt(const std::string& key, int amount) { Progress::SetInt(key, Progress::GetInt(key, 0) + amount); }
+void AddInt(const std::string& key, int amount) {
+    Progress::SetInt(key, Progress::GetInt(key, 0) + amount);
+}
 
 } // namespace
 
@@ -48,7 +50,9 @@ void CountService(std::string_view buildingID) {
     if (id == "前厅") AddInt(kDogsServed, 1);
 }
 
-void CountAdWatched() { AddInt(kAdsWatched, 1); }
+void CountAdWatched() {
+    AddInt(kAdsWatched, 1);
+}
 
 void AddSecondsPlayed(double seconds) {
     SessionFigures* session = Session();

@@ -9,14 +9,14 @@
 namespace Quillon {
 
 struct StatisticsFigures {
-    double moneyEarned = 0.0;        // money credited to the wallet, after the vault cap
-    double moneyEarnedSession = 0.0; // the same since this run started
-    int dogsServed = 0;              // dogs registered at the front desks
+    double moneyEarned = 0.0;                    // money credited to the wallet, after the vault cap
+    double moneyEarnedSession = 0.0;             // the same since this run started
+    int dogsServed = 0;                          // dogs registered at the front desks
     std::map<std::string, int> servedByBuilding; // services completed, by building ID
-    double secondsPlayed = 0.0;      // time in play, every run together
-    double secondsSession = 0.0;     // time in play this run
+    double secondsPlayed = 0.0;                  // time in play, every run together
+    double secondsSession = 0.0;                 // time in play this run
     double bestIncomePerMinute = 0.0;
-    int adsWatched = 0;              // rewarded advertisements watched to the end
+    int adsWatched = 0; // rewarded advertisements watched to the end
     int buildingsBuilt = 0, buildingsTotal = 0;
     int ranksReached = 0, ranksTotal = 0; // levels of every building together, and their maximum
     int researchDone = 0, researchTotal = 0;

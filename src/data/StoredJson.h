@@ -27,7 +27,8 @@ template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 
 [[noreturn]] inline void OutOfRange(const nlohmann::json& json, const char* type) {
-    throw nlohmann::json::out_of_range::create(406, "stored number " + json.dump() + " does not fit " + type, &json);
+    throw nlohmann::json::out_of_range::create(406, "stored number " + json.dump() + " does not fit " + type,
+                                               &json);
 }
 
 template <class T> T Integer(const nlohmann::json& json) {
@@ -75,17 +76,20 @@ template <class T> T Get(const nlohmann::json& json) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         // nlohmann would take true as 1; only numbers are numbers here.
         if (!json.is_number())
-            throw nlohmann::json::type_error::create(302, std::string("type must be number, but is ") +
-                                                              json.type_name(), &json);
-        if constexpr (std::is_integral_v<T>) return detail::Integer<T>(json);
-        else return detail::Real<T>(json);
+            throw nlohmann::json::type_error::create(
+                302, std::string("type must be number, but is ") + json.type_name(), &json);
+        if constexpr (std::is_integral_v<T>)
+            return detail::Integer<T>(json);
+        else
+            return detail::Real<T>(json);
     } else if constexpr (detail::IsVector<T>::value) {
         if (!json.is_array())
-            throw nlohmann::json::type_error::create(302, std::string("type must be array, but is ") +
-                                                              json.type_name(), &json);
+            throw nlohmann::json::type_error::create(
+                302, std::string("type must be array, but is ") + json.type_name(), &json);
         T list;
         list.reserve(json.size());
-        for (const nlohmann::json& entry : json) list.push_back(Get<typename T::value_type>(entry));
+        for (const nlohmann::json& entry : json)
+            list.push_back(Get<typename T::value_type>(entry));
         return list;
     } else {
         return json.get<T>();

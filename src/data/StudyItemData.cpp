@@ -11,12 +11,24 @@
 
 namespace Quillon {
 
-bool StudyItemData::IsStudied() const { return Progress::GetBool(UserData::Studied + ID); }
-void StudyItemData::SetIsStudied(bool value) { Progress::SetBool(UserData::Studied + ID, value); }
-bool StudyItemData::InBuilding() const { return Progress::GetBool(UserData::InBuilding + ID); }
-void StudyItemData::SetInBuilding(bool value) { Progress::SetBool(UserData::InBuilding + ID, value); }
-double StudyItemData::BuildDate() const { return WallTimer::StartDate(UserData::BuildDate + ID); }
-void StudyItemData::SetBuildDate(double oleDate) { Progress::SetDouble(UserData::BuildDate + ID, oleDate); }
+bool StudyItemData::IsStudied() const {
+    return Progress::GetBool(UserData::Studied + ID);
+}
+void StudyItemData::SetIsStudied(bool value) {
+    Progress::SetBool(UserData::Studied + ID, value);
+}
+bool StudyItemData::InBuilding() const {
+    return Progress::GetBool(UserData::InBuilding + ID);
+}
+void StudyItemData::SetInBuilding(bool value) {
+    Progress::SetBool(UserData::InBuilding + ID, value);
+}
+double StudyItemData::BuildDate() const {
+    return WallTimer::StartDate(UserData::BuildDate + ID);
+}
+void StudyItemData::SetBuildDate(double oleDate) {
+    Progress::SetDouble(UserData::BuildDate + ID, oleDate);
+}
 
 // The staff of the first listed building shortens the research; an item that lists no building
 // has no reduction.
@@ -31,7 +43,9 @@ float StudyItemData::ReducedTime() const {
     return (1.0f - static_cast<float>(StaffTimeReduction()) / 100.0f) * static_cast<float>(BuildTime);
 }
 
-int32_t StudyItemData::StudyTime() const { return TruncToInt32(ReducedTime()); }
+int32_t StudyItemData::StudyTime() const {
+    return TruncToInt32(ReducedTime());
+}
 
 int32_t StudyItemData::RemainingTime() const {
     // The reduced time is a single-precision product; the elapsed time and the extra second are

@@ -25,7 +25,7 @@ public:
     int32_t Price = 0;     // money
     int32_t BuildTime = 0; // seconds before the staff reduction
     Quillon::Dependy Dependy;
-    int32_t StudyType = 0; // 3 price cut, 4 revenue bonus, other: only marks it researched
+    int32_t StudyType = 0;               // 3 price cut, 4 revenue bonus, other: only marks it researched
     std::vector<std::string> BuildingID; // affected buildings; the first gives the staff reduction
     int32_t Value = 0;                   // percent added by types 3 and 4
     int32_t Index = 0;                   // position on its page

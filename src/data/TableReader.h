@@ -41,7 +41,8 @@ template <class T> std::vector<T> ReadTable(std::string_view file, std::string_v
 
 // One configuration object; nothing (with the error text in `error`) when the text is not a
 // JSON object.
-template <class T> std::optional<T> ReadObject(std::string_view file, std::string_view text, std::string& error) {
+template <class T>
+std::optional<T> ReadObject(std::string_view file, std::string_view text, std::string& error) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = "not valid JSON";

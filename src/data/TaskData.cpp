@@ -21,7 +21,9 @@ int TaskData::CurCount() const {
     return 0;
 }
 
-bool TaskData::IsCompleted() const { return Progress::GetBool(UserData::TaskID + ID); }
+bool TaskData::IsCompleted() const {
+    return Progress::GetBool(UserData::TaskID + ID);
+}
 
 void TaskData::OnTaskComplete() {
     Progress::SetBool(UserData::TaskID + ID, true);

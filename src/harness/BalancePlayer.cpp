@@ -59,10 +59,14 @@ double RankGain(const BuildingBase& building) {
 double ItemGain(const BuildingBase& building, const BuildingItemData& item) {
     const double income = BuildingIncome(building);
     switch (item.Type) {
-    case 1: return income * item.Value / 100.0 / std::max(0.01f, building.Data->TotalRevenueBuff());
-    case 2: return income * item.Value / 100.0;
-    case 3: return building.Data->ProperyIncomeSpeed();
-    default: return item.JustSkip == 1 ? RankGain(building) * kRankStepShare : 0.0;
+    case 1:
+        return income * item.Value / 100.0 / std::max(0.01f, building.Data->TotalRevenueBuff());
+    case 2:
+        return income * item.Value / 100.0;
+    case 3:
+        return building.Data->ProperyIncomeSpeed();
+    default:
+        return item.JustSkip == 1 ? RankGain(building) * kRankStepShare : 0.0;
     }
 }
 
@@ -83,17 +87,23 @@ std::vector<Candidate> Candidates(MapManager& map, DataManager& data) {
         if (record.Level() == 0) {
             // Listed while the builder is busy too: the player saves for the next building.
             if (NextLevelAllowed(record) && !record.InBuilding())
-                out.push_back({Candidate::Kind::Unlock, building, {}, static_cast<double>(record.CurPrice()), 0.0});
+                out.push_back(
+                    {Candidate::Kind::Unlock, building, {}, static_cast<double>(record.CurPrice()), 0.0});
             continue;
         }
         if (builderFree && !record.IsMaxLevel() && record.IsReady2LevelUp() && NextLevelAllowed(record))
-            out.push_back({Candidate::Kind::Rank, building, {}, static_cast<double>(record.CurPrice()), RankGain(*building)});
+            out.push_back({Candidate::Kind::Rank,
+                           building,
+                           {},
+                           static_cast<double>(record.CurPrice()),
+                           RankGain(*building)});
         for (const std::string& id : record.CurItems()) {
             BuildingItemData* item = data.GetBuildingItemData(std::string_view(id));
             if (!item || item->IsMaxLevel()) continue;
             const double gain = ItemGain(*building, *item);
             if (gain > 0.0)
-                out.push_back({Candidate::Kind::Item, building, id, static_cast<double>(item->CurPrice()), gain});
+                out.push_back(
+                    {Candidate::Kind::Item, building, id, static_cast<double>(item->CurPrice()), gain});
         }
     }
     return out;
@@ -104,7 +114,8 @@ std::vector<Candidate> Candidates(MapManager& map, DataManager& data) {
 double SavingFor(MapManager& map, DataManager& data) {
     double saving = 0.0;
     for (const Candidate& c : Candidates(map, data))
-        if (c.kind == Candidate::Kind::Unlock && c.price <= data.CurCapacity() && (saving == 0.0 || c.price < saving))
+        if (c.kind == Candidate::Kind::Unlock && c.price <= data.CurCapacity() &&
+            (saving == 0.0 || c.price < saving))
             saving = c.price;
     return saving;
 }
@@ -291,7 +302,7 @@ bool BalancePlayer::BuyBest() {
         }
         if (!best) break;
         const bool done = best->kind == Candidate::Kind::Rank ? Construct(*best->building)
-                                                               : BuyItem(*best->building, best->item);
+                                                              : BuyItem(*best->building, best->item);
         if (!done) break;
         bought = true;
     }
@@ -368,7 +379,8 @@ double BalancePlayer::LongestIdle() const {
 }
 
 void BalancePlayer::Note(const std::string& kind, const std::string& id, int level) {
-    log->events.push_back({log->wallOffset + sessionSeconds, log->playOffset + sessionSeconds, kind, id, level});
+    log->events.push_back(
+        {log->wallOffset + sessionSeconds, log->playOffset + sessionSeconds, kind, id, level});
 }
 
 void BalancePlayer::Sample() {

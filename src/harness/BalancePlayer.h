@@ -21,7 +21,7 @@ class BuildingData;
 struct BalanceLog {
     struct Event {
         double wall = 0.0, play = 0.0; // seconds since the first start, seconds of play
-        std::string kind, id;         // unlock, rank, vault, research, stage, staff, finish; record ID
+        std::string kind, id;          // unlock, rank, vault, research, stage, staff, finish; record ID
         int level = 0;
     };
     struct Sample {

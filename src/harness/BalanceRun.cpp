@@ -42,7 +42,8 @@ void SeedFinishedTutorial(Platform::ISettingsStore& store) {
 nlohmann::json EventsJson(const BalanceLog& log) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& e : log.events)
-        out.push_back({{"wall", e.wall}, {"play", e.play}, {"kind", e.kind}, {"id", e.id}, {"level", e.level}});
+        out.push_back(
+            {{"wall", e.wall}, {"play", e.play}, {"kind", e.kind}, {"id", e.id}, {"level", e.level}});
     return out;
 }
 
@@ -79,7 +80,8 @@ int RunBalance(const BalanceRunOptions& options) {
     const double firstStart = Platform::OleDate::FromCivil({2026, 3, 2, 8, 0, 0.0});
     BalanceLog log;
     // What the tutorial leaves counts as seen.
-    for (const char* id : {"前厅", "休息处", "金库", "喂食区"}) log.levels[id] = 1;
+    for (const char* id : {"前厅", "休息处", "金库", "喂食区"})
+        log.levels[id] = 1;
     nlohmann::json sessions = nlohmann::json::array();
     nlohmann::json finalReport;
     double played = 0.0;
@@ -91,7 +93,8 @@ int RunBalance(const BalanceRunOptions& options) {
         world.seed = options.seed + static_cast<uint64_t>(index++);
         world.headless = true;
         world.store = store;
-        world.clock = std::make_unique<Platform::SimulatedClock>(Platform::OleDate::AddSeconds(firstStart, start));
+        world.clock =
+            std::make_unique<Platform::SimulatedClock>(Platform::OleDate::AddSeconds(firstStart, start));
         GameWorld game(std::move(world));
         game.Start();
         auto* player = game.game().scene().CreateGameObject("BalancePlayer")->AddComponent<BalancePlayer>();

@@ -25,16 +25,17 @@ std::optional<glm::vec2> NextGuideTap(Platform::Game& game) {
 
 void RegisterGuideCommands(ScriptRunner& runner) {
     Platform::Game* world = &runner.game();
-    runner.RegisterCommand("guide-tap", [world](const std::vector<std::string>& args) -> std::optional<std::string> {
-        if (!args.empty()) return "guide-tap takes no arguments";
-        const std::optional<glm::vec2> at = NextGuideTap(*world);
-        if (!at) {
-            Platform::Log::Info("guide-tap: nothing of the tutorial shows");
-            return std::nullopt;
-        }
-        Platform::ScriptedPointer::Of(*world).Tap(*at);
-        return std::nullopt;
-    });
+    runner.RegisterCommand("guide-tap",
+                           [world](const std::vector<std::string>& args) -> std::optional<std::string> {
+                               if (!args.empty()) return "guide-tap takes no arguments";
+                               const std::optional<glm::vec2> at = NextGuideTap(*world);
+                               if (!at) {
+                                   Platform::Log::Info("guide-tap: nothing of the tutorial shows");
+                                   return std::nullopt;
+                               }
+                               Platform::ScriptedPointer::Of(*world).Tap(*at);
+                               return std::nullopt;
+                           });
 }
 
 } // namespace Quillon

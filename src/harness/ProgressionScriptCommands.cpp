@@ -1,8 +1,8 @@
 #include "harness/ProgressionScriptCommands.h"
 
 #include "ads/AdsManager.h"
-#include "core/Format.h"
 #include "core/EventManager.h"
+#include "core/Format.h"
 #include "core/GameEntry.h"
 #include "data/DataManager.h"
 #include "harness/ScriptRunner.h"

@@ -26,8 +26,9 @@ std::optional<std::string> Problem(std::string_view what, double value, double m
 std::optional<std::string> Parse(std::string_view what, const std::string& text, double min, double max,
                                  double& value) {
     const std::optional<double> parsed = ParseDouble(text);
-    if (!parsed) return std::string(what) + " must be a number from " + Number(min) + " to " + Number(max) +
-                        ", not \"" + text + "\"";
+    if (!parsed)
+        return std::string(what) + " must be a number from " + Number(min) + " to " + Number(max) +
+               ", not \"" + text + "\"";
     value = *parsed;
     return Problem(what, value, min, max);
 }

@@ -1,8 +1,8 @@
 #include "harness/ScriptRunner.h"
 
 #include "core/Format.h"
-#include "harness/ProgressionScriptCommands.h"
 #include "harness/GuideScriptCommands.h"
+#include "harness/ProgressionScriptCommands.h"
 #include "harness/RunLimits.h"
 #include "harness/UiScriptCommands.h"
 #include "platform/clock/Clock.h"
@@ -29,7 +29,7 @@ bool ScriptRunner::Load(const std::string& path) {
     if (!in.is_open() || !in) {
         failed_ = finished_ = true;
         error_ = std::filesystem::is_directory(path, ec) ? "the script " + path + " is a folder, not a file"
-                                                          : "cannot read script " + path;
+                                                         : "cannot read script " + path;
         Platform::Log::Error(error_);
         return false;
     }
@@ -52,12 +52,15 @@ void ScriptRunner::LoadText(const std::string& text) {
         line.number = number;
         line.text = raw;
         if (!(words >> line.command) || line.command[0] == '#') continue;
-        for (std::string w; words >> w;) line.args.push_back(w);
+        for (std::string w; words >> w;)
+            line.args.push_back(w);
         lines_.push_back(std::move(line));
     }
 }
 
-void ScriptRunner::RegisterCommand(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
+void ScriptRunner::RegisterCommand(const std::string& name, Handler handler) {
+    handlers_[name] = std::move(handler);
+}
 
 void ScriptRunner::Awake() {
     RegisterBuiltins();
@@ -74,19 +77,23 @@ void ScriptRunner::RegisterBuiltins() {
         if (args.size() != 1) return std::string(what) + " needs one number";
         return RunLimits::Parse(what, args[0], min, max, value);
     };
-    handlers_["wait"] = [this, oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
+    handlers_["wait"] = [this,
+                         oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
         double seconds = 0.0;
-        if (auto problem = oneNumber(args, "wait (seconds)", 0.0, RunLimits::kMaxSeconds, seconds)) return problem;
+        if (auto problem = oneNumber(args, "wait (seconds)", 0.0, RunLimits::kMaxSeconds, seconds))
+            return problem;
         waitLeft_ = seconds;
         return std::nullopt;
     };
     handlers_["focus"] = [&world](const std::vector<std::string>& args) -> std::optional<std::string> {
-        if (args.size() != 1 || (args[0] != "lost" && args[0] != "gained")) return "focus needs lost or gained";
+        if (args.size() != 1 || (args[0] != "lost" && args[0] != "gained"))
+            return "focus needs lost or gained";
         world.QueueFocus(args[0] == "gained");
         return std::nullopt;
     };
     // Back as well as forward: a player may set the device clock back.
-    handlers_["advance-clock"] = [&world, oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
+    handlers_["advance-clock"] =
+        [&world, oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
         double seconds = 0.0;
         if (auto problem = oneNumber(args, "advance-clock (seconds)", -RunLimits::kMaxClockJump,
                                      RunLimits::kMaxClockJump, seconds))
@@ -97,9 +104,11 @@ void ScriptRunner::RegisterBuiltins() {
         return std::nullopt;
     };
     // Zero pauses the game.
-    handlers_["time-scale"] = [&world, oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
+    handlers_["time-scale"] =
+        [&world, oneNumber](const std::vector<std::string>& args) -> std::optional<std::string> {
         double scale = 0.0;
-        if (auto problem = oneNumber(args, "time-scale", 0.0, RunLimits::kMaxTimeScale, scale)) return problem;
+        if (auto problem = oneNumber(args, "time-scale", 0.0, RunLimits::kMaxTimeScale, scale))
+            return problem;
         world.time().timeScale = scale;
         return std::nullopt;
     };

@@ -49,14 +49,15 @@ void RegisterUiCommands(ScriptRunner& runner) {
         });
     // open-research ID: the research panel with the research page of a building on top, as its
     // row's research button opens it.
-    runner.RegisterCommand(
-        "open-research", [](const std::vector<std::string>& args) -> std::optional<std::string> {
-            if (args.size() != 1) return "open-research needs a building ID";
-            DataManager* data = GameEntry::Data();
-            if (!data || !data->GetStudyUIData(std::string_view(args[0]))) return "no research page " + args[0];
-            PanelFlow::OpenResearch(args[0], "", 0.3);
-            return std::nullopt;
-        });
+    runner.RegisterCommand("open-research",
+                           [](const std::vector<std::string>& args) -> std::optional<std::string> {
+                               if (args.size() != 1) return "open-research needs a building ID";
+                               DataManager* data = GameEntry::Data();
+                               if (!data || !data->GetStudyUIData(std::string_view(args[0])))
+                                   return "no research page " + args[0];
+                               PanelFlow::OpenResearch(args[0], "", 0.3);
+                               return std::nullopt;
+                           });
     // add-money N, add-diamonds N: development shortcuts for demos and screenshots.
     for (const char* name : {"add-money", "add-diamonds"}) {
         const bool diamonds = std::string(name) == "add-diamonds";

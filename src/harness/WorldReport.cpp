@@ -34,8 +34,9 @@ nlohmann::json ResearchReport(StudyManager& study, DataManager* data) {
     nlohmann::json research;
     nlohmann::json running = nlohmann::json::array();
     for (const StudyItemData& item : study.StudyingItemList())
-        running.push_back(
-            {{"id", item.ID}, {"remainingSeconds", item.RemainingTime()}, {"durationSeconds", item.StudyTime()}});
+        running.push_back({{"id", item.ID},
+                           {"remainingSeconds", item.RemainingTime()},
+                           {"durationSeconds", item.StudyTime()}});
     research["running"] = std::move(running);
     nlohmann::json studied = nlohmann::json::array();
     if (data)
@@ -86,9 +87,8 @@ void AddProgression(nlohmann::json& report) {
     if (GuideManager* guide = GuideManager::Existing()) {
         const bool complete = GuideProgress::IsComplete();
         report["tutorialComplete"] = complete;
-        report["tutorial"] = {{"complete", complete},
-                              {"step", guide->RunningStepName()},
-                              {"stepsDone", guide->StepsDone()}};
+        report["tutorial"] = {
+            {"complete", complete}, {"step", guide->RunningStepName()}, {"stepsDone", guide->StepsDone()}};
     }
     if (StudyManager* study = StudyManager::Existing()) report["research"] = ResearchReport(*study, data);
     if (TaskManager* tasks = TaskManager::Existing()) report["tasks"] = TaskReport(*tasks, data);
@@ -119,7 +119,8 @@ void AddProgression(nlohmann::json& report) {
 class StateHasher {
 public:
     void Add(std::string_view text) {
-        for (const char c : text) Mix(static_cast<unsigned char>(c));
+        for (const char c : text)
+            Mix(static_cast<unsigned char>(c));
         Mix(0x1f);
     }
     void Add(int64_t value) { Add(std::string_view(std::to_string(value))); }
@@ -183,12 +184,14 @@ void HashDogs(StateHasher& hash) {
     for (const AIComponent* agent : doggies->Agents()) {
         if (!agent) continue;
         const glm::vec3 p = agent->transform().position();
-        positions.push_back({std::llround(p.x * 100.0f), std::llround(p.y * 100.0f), std::llround(p.z * 100.0f)});
+        positions.push_back(
+            {std::llround(p.x * 100.0f), std::llround(p.y * 100.0f), std::llround(p.z * 100.0f)});
     }
     std::sort(positions.begin(), positions.end());
     hash.Add(static_cast<int64_t>(positions.size()));
     for (const auto& p : positions)
-        for (const int64_t coordinate : p) hash.Add(coordinate);
+        for (const int64_t coordinate : p)
+            hash.Add(coordinate);
 }
 
 } // namespace

@@ -19,7 +19,13 @@ struct Reward {
 
 // The cycle's rewards, day 1 first. Keep content/BALANCE.md and tools/content/simulate.py true.
 inline constexpr std::array<Reward, kDays> kRewards{{
-    {0, 10}, {3, 0}, {0, 20}, {5, 0}, {0, 30}, {7, 0}, {20, 60},
+    {0, 10},
+    {3, 0},
+    {0, 20},
+    {5, 0},
+    {0, 30},
+    {7, 0},
+    {20, 60},
 }};
 
 // The day of the cycle (1-7) shown today, after catching up with a day that began while the

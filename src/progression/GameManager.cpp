@@ -8,6 +8,7 @@
 #include "core/PopupGate.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
+#include "data/GuideProgress.h"
 #include "data/Progress.h"
 #include "data/Statistics.h"
 #include "data/UserData.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/Log.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
-#include "data/GuideProgress.h"
 #include "tutorial/GuideManager.h"
 #include "visitors/DoggyManager.h"
 
@@ -147,7 +147,8 @@ void GameManager::RunRevenueCycle() {
         ScheduleRevenueCycle();
     };
     if (Platform::Text* text = DataUI_MoneyText.Get())
-        if (Util* util = GameEntry::Util()) util->RunText(text, start, target, finish, DataUI_MoneyProgress.Get());
+        if (Util* util = GameEntry::Util())
+            util->RunText(text, start, target, finish, DataUI_MoneyProgress.Get());
     game->routines().Delay(this, kCountUpSeconds + kRollUpGrace, finish);
 }
 

@@ -10,10 +10,10 @@
 
 namespace Quillon::LuckySpin {
 
-inline constexpr const char* kFreeDateKey = "LuckySpinFreeDate";  // date of the day's free spin
-inline constexpr const char* kAdDateKey = "LuckySpinAdDate";      // date of the ad spins counted
-inline constexpr const char* kAdCountKey = "LuckySpinAdCount";    // ad spins on that date
-inline constexpr const char* kPendingKey = "LuckySpinPending";    // drawn, not yet paid (-1: none)
+inline constexpr const char* kFreeDateKey = "LuckySpinFreeDate"; // date of the day's free spin
+inline constexpr const char* kAdDateKey = "LuckySpinAdDate";     // date of the ad spins counted
+inline constexpr const char* kAdCountKey = "LuckySpinAdCount";   // ad spins on that date
+inline constexpr const char* kPendingKey = "LuckySpinPending";   // drawn, not yet paid (-1: none)
 inline constexpr int kSegments = 8;
 inline constexpr int kAdSpinsPerDay = 3;
 

@@ -117,7 +117,8 @@ int GuideManager::StepsDone() const {
     if (!_behavior || !_behavior->HasBehavior()) return 0;
     int done = 0;
     for (const Platform::Task* task : _behavior->Tasks())
-        if (!task->IsParent() && !task->IsRunning() && task->LastStatus() == Platform::TaskStatus::Success) ++done;
+        if (!task->IsParent() && !task->IsRunning() && task->LastStatus() == Platform::TaskStatus::Success)
+            ++done;
     return done;
 }
 

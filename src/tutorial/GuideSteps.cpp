@@ -21,10 +21,11 @@ template <class... Steps> void RegisterSteps() {
 } // namespace
 
 void RegisterGuideTasks() {
-    RegisterSteps<AddMoneyTo1500, AddMoney, Add1Diamond, LuckySpinMaiDian, Guide_SendMaiDianEvent, Guide_BoolMask,
-                  BoolEquipIsMax, CloseUi, CreateVipCarImmediately, JustCompleteGuide, ShowTaskButtonTip,
-                  ShowUnlockButton, CompleteGuide, CameraFocus, ShowDataUi, Guide_ShowDataUI, ShowDataUIButton,
-                  Guide_ButtonShow, NpcTalk, Guide_CameraALong, Guide_ShowTip>();
+    RegisterSteps<AddMoneyTo1500, AddMoney, Add1Diamond, LuckySpinMaiDian, Guide_SendMaiDianEvent,
+                  Guide_BoolMask, BoolEquipIsMax, CloseUi, CreateVipCarImmediately, JustCompleteGuide,
+                  ShowTaskButtonTip, ShowUnlockButton, CompleteGuide, CameraFocus, ShowDataUi,
+                  Guide_ShowDataUI, ShowDataUIButton, Guide_ButtonShow, NpcTalk, Guide_CameraALong,
+                  Guide_ShowTip>();
     Platform::SharedVariableTypes::Register<SharedUI>();
     RegisterGuideTemplates();
 }

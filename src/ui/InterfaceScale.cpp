@@ -11,7 +11,8 @@ namespace Quillon::InterfaceScale {
 
 InterfaceScaleChoice Stored() {
     const int stored = Progress::GetInt(kStoredKey, static_cast<int>(InterfaceScaleChoice::Normal));
-    if (stored < static_cast<int>(InterfaceScaleChoice::Small) || stored > static_cast<int>(InterfaceScaleChoice::Large)) {
+    if (stored < static_cast<int>(InterfaceScaleChoice::Small) ||
+        stored > static_cast<int>(InterfaceScaleChoice::Large)) {
         Platform::Log::Error(std::string(kStoredKey) + " holds " + std::to_string(stored) +
                              ", which names no interface scale; using the normal one");
         return InterfaceScaleChoice::Normal;
@@ -21,15 +22,19 @@ InterfaceScaleChoice Stored() {
 
 float Factor(InterfaceScaleChoice choice) {
     switch (choice) {
-    case InterfaceScaleChoice::Small: return 0.88f;
-    case InterfaceScaleChoice::Large: return 1.12f;
-    default: return 1.0f;
+    case InterfaceScaleChoice::Small:
+        return 0.88f;
+    case InterfaceScaleChoice::Large:
+        return 1.12f;
+    default:
+        return 1.0f;
     }
 }
 
 namespace {
 void Apply(InterfaceScaleChoice choice) {
-    if (Platform::Game* game = Platform::Game::Current()) Platform::Canvas::SetInterfaceScale(*game, Factor(choice));
+    if (Platform::Game* game = Platform::Game::Current())
+        Platform::Canvas::SetInterfaceScale(*game, Factor(choice));
 }
 } // namespace
 
@@ -38,6 +43,8 @@ void Choose(InterfaceScaleChoice choice) {
     Apply(choice);
 }
 
-void ApplyStored() { Apply(Stored()); }
+void ApplyStored() {
+    Apply(Stored());
+}
 
 } // namespace Quillon::InterfaceScale

@@ -12,10 +12,10 @@
 #include "visitors/Doggy.h"
 #include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
-#include "world/markers/TipsManager.h"
 #include "world/EquipmentBase.h"
 #include "world/MapManager.h"
 #include "world/PointNode.h"
+#include "world/markers/TipsManager.h"
 
 namespace Quillon {
 
@@ -333,7 +333,8 @@ void DoSpecialEquipmentAction::OnStart() {
 
 TaskStatus DoSpecialEquipmentAction::OnUpdate() {
     if (!_isComplete) return TaskStatus::Running;
-    if (CurBuilding->Value && CurBuilding->Value->Data) Statistics::CountService(CurBuilding->Value->Data->ID);
+    if (CurBuilding->Value && CurBuilding->Value->Data)
+        Statistics::CountService(CurBuilding->Value->Data->ID);
     LoopTimes->Value += 1;
     if (EventManager* bus = GameEntry::Event())
         bus->Send(Quillon::EventID::UpdateQueueData, {static_cast<Platform::Object*>(nullptr)});

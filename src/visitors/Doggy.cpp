@@ -2,10 +2,12 @@
 
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/GuideCode.h"
 #include "core/PoolManager.h"
 #include "core/Util.h"
 #include "data/BuildingData.h"
 #include "data/DogCollection.h"
+#include "data/GuideProgress.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Game.h"
@@ -13,8 +15,6 @@
 #include "platform/engine/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/ParticleSystem.h"
-#include "core/GuideCode.h"
-#include "data/GuideProgress.h"
 #include "visitors/Animator.h"
 #include "visitors/DoggyManager.h"
 #include "visitors/DoggyModel.h"
@@ -90,7 +90,8 @@ void Doggy::RecycleSelf(bool includeChild) {
     _onReach = nullptr;
     if (DoggyManager* doggies = GameEntry::Doggy()) doggies->CountExit();
     // The album counts every visit that ended, by the dog's coat.
-    if (RandomNum >= 0 && RandomNum < DoggyModel::CoatCount()) DogCollection::AddServed(DoggyModel::CoatName(RandomNum));
+    if (RandomNum >= 0 && RandomNum < DoggyModel::CoatCount())
+        DogCollection::AddServed(DoggyModel::CoatName(RandomNum));
     PoolObj::RecycleSelf(includeChild);
 }
 
@@ -113,11 +114,13 @@ void Doggy::FreeStation(EquipmentBase* equipment) {
 // The building's own sound source carries the service's sound: the first dog served while it is
 // silent starts it, later ones leave it playing, and it stops once no station there is in use.
 void Doggy::PlayBuildingSound(EquipmentBase* equipment, const std::string& clip) {
-    if (BuildingBase* building = equipment ? equipment->BelongBuilding : nullptr) building->PlayBuildingSound(clip);
+    if (BuildingBase* building = equipment ? equipment->BelongBuilding : nullptr)
+        building->PlayBuildingSound(clip);
 }
 
 void Doggy::StopBuildingSound(EquipmentBase* equipment) {
-    if (BuildingBase* building = equipment ? equipment->BelongBuilding : nullptr) building->StopBuildingSoundIfIdle();
+    if (BuildingBase* building = equipment ? equipment->BelongBuilding : nullptr)
+        building->StopBuildingSoundIfIdle();
 }
 
 // The service time is read once, when the service starts; the head marker's bar runs for it and
@@ -246,12 +249,15 @@ void Doggy::DoAction_A型障碍(Equipment_A型障碍设备* equipment, const Act
 // to stay claimed for good after its first crossing).
 void Doggy::DoAction_独木桥(Equipment_独木桥设备* equipment, const Action& onComplete) {
     Platform::ObjectRef<Doggy> self(this);
-    PlayAnim_Happy("Bridge", {}, onComplete, [self, equipment] {
-        if (Doggy* dog = self.Get()) {
-            dog->transform().SetLocalEulerAngles({0, 180, 0});
-            dog->FreeStation(equipment);
-        }
-    }, true);
+    PlayAnim_Happy(
+        "Bridge", {}, onComplete,
+        [self, equipment] {
+            if (Doggy* dog = self.Get()) {
+                dog->transform().SetLocalEulerAngles({0, 180, 0});
+                dog->FreeStation(equipment);
+            }
+        },
+        true);
 }
 
 void Doggy::DoAction_游泳(Equipment_游泳设备* equipment, const Action& onComplete) {

@@ -20,7 +20,7 @@ class PointNode;
 namespace Platform {
 class AudioSource;
 class Random;
-}
+} // namespace Platform
 
 class BuildingBase : public Component_Ex {
 public:

@@ -1,7 +1,7 @@
 // The double-income timer and the day's advertisement count, on the wall clock and across
 // restarts.
-#include "TestGame.h"
 #include "ads/AdsManager.h"
+#include "TestGame.h"
 #include "core/Component_Ex.h"
 
 #include <gtest/gtest.h>

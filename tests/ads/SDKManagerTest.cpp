@@ -1,9 +1,9 @@
 // The SDK bridge: test mode, no network, the proxies, one-time events, the guide event, and the
 // desktop back ends (the ad screen's result later, analytics as JSON lines).
+#include "ads/SDKManager.h"
 #include "TestGame.h"
 #include "ads/AdServices.h"
 #include "ads/LarkSDK.h"
-#include "ads/SDKManager.h"
 #include "ads/TestSDK.h"
 #include "ads/services/InstantAdProvider.h"
 #include "ads/services/JsonLinesAnalytics.h"

@@ -15,10 +15,12 @@ TEST(FlightArrival, ASecondFlightToTheSameViewpointArrivesToo) {
     game.OpenAndPlay();
     int arrived = 0;
     GameEntry::Camera()->Move2Building(BuildingID::前厅, CameraMoveType::LevelUp, [&] { ++arrived; });
-    for (int i = 0; i < 600 && arrived == 0; ++i) game.Frame();
+    for (int i = 0; i < 600 && arrived == 0; ++i)
+        game.Frame();
     ASSERT_EQ(arrived, 1);
     GameEntry::Camera()->Move2Building(BuildingID::前厅, CameraMoveType::LevelUp, [&] { ++arrived; });
-    for (int i = 0; i < 600 && arrived == 1; ++i) game.Frame();
+    for (int i = 0; i < 600 && arrived == 1; ++i)
+        game.Frame();
     EXPECT_EQ(arrived, 2) << "no distance to cover is still an arrival";
 }
 

@@ -1,8 +1,8 @@
 // The content checker over the shipped content (sound) and over copies of it broken one way
 // at a time (each case of tests/fixtures/content/broken_cases.json names the edit and the
 // report lines it must produce).
-#include "core/GameWorld.h"
 #include "data/ContentChecker.h"
+#include "core/GameWorld.h"
 
 #include "TempDir.h"
 

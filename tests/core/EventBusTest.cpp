@@ -33,9 +33,11 @@ TEST(EventBus, SendCallsEveryHandlerWithIdAndPayload) {
     EventManager* bus = EventManager::Instance();
     std::vector<std::string> got;
     int a = 0, b = 0;
+    bus->Register(EventID::RefreshBuildingItemUI, {&a, 0, [&](int id, const EventParams& p) {
+                                                       got.push_back(std::to_string(id) + ArgToString(p, 0));
+                                                   }});
     bus->Register(EventID::RefreshBuildingItemUI,
-                  {&a, 0, [&](int id, const EventParams& p) { got.push_back(std::to_string(id) + ArgToString(p, 0)); }});
-    bus->Register(EventID::RefreshBuildingItemUI, {&b, 0, [&](int, const EventParams& p) { got.push_back(ArgToString(p, 0)); }});
+                  {&b, 0, [&](int, const EventParams& p) { got.push_back(ArgToString(p, 0)); }});
     bus->Send(EventID::RefreshBuildingItemUI, {std::string("前厅")});
     EXPECT_EQ(got, (std::vector<std::string>{"5前厅", "前厅"}));
     bus->Send(EventID::StarLexuryVault); // nobody listens: nothing happens

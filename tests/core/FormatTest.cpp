@@ -11,11 +11,12 @@ using namespace Quillon;
 
 TEST(Format, Num2StringAbbreviatesAndTruncates) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},          {999, "999"},          {999.99, "1000"},     {999.4, "999"},   {1000, "1K"},
-        {1005, "1K"},      {1234, "1.23K"},       {1239, "1.23K"},      {15500, "15.5K"}, {999999, "999.99K"},
-        {1000000, "1M"},   {1999999, "1.99M"},    {2.5e9, "2.5B"},      {1e12, "1000B"},  {12.5, "13"},
+        {0, "0"},        {999, "999"},       {999.99, "1000"}, {999.4, "999"},   {1000, "1K"},
+        {1005, "1K"},    {1234, "1.23K"},    {1239, "1.23K"},  {15500, "15.5K"}, {999999, "999.99K"},
+        {1000000, "1M"}, {1999999, "1.99M"}, {2.5e9, "2.5B"},  {1e12, "1000B"},  {12.5, "13"},
     };
-    for (auto [value, text] : cases) EXPECT_EQ(Num2String(value), text) << value;
+    for (auto [value, text] : cases)
+        EXPECT_EQ(Num2String(value), text) << value;
     EXPECT_EQ(UtilExtension::int2String(1500), "1.5K");
     EXPECT_EQ(UtilExtension::float2String(2500.0f), "2.5K");
     EXPECT_EQ(UtilExtension::double2String(42.0), "42");
@@ -25,12 +26,14 @@ TEST(Format, Second2TimesLeavesOutZeroParts) {
     const std::pair<int, const char*> cases[] = {
         {3725, "1h2m5s"}, {3600, "1h"}, {65, "1m5s"}, {59, "59s"}, {3605, "1h5s"}, {0, ""}, {7260, "2h1m"},
     };
-    for (auto [seconds, text] : cases) EXPECT_EQ(Second2Times(seconds), text) << seconds;
+    for (auto [seconds, text] : cases)
+        EXPECT_EQ(Second2Times(seconds), text) << seconds;
 }
 
 TEST(Format, Second2DiamondChargesPerStartedMinute) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {60, 1}, {61, 2}, {3600, 60}, {-30, 0}};
-    for (auto [seconds, diamonds] : cases) EXPECT_EQ(Second2Diamond(seconds), diamonds) << seconds;
+    for (auto [seconds, diamonds] : cases)
+        EXPECT_EQ(Second2Diamond(seconds), diamonds) << seconds;
 }
 
 TEST(Format, DoublesRoundTripAsShortestText) {
@@ -69,7 +72,8 @@ std::string DecimalReference(int64_t n) {
 void CollectNumbers(const nlohmann::json& value, std::vector<int64_t>& out) {
     if (value.is_number_integer()) out.push_back(value.get<int64_t>());
     if (value.is_array())
-        for (const nlohmann::json& v : value) CollectNumbers(v, out);
+        for (const nlohmann::json& v : value)
+            CollectNumbers(v, out);
 }
 } // namespace
 
@@ -78,7 +82,8 @@ TEST(Format, Num2StringTruncatesInDecimalOverEveryShippedPrice) {
     const std::pair<double, const char*> cases[] = {
         {2300, "2.3K"}, {9200, "9.2K"}, {2010000, "2.01M"}, {1100, "1.1K"}, {4.1e9, "4.1B"}, {2299, "2.29K"},
     };
-    for (auto [value, text] : cases) EXPECT_EQ(Num2String(value), text) << value;
+    for (auto [value, text] : cases)
+        EXPECT_EQ(Num2String(value), text) << value;
 
     std::vector<int64_t> prices;
     for (const char* table : {"Building", "BuildingItem", "StudyItem", "Staff"}) {
@@ -90,5 +95,6 @@ TEST(Format, Num2StringTruncatesInDecimalOverEveryShippedPrice) {
                 if (row.contains(field)) CollectNumbers(row[field], prices);
     }
     ASSERT_GT(prices.size(), 100u);
-    for (int64_t price : prices) EXPECT_EQ(Num2String(static_cast<double>(price)), DecimalReference(price)) << price;
+    for (int64_t price : prices)
+        EXPECT_EQ(Num2String(static_cast<double>(price)), DecimalReference(price)) << price;
 }

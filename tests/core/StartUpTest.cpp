@@ -54,10 +54,13 @@ TEST(StartUpTest, AFinishedTutorialKeepsTheProgress) {
 }
 
 TEST(StartUpTest, AFlagStoredAsATextOrAFloatThatHoldsOneKeepsTheProgress) {
-    for (const Platform::SettingValue& flag : {Platform::SettingValue(std::string("1")), Platform::SettingValue(1.0f)}) {
+    for (const Platform::SettingValue& flag :
+         {Platform::SettingValue(std::string("1")), Platform::SettingValue(1.0f)}) {
         auto store = std::make_shared<Platform::MemorySettingsStore>();
-        if (flag.index() == 2) store->SetString("GuideID新手引导", std::get<std::string>(flag));
-        else store->SetFloat("GuideID新手引导", std::get<float>(flag));
+        if (flag.index() == 2)
+            store->SetString("GuideID新手引导", std::get<std::string>(flag));
+        else
+            store->SetFloat("GuideID新手引导", std::get<float>(flag));
         store->SetInt("BuildingLv前厅", 3);
         auto world = StartWorld(store);
         EXPECT_EQ(store->GetInt("BuildingLv前厅"), 3) << Platform::Describe(flag);

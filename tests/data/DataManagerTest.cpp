@@ -11,9 +11,9 @@
 #include <fstream>
 
 using namespace Quillon;
-using Quillon::Testing::DataWorld;
 using Platform::LogCapture;
 using Platform::LogLevel;
+using Quillon::Testing::DataWorld;
 
 namespace {
 
@@ -86,7 +86,8 @@ TEST(TableReaderTest, BrokenTextsAndFieldsAreReportedWithoutLosingTheRest) {
         }
     }
     LogCapture log;
-    const auto rows = ReadTable<BuildingItemData>("BuildingItem.json", "[{\"ID\": \"a\", \"Price\": [1, \"x\", 3]}]");
+    const auto rows =
+        ReadTable<BuildingItemData>("BuildingItem.json", "[{\"ID\": \"a\", \"Price\": [1, \"x\", 3]}]");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Price, (std::vector<int32_t>{1, 0, 3})) << "a bad entry keeps its place in the list";
 }
@@ -112,7 +113,8 @@ TEST(IdentifierTest, MembersHaveTheirFixedValues) {
         {static_cast<int>(TaskID::task_229), 80229},
         {static_cast<int>(SpecialBuildingID::更衣室), 40002},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.value, c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value, c.expected);
     EXPECT_EQ(EnumName(BuildingItemID::前厅前台2), "前厅前台2");
     EXPECT_EQ(EnumFromName<StudyItemID>("跨栏消耗"), StudyItemID::跨栏消耗);
     EXPECT_EQ(EnumCount<TaskID>(), 230);

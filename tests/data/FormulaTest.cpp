@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace Quillon;
-using Quillon::Testing::DataWorld;
 using Platform::LogCapture;
 using Platform::LogLevel;
+using Quillon::Testing::DataWorld;
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST_F(FormulaTest, ItemsLevelsAndResearchAddUpInTheRevenueFactor) {
 }
 
 TEST_F(FormulaTest, WorkSpeedFactorIsComputedInSinglePrecisionAndTruncated) {
-    rest.SetLevel(1); // base 10 s
+    rest.SetLevel(1);                // base 10 s
     Item("休息处效率1").SetLevel(1); // 10 %
     Staff("休息处员工").SetLevel(1); // 20 % at level 1
     EXPECT_EQ(rest.WorkSpeedBuffByStaff(), 20);
@@ -136,15 +136,14 @@ TEST_F(FormulaTest, PrerequisitesOfEveryKind) {
     };
     hall.SetLevel(2);
     const Case cases[] = {
-        {{0, "休息处Rank3", 99}, true},  // no condition whatever the rest says
-        {{3, "null", 99}, true},          // "null" is no condition either
-        {{1, "休息处Rank3", 0}, false},   // research not done
-        {{2, "前厅", 0}, true},           // built
-        {{2, "休息处", 0}, false},        // not built
-        {{3, "前厅", 2}, true},           // level reached
-        {{3, "前厅", 3}, false},
-        {{4, "", 1}, false},              // map level 0
-        {{7, "前厅", 0}, false},          // unknown kind
+        {{0, "休息处Rank3", 99}, true},                      // no condition whatever the rest says
+        {{3, "null", 99}, true},                             // "null" is no condition either
+        {{1, "休息处Rank3", 0}, false},                      // research not done
+        {{2, "前厅", 0}, true},                              // built
+        {{2, "休息处", 0}, false},                           // not built
+        {{3, "前厅", 2}, true},                              // level reached
+        {{3, "前厅", 3}, false},        {{4, "", 1}, false}, // map level 0
+        {{7, "前厅", 0}, false},                             // unknown kind
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.condition.IsAchieved(), c.achieved) << c.condition.Type << " " << c.condition.ID;

@@ -1,7 +1,7 @@
 // The game's typed layer over the stored settings: defaults of a fresh store, the bool and
 // double encodings, the mend for unreadable texts, and the absent-key delete error.
-#include "TempDir.h"
 #include "data/GameDataManager.h"
+#include "TempDir.h"
 #include "data/Serialization.h"
 #include "data/UserData.h"
 #include "platform/engine/Game.h"
@@ -24,7 +24,9 @@ using Quillon::Testing::TempDir;
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 struct GameDataTest : ::testing::Test {
     TempDir dir;
@@ -57,7 +59,8 @@ TEST_F(GameDataTest, FreshStoreAnswersTheGamesDefaultsAndWritesNothing) {
     EXPECT_EQ(data->GetInt(UserData::ResearcherNum, 1), 1);
     EXPECT_EQ(data->GetInt(std::string(UserData::BuildingLv) + "前厅"), 0);
     EXPECT_EQ(data->GetInt(UserData::MapLv), 0);
-    EXPECT_TRUE(SameBits(data->GetDouble(UserData::LastTime, now), now)) << "a date default reads back exactly";
+    EXPECT_TRUE(SameBits(data->GetDouble(UserData::LastTime, now), now))
+        << "a date default reads back exactly";
     EXPECT_FALSE(data->GetBool(std::string(UserData::GuideID) + "新手引导"));
     EXPECT_TRUE(data->GetBool(UserData::Vibrate, true));
     EXPECT_EQ(data->GetFloat("Volume", 0.5f), 0.5f);
@@ -100,7 +103,7 @@ const DoubleCase kDoubles[] = {
     {DBL_MAX, "1.7976931348623157e+308"},
     {1.0 / 3.0, "0.3333333333333333"},
     {46379.500011574074, "46379.50001157408"}, // an OLE date with seconds
-    {9007199254740993.0, "9007199254740992"},   // rounds at assignment; the text is exact
+    {9007199254740993.0, "9007199254740992"},  // rounds at assignment; the text is exact
     {-123456.789, "-123456.789"},
     {std::numeric_limits<double>::infinity(), "inf"},
     {-std::numeric_limits<double>::infinity(), "-inf"},
@@ -112,7 +115,8 @@ TEST_F(GameDataTest, DoublesReadBackExactlyFromShortestText) {
         EXPECT_EQ(data->GetString(UserData::Money), c.text);
         EXPECT_TRUE(SameBits(data->GetDouble(UserData::Money, 7), c.value)) << c.text;
         data->DeleteKey(UserData::Money);
-        EXPECT_TRUE(SameBits(data->GetDouble(UserData::Money, c.value), c.value)) << c.text << " as a default";
+        EXPECT_TRUE(SameBits(data->GetDouble(UserData::Money, c.value), c.value))
+            << c.text << " as a default";
     }
     data->SetDouble(UserData::Money, std::numeric_limits<double>::quiet_NaN());
     EXPECT_TRUE(std::isnan(data->GetDouble(UserData::Money, 7)));
@@ -126,7 +130,8 @@ std::string NumberedKey(std::size_t i) {
 }
 
 TEST_F(GameDataTest, DoublesSurviveARestart) {
-    for (std::size_t i = 0; i < std::size(kDoubles); ++i) data->SetDouble(NumberedKey(i), kDoubles[i].value);
+    for (std::size_t i = 0; i < std::size(kDoubles); ++i)
+        data->SetDouble(NumberedKey(i), kDoubles[i].value);
     Restart();
     for (std::size_t i = 0; i < std::size(kDoubles); ++i)
         EXPECT_TRUE(SameBits(data->GetDouble(NumberedKey(i)), kDoubles[i].value)) << kDoubles[i].text;

@@ -77,7 +77,8 @@ TEST(Serialization, ListOfRecordsRoundTrips) {
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].ID, "study_2");
     EXPECT_EQ(back[1].start, 0.1);
-    EXPECT_TRUE(json::parse("{}").get<Serialization<Running>>().ToList().empty()) << "a missing list is empty";
+    EXPECT_TRUE(json::parse("{}").get<Serialization<Running>>().ToList().empty())
+        << "a missing list is empty";
 }
 
 TEST(Serialization, WrongKindOfFieldIsAJsonError) {

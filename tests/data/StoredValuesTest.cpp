@@ -39,8 +39,15 @@ struct StoredValuesTest : ::testing::Test {
 
 TEST_F(StoredValuesTest, JsonNumbersOutsideTheirTypeAnswerTheDefault) {
     // Each text once stored under "Language" (an int) or as a stored map of ints or list of floats.
-    const char* languages[] = {"1e300", "-1e300", "2147483648", "-2147483649", "1.5", "95653333368933930.51",
-                               "18446744073709551615", "\"English\"", "true"};
+    const char* languages[] = {"1e300",
+                               "-1e300",
+                               "2147483648",
+                               "-2147483649",
+                               "1.5",
+                               "95653333368933930.51",
+                               "18446744073709551615",
+                               "\"English\"",
+                               "true"};
     for (const char* text : languages) {
         log.Clear();
         data->SetString("Language", text);
@@ -48,8 +55,8 @@ TEST_F(StoredValuesTest, JsonNumbersOutsideTheirTypeAnswerTheDefault) {
         EXPECT_TRUE(Reported("Language")) << text;
     }
     using Levels = Serialization<std::string, int>;
-    for (const char* text : {R"({"keys":["b"],"values":[95653333368933930.51,2]})", R"({"keys":["b"],"values":[1e19]})",
-                             R"({"keys":[1e300],"values":[1]})"}) {
+    for (const char* text : {R"({"keys":["b"],"values":[95653333368933930.51,2]})",
+                             R"({"keys":["b"],"values":[1e19]})", R"({"keys":[1e300],"values":[1]})"}) {
         data->SetString("Levels", text);
         EXPECT_TRUE(data->GetObject<Levels>("Levels").ToDictionary().empty()) << text;
     }
@@ -57,7 +64,8 @@ TEST_F(StoredValuesTest, JsonNumbersOutsideTheirTypeAnswerTheDefault) {
     EXPECT_TRUE(data->GetObject<Serialization<float>>("List").ToList().empty()) << "beyond a float's range";
     data->SetString("Kind", "1e300");
     EXPECT_EQ(data->GetObject<Platform::SettingType>("Kind", Platform::SettingType::String),
-              Platform::SettingType::String) << "an enumeration reads through its underlying type";
+              Platform::SettingType::String)
+        << "an enumeration reads through its underlying type";
 }
 
 TEST_F(StoredValuesTest, JsonNumbersThatFitReadAsTheirValue) {
@@ -68,7 +76,8 @@ TEST_F(StoredValuesTest, JsonNumbersThatFitReadAsTheirValue) {
     EXPECT_EQ(levels.at("前厅"), 2147483647);
     EXPECT_EQ(levels.at("休息处"), -2147483648);
     data->SetString("List", "{\"Data\":[3, 0.5, -3.4e38]}");
-    EXPECT_EQ(data->GetObject<Serialization<float>>("List").ToList(), (std::vector<float>{3.0f, 0.5f, -3.4e38f}));
+    EXPECT_EQ(data->GetObject<Serialization<float>>("List").ToList(),
+              (std::vector<float>{3.0f, 0.5f, -3.4e38f}));
     data->SetString("Research", R"({"Data":[{"ID":"x","Price":1e300,"BuildTime":5}]})");
     const auto research = data->GetObject<Serialization<StudyItemData>>("Research").ToList();
     ASSERT_EQ(research.size(), 1u) << "a record's own reader keeps the entry";
@@ -109,10 +118,14 @@ TEST_F(StoredValuesTest, AValueThatIsNotTheNumberAskedForIsReportedOnceAndKept) 
     for (const auto& c : cases) {
         data->SetInt("Lv", 0); // the game wrote the key last, then another build left this value
         log.Clear();
-        std::visit([&](const auto& value) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) store->SetString("Lv", value);
-            else store->SetFloat("Lv", value);
-        }, c.stored);
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                    store->SetString("Lv", value);
+                else
+                    store->SetFloat("Lv", value);
+            },
+            c.stored);
         data->SetInt("Other", 1); // an unrelated write clears nothing
         EXPECT_EQ(data->GetInt("Lv", 4), 4) << c.why;
         EXPECT_EQ(data->GetInt("Lv", 4), 4) << c.why;
@@ -138,7 +151,10 @@ TEST_F(StoredValuesTest, AValueThatIsNotTheNumberAskedForIsReportedOnceAndKept) 
 TEST(StoredRowsTest, RowsWhoseValueDisagreesWithTheirTypeKeepTheirValue) {
     TempDir dir;
     const std::string path = dir.File(Platform::SqliteSettingsStore::kFileName);
-    { Platform::SqliteSettingsStore create(path); create.SetInt("Seed", 1); }
+    {
+        Platform::SqliteSettingsStore create(path);
+        create.SetInt("Seed", 1);
+    }
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(raw,

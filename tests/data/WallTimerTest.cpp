@@ -1,11 +1,11 @@
 // Timers on stored local dates when the clock moves back or a save is dated ahead: elapsed time
 // is never negative, what is left never exceeds the job's length, a start ahead of the clock is
 // taken as now (and stored so), and nothing is paid twice.
+#include "data/WallTimer.h"
 #include "DataWorld.h"
 #include "ads/AdsManager.h"
 #include "core/Util.h"
 #include "data/UserData.h"
-#include "data/WallTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -58,7 +58,8 @@ TEST_F(WalletTest, SpendingHasNoFloorAndDiamondsNoCap) {
 // The vault has twelve levels; "next" used to stop at level 9, so levels 10 and 11 showed their
 // own capacity as the next one.
 TEST_F(WalletTest, NextCapacityIsTheNextLevelsUpToTheLastWhichShowsItsOwn) {
-    const std::pair<int, double> cases[] = {{1, 20000}, {9, 100000}, {10, 110000}, {11, 120000}, {12, 120000}};
+    const std::pair<int, double> cases[] = {
+        {1, 20000}, {9, 100000}, {10, 110000}, {11, 120000}, {12, 120000}};
     for (auto [level, next] : cases) {
         VaultAt(level);
         EXPECT_EQ(data.CurCapacity(), 10000.0 * level);
@@ -87,7 +88,8 @@ TEST(WalletCalendar, ANewDayIsADifferentDayOfTheMonth) {
     for (const Case& c : cases) {
         DataWorld w(Quillon::Testing::DataFixtureDir(), c.now);
         w.store().SetDouble(UserData::LastTime, Platform::OleDate::FromCivil(c.last));
-        EXPECT_EQ(w.data().BoolNewDays(), c.newDay) << c.last.day << " -> " << c.now.month << "/" << c.now.day;
+        EXPECT_EQ(w.data().BoolNewDays(), c.newDay)
+            << c.last.day << " -> " << c.now.month << "/" << c.now.day;
     }
 }
 

@@ -51,7 +51,8 @@ std::vector<Item> ItemsOfTheStartingBuildings() {
     for (const auto& row : table) {
         const std::string building = row.value("BuildingID", "");
         if (std::find(std::begin(kStarting), std::end(kStarting), building) == std::end(kStarting)) continue;
-        items.push_back({row.at("ID").get<std::string>(), building, static_cast<int>(row.at("Price").size())});
+        items.push_back(
+            {row.at("ID").get<std::string>(), building, static_cast<int>(row.at("Price").size())});
     }
     return items;
 }
@@ -60,20 +61,24 @@ std::vector<Item> ItemsOfTheStartingBuildings() {
 void SeedStore(const std::string& path) {
     SqliteSettingsStore store(path);
     store.SetInt("GuideID新手引导", 1);
-    for (const char* id : kStarting) store.SetInt(std::string("BuildingLv") + id, 1);
+    for (const char* id : kStarting)
+        store.SetInt(std::string("BuildingLv") + id, 1);
 }
 
 // Buys what is left to buy, a purchase every 0.1 s and a numbered report every 0.5 s, then waits
 // to be killed.
-std::string BuyingScript(const std::vector<Item>& items, const SqliteSettingsStore& store, const fs::path& reports) {
+std::string BuyingScript(const std::vector<Item>& items, const SqliteSettingsStore& store,
+                         const fs::path& reports) {
     std::string script = "add-money 1000000000000\n";
     int line = 0;
     for (const Item& item : items)
         for (int level = store.GetInt("BuildingItemLv" + item.id); level < item.maxLevel; ++level) {
             script += "buy-item " + item.id + "\nwait 0.1\n";
-            if (++line % 5 == 0) script += "report " + (reports / Numbered("r", line, ".json")).string() + "\n";
+            if (++line % 5 == 0)
+                script += "report " + (reports / Numbered("r", line, ".json")).string() + "\n";
         }
-    for (int i = 0; i < 20; ++i) script += "wait 0.5\nreport " + (reports / Numbered("w", i, ".json")).string() + "\n";
+    for (int i = 0; i < 20; ++i)
+        script += "wait 0.5\nreport " + (reports / Numbered("w", i, ".json")).string() + "\n";
     return script + "wait 3600\n";
 }
 
@@ -84,8 +89,8 @@ pid_t StartGame(const std::string& dataDir, const std::string& script, int seed)
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
     const std::string seedText = std::to_string(seed);
-    execl(QUILLON_EXE, QUILLON_EXE, "--headless", "--data-dir", dataDir.c_str(), "--script", script.c_str(), "--seed",
-          seedText.c_str(), static_cast<char*>(nullptr));
+    execl(QUILLON_EXE, QUILLON_EXE, "--headless", "--data-dir", dataDir.c_str(), "--script", script.c_str(),
+          "--seed", seedText.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -153,8 +158,8 @@ TEST(KillTest, ThirtyHardKillsLoseNothingAReportShowedAndDamageNoStore) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run << " ended by itself before the kill (status " << status
-                                         << ")";
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "run " << run << " ended by itself before the kill (status " << status << ")";
 
         EXPECT_EQ(IntegrityCheck(storePath), "ok") << "run " << run;
         SqliteSettingsStore store(storePath);
@@ -172,7 +177,8 @@ TEST(KillTest, ThirtyHardKillsLoseNothingAReportShowedAndDamageNoStore) {
     EXPECT_GE(compared, kKills / 2) << "most kills came after a report";
     SqliteSettingsStore store(storePath);
     int bought = 0;
-    for (const Item& item : items) bought += store.GetInt("BuildingItemLv" + item.id);
+    for (const Item& item : items)
+        bought += store.GetInt("BuildingItemLv" + item.id);
     EXPECT_GT(bought, 0) << "the runs bought something";
     std::cout << kKills << " kills, " << compared << " compared with a report, " << bought
               << " item levels bought in all\n";

@@ -28,8 +28,8 @@
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/levelup/Page_LevelUp.h"
-#include "ui/levelup/Page_LevelUp_Staff.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
+#include "ui/levelup/Page_LevelUp_Staff.h"
 #include "ui/treasury/Page_Treasury.h"
 #include "ui/unlock/Page_UnLockBuilding.h"
 #include "ui/unlock/Page_UnLockBuilding_QueueIsFull.h"
@@ -222,7 +222,8 @@ TEST_F(BuildingPanelsTest, HoldingTheItemButtonBuysLevelsAtTheRepeatPaceAndPaysT
     if (item.MaxLevel() >= total / 3) {
         ASSERT_FALSE(listener->rewards.empty());
         EXPECT_EQ(listener->rewards.front().first, 2);
-        EXPECT_EQ(listener->rewards.front().second, Record("喂食区").Reward2[1]) << "the first marker pays its own money";
+        EXPECT_EQ(listener->rewards.front().second, Record("喂食区").Reward2[1])
+            << "the first marker pays its own money";
     }
     // Reopening recomputes the bar from the stored levels and pays nothing more.
     const size_t paid = listener->rewards.size();
@@ -247,8 +248,8 @@ TEST_F(BuildingPanelsTest, MilestonesPayMoneyAtEachThirdAndDiamondsAtCompletionO
         int total;
         std::vector<std::pair<int, int>> paid; // kind and amount sent after each marker
     };
-    for (const Case& c : {Case{3, {third, twoThirds, done}}, Case{2, {third, done}},
-                          Case{6, {third, twoThirds, done}}}) {
+    for (const Case& c :
+         {Case{3, {third, twoThirds, done}}, Case{2, {third, done}}, Case{6, {third, twoThirds, done}}}) {
         listener->rewards.clear();
         page->TotalProgress = c.total;
         page->CurProgress = 0;
@@ -617,7 +618,7 @@ TEST_F(BuildingPanelsTest, EveryItemLevelOfTheFrontHallsRankTwoCountsOnceTowards
     }
     EXPECT_TRUE(boughtDesk) << "the rank has a desk item";
     const BuildingData& hall = Record("前厅");
-    EXPECT_EQ(listener->rewards, (std::vector<std::pair<int, int>>{{2, hall.Reward2[2]}, {2, hall.Reward3[2]},
-                                                                   {1, hall.Reward[2]}}))
+    EXPECT_EQ(listener->rewards, (std::vector<std::pair<int, int>>{
+                                     {2, hall.Reward2[2]}, {2, hall.Reward3[2]}, {1, hall.Reward[2]}}))
         << "two thirds in money and the completion in diamonds";
 }

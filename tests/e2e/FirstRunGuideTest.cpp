@@ -72,7 +72,8 @@ TEST(FirstRunGuide, FollowingThePointerFinishesItAndARestartPlaysNormally) {
             ++pointersSeen;
             ExpectPointerBesideItsLabel(game.game());
         }
-        if (GameEntry::Guide()->RunningStep() && GameEntry::UI()->GetUI<Page_Haoping>()) haopingOverAStep = true;
+        if (GameEntry::Guide()->RunningStep() && GameEntry::UI()->GetUI<Page_Haoping>())
+            haopingOverAStep = true;
         game.GuideTap();
     }
     ASSERT_TRUE(game.GuideComplete()) << "stuck at " << GameEntry::Guide()->RunningStepName();
@@ -88,7 +89,8 @@ TEST(FirstRunGuide, FollowingThePointerFinishesItAndARestartPlaysNormally) {
     EXPECT_GE(report["tutorial"]["stepsDone"].get<int>(), 12);
     EXPECT_EQ(report["buildingLevels"]["喂食区"], 1) << "the feeding area was built";
     EXPECT_TRUE(GameEntry::GM()->RevenueRunning());
-    auto* analytics = dynamic_cast<Platform::RecordingAnalytics*>(game.game().FindService<Platform::IAnalytics>());
+    auto* analytics =
+        dynamic_cast<Platform::RecordingAnalytics*>(game.game().FindService<Platform::IAnalytics>());
     ASSERT_NE(analytics, nullptr);
     int guideEvents = 0;
     for (const auto& e : analytics->events)

@@ -4,12 +4,13 @@
 // flights returns to where the player was before the first one.
 #include "TestGame.h"
 #include "camera/CameraManager.h"
+#include "core/LocalizationManager.h"
 #include "core/PanelRequests.h"
 #include "data/BuildingData.h"
 #include "data/BuildingItemData.h"
 #include "data/Progress.h"
-#include "data/UserData.h"
 #include "data/TaskData.h"
+#include "data/UserData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/scene/Camera.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
 #include "progression/GameManager.h"
+#include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
@@ -26,18 +28,16 @@
 #include "ui/kit/PanelKit.h"
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
-#include "progression/StudyManager.h"
 #include "ui/study/Page_Study.h"
 #include "ui/study/Page_StudyTanChuang.h"
 #include "ui/task/Page_Task.h"
 #include "ui/treasury/Page_Treasury.h"
 #include "ui/unlock/Page_UnLockBuilding.h"
 #include "ui/unlock/Page_UnLockBuilding_QueueIsFull.h"
-#include "world/BuildingBase.h"
 #include "visitors/DoggyManager.h"
+#include "world/BuildingBase.h"
 #include "world/MapManager.h"
 #include "world/markers/TipsManager.h"
-#include "core/LocalizationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,8 @@ TEST_F(PlayerExperienceTest, TheStageBarCountsClaimedOfAllTheStagesTasksAndPoint
     EXPECT_NE(panel->ReadyAnimation->FindDescendant("Image_ChestHand"), nullptr);
     panel->OnClickBaoxiang();
     EXPECT_EQ(GameEntry::Task()->CurStateID(), 2);
-    EXPECT_EQ(panel->Text_SmallTip->text, "0/" + std::to_string(GameEntry::Task()->GetStateTaskDatas().size()));
+    EXPECT_EQ(panel->Text_SmallTip->text,
+              "0/" + std::to_string(GameEntry::Task()->GetStateTaskDatas().size()));
 }
 
 TEST_F(PlayerExperienceTest, ADialogOpenedOverASheetHidesItAndTheSheetComesBackWhenItCloses) {
@@ -253,7 +254,8 @@ TEST_F(PlayerExperienceTest, AFillingVaultShowsFullAPausedIncomeAVaultDotAndOneT
     EXPECT_TRUE(hud->Image_TreasuryTip->activeSelf());
     EXPECT_NE(hud->Text_IcomeSpeed->text.find("/m paused"), std::string::npos) << hud->Text_IcomeSpeed->text;
     const auto& tips = PanelKit::ShownTips();
-    EXPECT_EQ(std::count(tips.begin(), tips.end(), std::string("金库已满提示")), 1) << "once, not every frame";
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), std::string("金库已满提示")), 1)
+        << "once, not every frame";
     EXPECT_EQ(GameEntry::UI()->GetAllTopUICount(), 0) << "the toast offers no advert";
 
     // Spending below the capacity clears the wall; filling again toasts again.

@@ -54,7 +54,8 @@ TEST(ProgressionScriptTest, BuyItemBuysTheNextLevelAtItsPrice) {
     ASSERT_FALSE(script->failed()) << script->error();
     EXPECT_EQ(item->Level(), 1);
     EXPECT_EQ(game.data().Money(), 1e9 - price);
-    for (int level = 1; level < item->MaxLevel(); ++level) ASSERT_FALSE(RunScript(game, "buy-item 前厅单价1\n")->failed());
+    for (int level = 1; level < item->MaxLevel(); ++level)
+        ASSERT_FALSE(RunScript(game, "buy-item 前厅单价1\n")->failed());
     script = RunScript(game, "buy-item 前厅单价1\n");
     EXPECT_NE(script->error().find("last level"), std::string::npos) << script->error();
     game.data().SetMoney(0);
@@ -70,9 +71,12 @@ TEST(ProgressionScriptTest, ACommandThatCannotBeDoneStopsTheScriptNamingIt) {
         const char* line;
         const char* why;
     } cases[] = {
-        {"study 没有这个研究", "no research"}, {"claim-task task_3", "cannot be claimed"},
-        {"stage-chest", "not ready"},          {"finish-study 前厅收益增加", "not running"},
-        {"study", "needs one record ID"},      {"buy-item 没有这个", "no upgrade item"},
+        {"study 没有这个研究", "no research"},
+        {"claim-task task_3", "cannot be claimed"},
+        {"stage-chest", "not ready"},
+        {"finish-study 前厅收益增加", "not running"},
+        {"study", "needs one record ID"},
+        {"buy-item 没有这个", "no upgrade item"},
         {"buy-item 喂食区单价1", "is not built"},
     };
     for (const auto& c : cases) {

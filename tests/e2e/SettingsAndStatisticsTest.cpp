@@ -2,17 +2,17 @@
 // with the pointer, and kept across a restart of the game.
 #include "TempDir.h"
 #include "TestGame.h"
-#include "core/AppPaths.h"
 #include "ads/SDKManager.h"
+#include "core/AppPaths.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
 #include "core/Util.h"
 #include "data/Statistics.h"
 #include "harness/WorldReport.h"
+#include "platform/store/SaveTransfer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
-#include "platform/store/SaveTransfer.h"
 #include "ui/InterfaceScale.h"
 #include "ui/SaveMove.h"
 #include "ui/UIManager.h"
@@ -74,7 +74,8 @@ TEST_F(SettingsGame, LanguageAndScaleChangeTheWholeInterfaceAtOnceAndSurviveARes
     const float before = Platform::Canvas::InterfaceScale(game.game());
     Press(std::string(kDialog) + "Row_Scale/Button_Choice3");
     EXPECT_FLOAT_EQ(before, 1.0f);
-    EXPECT_FLOAT_EQ(Platform::Canvas::InterfaceScale(game.game()), InterfaceScale::Factor(InterfaceScaleChoice::Large));
+    EXPECT_FLOAT_EQ(Platform::Canvas::InterfaceScale(game.game()),
+                    InterfaceScale::Factor(InterfaceScaleChoice::Large));
     const Page_SetUp* setup = GameEntry::UI()->GetUI<Page_SetUp>();
     EXPECT_EQ(setup->ScaleChoices[2].look->sprite, "Bt_jz_green") << "the chosen size shows chosen";
     EXPECT_EQ(setup->ScaleChoices[1].look->sprite, "Tab_Off");
@@ -84,7 +85,8 @@ TEST_F(SettingsGame, LanguageAndScaleChangeTheWholeInterfaceAtOnceAndSurviveARes
     game.Run(3.2);
     EXPECT_EQ(GameEntry::Localization()->curLanguage, SystemLanguage::ChineseTraditional);
     EXPECT_EQ(TextOf(kHudVault), "金庫");
-    EXPECT_FLOAT_EQ(Platform::Canvas::InterfaceScale(game.game()), InterfaceScale::Factor(InterfaceScaleChoice::Large));
+    EXPECT_FLOAT_EQ(Platform::Canvas::InterfaceScale(game.game()),
+                    InterfaceScale::Factor(InterfaceScaleChoice::Large));
     OpenSettings();
     setup = GameEntry::UI()->GetUI<Page_SetUp>();
     EXPECT_EQ(setup->LanguageChoices[2].look->sprite, "Bt_jz_green");
@@ -148,9 +150,11 @@ TEST_F(SettingsGame, StatisticsAfterAScriptedSessionAndAcrossARestart) {
     game.Run(0.6);
     const Page_Statistics* page = GameEntry::UI()->GetUI<Page_Statistics>();
     const std::vector<std::string> texts = Page_Statistics::RowTexts(Statistics::Read());
-    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(page->Values[i]->text, texts[i]) << Page_Statistics::RowKeys()[i];
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(page->Values[i]->text, texts[i]) << Page_Statistics::RowKeys()[i];
     EXPECT_TRUE(page->BuildingNames[1]->gameObject()->parent()->activeSelf());
-    EXPECT_FALSE(page->BuildingNames[2]->gameObject()->parent()->activeSelf()) << "two service buildings are built";
+    EXPECT_FALSE(page->BuildingNames[2]->gameObject()->parent()->activeSelf())
+        << "two service buildings are built";
 
     const double earned = stats["moneyEarned"];
     const double played = stats["secondsPlayed"];
@@ -204,9 +208,14 @@ TEST_F(SettingsGame, ADamagedSaveFileIsRefusedWithItsReason) {
 }
 
 TEST(StatisticsPage, PlayTimeReadsAtAGlance) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0s"}, {59.9, "59s"}, {61, "1m 1s"}, {3600, "1h 0m"}, {3 * 3600 + 12 * 60 + 5, "3h 12m"}, {2 * 86400 + 5 * 3600, "2d 5h"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Page_Statistics::PlayTime(seconds), text) << seconds;
+    const std::pair<double, const char*> cases[] = {{0, "0s"},
+                                                    {59.9, "59s"},
+                                                    {61, "1m 1s"},
+                                                    {3600, "1h 0m"},
+                                                    {3 * 3600 + 12 * 60 + 5, "3h 12m"},
+                                                    {2 * 86400 + 5 * 3600, "2d 5h"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Page_Statistics::PlayTime(seconds), text) << seconds;
 }
 
 } // namespace

@@ -18,7 +18,8 @@ struct ScriptNumbers : ::testing::Test {
     ScriptRunner* Run(const std::string& text) {
         auto* runner = game.scene().CreateGameObject("Script")->AddComponent<ScriptRunner>();
         runner->LoadText(text);
-        for (int frame = 0; frame < 10 && !runner->finished(); ++frame) game.Frame(1.0 / 60.0);
+        for (int frame = 0; frame < 10 && !runner->finished(); ++frame)
+            game.Frame(1.0 / 60.0);
         return runner;
     }
 };
@@ -28,13 +29,18 @@ TEST_F(ScriptNumbers, OutOfBoundsNumbersStopTheScriptNamingTheBounds) {
         const char* line;
         const char* bounds;
     } refused[] = {
-        {"wait nan", "from 0 to 31622400"},           {"wait inf", "from 0 to 31622400"},
-        {"wait -1", "from 0 to 31622400"},            {"wait 1e40", "from 0 to 31622400"},
-        {"wait", "one number"},                       {"time-scale 1e9", "from 0 to 1000"},
-        {"time-scale nan", "from 0 to 1000"},         {"time-scale -0.5", "from 0 to 1000"},
+        {"wait nan", "from 0 to 31622400"},
+        {"wait inf", "from 0 to 31622400"},
+        {"wait -1", "from 0 to 31622400"},
+        {"wait 1e40", "from 0 to 31622400"},
+        {"wait", "one number"},
+        {"time-scale 1e9", "from 0 to 1000"},
+        {"time-scale nan", "from 0 to 1000"},
+        {"time-scale -0.5", "from 0 to 1000"},
         {"advance-clock nan", "from -316224000 to 316224000"},
         {"advance-clock 1e30", "from -316224000 to 316224000"},
-        {"add-money nan", "amount"},                  {"add-money inf", "amount"},
+        {"add-money nan", "amount"},
+        {"add-money inf", "amount"},
     };
     for (const auto& c : refused) {
         const double scale = game.time().timeScale;

@@ -1,10 +1,10 @@
 // Research on the wall clock: slots, completion across restarts, one completion per frame,
 // finishing with diamonds and the stored running list.
+#include "progression/StudyManager.h"
 #include "TestGame.h"
 #include "core/Format.h"
 #include "core/PanelRequests.h"
 #include "platform/engine/Log.h"
-#include "progression/StudyManager.h"
 
 #include <gtest/gtest.h>
 

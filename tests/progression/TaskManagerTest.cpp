@@ -1,8 +1,8 @@
 // Staged tasks: the shown list, claiming, the stage chest and the go actions.
+#include "progression/TaskManager.h"
 #include "TestGame.h"
 #include "core/Component_Ex.h"
 #include "core/PanelRequests.h"
-#include "progression/TaskManager.h"
 
 #include <gtest/gtest.h>
 

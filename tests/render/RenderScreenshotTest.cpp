@@ -24,16 +24,20 @@ Px At(const PixelImage& image, float x, float y) {
 }
 
 bool Near(Px p, Px q, int tolerance = 6) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
 }
 
-int Brightness(Px p) { return (p.r + p.g + p.b) / 3; }
+int Brightness(Px p) {
+    return (p.r + p.g + p.b) / 3;
+}
 
 // Pixels inside `rect` that satisfy `test`.
 template <class Test> int Count(const PixelImage& image, const UiRect& rect, Test test) {
     int n = 0;
     for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); ++y) {
-        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x) n += test(At(image, x, y));
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x)
+            n += test(At(image, x, y));
     }
     return n;
 }
@@ -104,7 +108,6 @@ TEST_F(RenderScreenshot, WorldLandsWhereTheCameraProjectsIt) {
     ASSERT_TRUE(camera.IsVisible({-2.5f, 2.9f, 2.5f}));
     const Px roofPx = At(shot, roof.x, roof.y);
     EXPECT_GT(roofPx.r, roofPx.g + 40) << roofPx.r << "," << roofPx.g << "," << roofPx.b;
-
 }
 
 TEST_F(RenderScreenshot, BlobShadowsDarkenTheLawn) {
@@ -119,7 +122,8 @@ TEST_F(RenderScreenshot, BlobShadowsDarkenTheLawn) {
     const glm::vec3 centre = camera.WorldToScreen(spot);
     const glm::vec3 edge = camera.WorldToScreen(spot + glm::vec3(0.9f, 0, 0));
     const glm::vec3 lawn = camera.WorldToScreen(spot + glm::vec3(3.0f, 0, 0));
-    const Px lawnPx = At(shot, lawn.x, lawn.y), centrePx = At(shot, centre.x, centre.y), edgePx = At(shot, edge.x, edge.y);
+    const Px lawnPx = At(shot, lawn.x, lawn.y), centrePx = At(shot, centre.x, centre.y),
+             edgePx = At(shot, edge.x, edge.y);
     EXPECT_GT(lawnPx.g, lawnPx.r);
     EXPECT_GT(lawnPx.g, lawnPx.b);
     // Darkest in the middle, fading out towards the rim.
@@ -156,7 +160,8 @@ TEST_F(RenderScreenshot, UnknownMeshesAreReportedOnceAndSkipped) {
     LogCapture log;
     Renderer& r = *renderer_;
     r.BeginFrame();
-    for (int i = 0; i < 3; ++i) r.World().Submit(9999, glm::mat4(1.0f));
+    for (int i = 0; i < 3; ++i)
+        r.World().Submit(9999, glm::mat4(1.0f));
     r.RenderFrame();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_FALSE(r.World().HasMesh(9999));

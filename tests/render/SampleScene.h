@@ -6,8 +6,8 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "platform/scene/MeshData.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/MeshData.h"
 
 namespace Quillon::Platform::Sample {
 

@@ -9,7 +9,8 @@ TEST(SpriteAtlas, ReadsSpritesAndTheirTextureCoordinates) {
     std::vector<std::string> errors;
     const auto sprites = SpriteAtlas::ParseSprites(
         R"({"sprites":{"Coin":{"x":0,"y":0,"w":64,"h":32},
-            "Bt_jz_green":{"x":64,"y":32,"w":64,"h":96,"border":{"l":20,"t":20,"r":20,"b":24}}}})", 128, 128, errors);
+            "Bt_jz_green":{"x":64,"y":32,"w":64,"h":96,"border":{"l":20,"t":20,"r":20,"b":24}}}})",
+        128, 128, errors);
     EXPECT_TRUE(errors.empty());
     ASSERT_EQ(sprites.size(), 2u);
     const Sprite& coin = sprites.at("Coin");
@@ -31,7 +32,8 @@ TEST(SpriteAtlas, BadEntriesAreReportedAndSkipped) {
             "Text":{"x":"0","y":0,"w":8,"h":8},
             "Negative":{"x":-1,"y":0,"w":8,"h":8},
             "Huge":{"x":0,"y":0,"w":1e30,"h":8},
-            "FatBorder":{"x":0,"y":0,"w":8,"h":8,"border":{"l":6,"r":6}}}})", 64, 64, errors);
+            "FatBorder":{"x":0,"y":0,"w":8,"h":8,"border":{"l":6,"r":6}}}})",
+        64, 64, errors);
     EXPECT_EQ(sprites.size(), 2u); // Good, and FatBorder without its border
     EXPECT_FALSE(sprites.at("FatBorder").HasBorder());
     EXPECT_EQ(errors.size(), 6u);

@@ -28,7 +28,8 @@ protected:
         std::vector<std::string> out;
         for (const TextLine& line : block.lines) {
             std::string text;
-            for (const TextRun& run : line.runs) text += run.text;
+            for (const TextRun& run : line.runs)
+                text += run.text;
             out.push_back(text);
         }
         return out;
@@ -64,7 +65,8 @@ TEST_F(TextLayoutTest, UnknownOrBrokenTagsStayAsText) {
     TextStyle style = Style();
     for (const char* text : {"<unknown>", "a < b", "<color=notacolour>x", "<size=big>y"}) {
         std::string shown;
-        for (const auto& c : TextLayout::Parse(text, style)) shown += static_cast<char>(c.c);
+        for (const auto& c : TextLayout::Parse(text, style))
+            shown += static_cast<char>(c.c);
         EXPECT_EQ(shown, text);
     }
     style.richText = false;
@@ -75,22 +77,27 @@ TEST_F(TextLayoutTest, ParsesColourForms) {
     const struct {
         const char* text;
         glm::vec4 colour;
-    } cases[] = {{"#fff", {1, 1, 1, 1}}, {"#FF000080", {1, 0, 0, 128 / 255.0f}}, {"Red", {1, 0, 0, 1}},
-                 {"#00ff00", {0, 1, 0, 1}}, {"orange", {1, 165 / 255.0f, 0, 1}}};
+    } cases[] = {{"#fff", {1, 1, 1, 1}},
+                 {"#FF000080", {1, 0, 0, 128 / 255.0f}},
+                 {"Red", {1, 0, 0, 1}},
+                 {"#00ff00", {0, 1, 0, 1}},
+                 {"orange", {1, 165 / 255.0f, 0, 1}}};
     for (const auto& c : cases) {
         glm::vec4 out;
         ASSERT_TRUE(TextLayout::ParseColour(c.text, out)) << c.text;
         EXPECT_EQ(out, c.colour) << c.text;
     }
     glm::vec4 out;
-    for (const char* bad : {"", "#12", "#GGGGGG", "ultraviolet", "#1234567"}) EXPECT_FALSE(TextLayout::ParseColour(bad, out));
+    for (const char* bad : {"", "#12", "#GGGGGG", "ultraviolet", "#1234567"})
+        EXPECT_FALSE(TextLayout::ParseColour(bad, out));
 }
 
 TEST_F(TextLayoutTest, WrapsLatinAtSpacesAndChineseBetweenCharacters) {
     const float wordWidth = Width("Income Level");
     auto block = TextLayout::Layout(*fonts_, "Income Level Income Level", Style(), wordWidth + 5);
     EXPECT_EQ(Lines(block), (std::vector<std::string>{"Income Level", "Income Level"}));
-    for (const TextLine& line : block.lines) EXPECT_LE(line.width, wordWidth + 5);
+    for (const TextLine& line : block.lines)
+        EXPECT_LE(line.width, wordWidth + 5);
 
     const float cjk = Width("狗狗训练");
     block = TextLayout::Layout(*fonts_, "狗狗训练中心升级", Style(), cjk + 1);
@@ -108,7 +115,8 @@ TEST_F(TextLayoutTest, AWordLongerThanTheBoxIsCutRatherThanLost) {
     const auto block = TextLayout::Layout(*fonts_, "Supercalifragilistic", Style(), Width("Super"));
     EXPECT_GT(block.lines.size(), 2u);
     std::string joined;
-    for (const auto& l : Lines(block)) joined += l;
+    for (const auto& l : Lines(block))
+        joined += l;
     EXPECT_EQ(joined, "Supercalifragilistic");
 }
 
@@ -125,11 +133,14 @@ TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
     style.bestFit = true;
     style.minSize = 8;
     const float boxW = Width("Income Level") * 1.2f, boxH = 30;
-    const auto block = TextLayout::Layout(*fonts_, "Income Level Income Level Income Level", style, boxW, boxH);
+    const auto block =
+        TextLayout::Layout(*fonts_, "Income Level Income Level Income Level", style, boxW, boxH);
     EXPECT_LT(block.fontSize, 40.0f);
     EXPECT_LE(block.size.y, boxH + 0.5f);
     style.minSize = 30; // cannot fit: stops at the minimum
-    EXPECT_EQ(TextLayout::Layout(*fonts_, "Income Level Income Level Income Level", style, boxW, boxH).fontSize, 30.0f);
+    EXPECT_EQ(
+        TextLayout::Layout(*fonts_, "Income Level Income Level Income Level", style, boxW, boxH).fontSize,
+        30.0f);
 }
 
 TEST_F(TextLayoutTest, CharactersMissingFromTheCorpusAreBakedOnTheNextRebuild) {
@@ -185,7 +196,8 @@ TEST(BoldCjkFaceTest, BakedOnlyForDrawnBoldCharactersOfACjkLanguage) {
     EXPECT_TRUE(fonts.Pick(20, true).font->FindGlyphNoFallback(0x5347));
     EXPECT_TRUE(fonts.Pick(20, true).font->FindGlyphNoFallback(0x4E2D)); // still there, from Droid
     // The atlas's copies of the font files are gone once it is built, pointers included.
-    for (const ImFontConfig& cfg : atlas.ConfigData) EXPECT_EQ(cfg.FontData, nullptr);
+    for (const ImFontConfig& cfg : atlas.ConfigData)
+        EXPECT_EQ(cfg.FontData, nullptr);
     // A rebuild that does not come through the library must not read the freed bytes (the
     // sanitizer build reports it if it does); the library's own rebuild starts afresh anyway.
     EXPECT_FALSE(atlas.Build());

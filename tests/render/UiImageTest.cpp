@@ -23,10 +23,14 @@ std::string WriteTestAtlas() {
         for (int x = 0; x < 96; ++x) {
             std::uint8_t* p = image.At(x, y);
             const bool frameEdge = x >= 64 && (x < 72 || x >= 88 || y < 8 || y >= 24);
-            if (x < 32) p[0] = 255;
-            else if (x < 64) p[2] = 255;
-            else if (frameEdge) p[0] = p[1] = p[2] = 255;
-            else p[1] = 255; // green middle
+            if (x < 32)
+                p[0] = 255;
+            else if (x < 64)
+                p[2] = 255;
+            else if (frameEdge)
+                p[0] = p[1] = p[2] = 255;
+            else
+                p[1] = 255; // green middle
             p[3] = 255;
         }
     }
@@ -37,7 +41,9 @@ std::string WriteTestAtlas() {
     return dir.string();
 }
 
-int Channel(const PixelImage& image, int x, int y, int c) { return image.At(x, y)[c]; }
+int Channel(const PixelImage& image, int x, int y, int c) {
+    return image.At(x, y)[c];
+}
 
 TEST(UiImages, SpritesDrawTintedGreyedFilledAndSliced) {
     auto r = OpenRenderer(SampleOptions());
@@ -91,8 +97,8 @@ TEST(UiImages, SpritesDrawTintedGreyedFilledAndSliced) {
     EXPECT_NEAR(Channel(shot, 450, 50, 0), 128, 3);
     // Nine slices: the border keeps its 8 pixels however wide the frame is stretched.
     EXPECT_EQ(Channel(shot, 3, 250, 1), 255);
-    EXPECT_EQ(Channel(shot, 3, 250, 0), 255);   // white left border
-    EXPECT_EQ(Channel(shot, 12, 250, 0), 0);    // green middle starts right after it
+    EXPECT_EQ(Channel(shot, 3, 250, 0), 255); // white left border
+    EXPECT_EQ(Channel(shot, 12, 250, 0), 0);  // green middle starts right after it
     EXPECT_EQ(Channel(shot, 12, 250, 1), 255);
     EXPECT_EQ(Channel(shot, 396, 250, 0), 255); // white right border
     EXPECT_EQ(Channel(shot, 200, 204, 0), 255); // white top border

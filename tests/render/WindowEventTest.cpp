@@ -13,7 +13,9 @@ using Testing::OpenRenderer;
 using Testing::SampleOptions;
 using Type = WindowEvent::Type;
 
-void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+void Push(SDL_Event e) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
@@ -58,8 +60,9 @@ TEST(WindowEvents, SdlEventsBecomePlainEventsInPixels) {
 
     const WindowEventList& events = r->PollEvents();
     std::vector<Type> types;
-    for (const WindowEvent& e : events) types.push_back(e.type);
-    const std::vector<Type> expected{Type::MouseDown, Type::FingerDown, Type::MouseWheel,
+    for (const WindowEvent& e : events)
+        types.push_back(e.type);
+    const std::vector<Type> expected{Type::MouseDown, Type::FingerDown,  Type::MouseWheel,
                                      Type::FocusLost, Type::FocusGained, Type::KeyDown};
     ASSERT_EQ(types, expected);
     EXPECT_FLOAT_EQ(events[0].x, 100 * scale);
@@ -81,7 +84,8 @@ TEST(WindowEvents, QuitIsReportedAndRemembered) {
     quit.type = SDL_QUIT;
     Push(quit);
     bool quitSeen = false;
-    for (const WindowEvent& e : r->PollEvents()) quitSeen |= e.type == Type::Quit;
+    for (const WindowEvent& e : r->PollEvents())
+        quitSeen |= e.type == Type::Quit;
     EXPECT_TRUE(quitSeen);
     EXPECT_TRUE(r->GetWindow().QuitRequested());
 }
@@ -92,7 +96,8 @@ TEST(WindowEvents, AResizedWindowRendersAtItsNewSize) {
     SDL_SetWindowSize(r->GetWindow().Handle(), 600, 900);
     bool resized = false;
     for (int i = 0; i < 100 && !resized; ++i) {
-        for (const WindowEvent& e : r->PollEvents()) resized |= e.type == Type::Resized && e.width == 600;
+        for (const WindowEvent& e : r->PollEvents())
+            resized |= e.type == Type::Resized && e.width == 600;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(resized);

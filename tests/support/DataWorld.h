@@ -16,7 +16,9 @@
 
 namespace Quillon::Testing {
 
-inline std::string DataFixtureDir() { return std::string(QUILLON_FIXTURES_DIR) + "/data"; }
+inline std::string DataFixtureDir() {
+    return std::string(QUILLON_FIXTURES_DIR) + "/data";
+}
 
 class DataWorld {
 public:

@@ -5,11 +5,11 @@
 #include "core/GameWorld.h"
 #include "data/DataManager.h"
 #include "data/GameDataManager.h"
+#include "harness/GuideScriptCommands.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Input.h"
 #include "platform/scene/ScriptedPointer.h"
 #include "platform/store/MemorySettingsStore.h"
-#include "harness/GuideScriptCommands.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 // The guide runner and its completing steps, in a whole game from the first launch.
+#include "tutorial/GuideManager.h"
 #include "PanelTestSupport.h"
 #include "TestGame.h"
 #include "core/EventManager.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
 #include "progression/GameManager.h"
-#include "tutorial/GuideManager.h"
 #include "tutorial/GuideSteps.h"
 #include "tutorial/steps/CompleteGuide.h"
 

@@ -37,7 +37,8 @@ TEST(Collection, TheAlbumShowsTheCoatsAndPaysEachMilestoneOnce) {
     for (int i = 0; i < 30; ++i)
         DogCollection::AddServed(golden);
     Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
-    ASSERT_FALSE(Platform::UiTestDriver::Click(game.game(), Platform::UiTestDriver::Find(root, "Button_Calendar")));
+    ASSERT_FALSE(
+        Platform::UiTestDriver::Click(game.game(), Platform::UiTestDriver::Find(root, "Button_Calendar")));
     game.Run(0.8);
     auto* album = GameEntry::UI()->GetUI<Page_Collection>();
     ASSERT_NE(album, nullptr);

@@ -1,9 +1,9 @@
 // The daily check-in: one claim a calendar day, the cycle moving on across midnight and
 // restarts, day 7's reward and a fresh cycle after it.
+#include "progression/DailyBonus.h"
 #include "TestGame.h"
 #include "core/EventManager.h"
 #include "platform/ui/UiTestDriver.h"
-#include "progression/DailyBonus.h"
 #include "ui/UIManager.h"
 #include "ui/bonus/Page_DailyBonus.h"
 

@@ -1,12 +1,12 @@
 // The lucky wheel: the spin lands on the drawn segment and pays it, a spin drawn before the game
 // ended is paid at the next start, one free spin a day and a few more for an advertisement.
+#include "progression/LuckySpin.h"
 #include "TestGame.h"
 #include "ads/AdsManager.h"
 #include "ads/SDKManager.h"
 #include "ads/services/InstantAdProvider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
-#include "progression/LuckySpin.h"
 #include "progression/Rewards.h"
 #include "ui/UIManager.h"
 #include "ui/bonus/Page_LuckySpin.h"

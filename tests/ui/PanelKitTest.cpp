@@ -52,9 +52,15 @@ TEST(PanelKitDefs, ALabelDefBuildsWhatThePositionalCallBuilt) {
     KitWorld w;
     const auto* old = Label(w.canvas, "Old", "12", 36, {0.0f, 1.0f}, {300, 60}, {20, -40}, kInkSoft,
                             TextAnchor::MiddleLeft, true);
-    const auto* def = Label(w.canvas, {.name = "New", .text = "12", .fontSize = 36, .anchor = {0.0f, 1.0f},
-                                       .size = {300, 60}, .pos = {20, -40}, .color = kInkSoft,
-                                       .align = TextAnchor::MiddleLeft, .bold = true});
+    const auto* def = Label(w.canvas, {.name = "New",
+                                       .text = "12",
+                                       .fontSize = 36,
+                                       .anchor = {0.0f, 1.0f},
+                                       .size = {300, 60},
+                                       .pos = {20, -40},
+                                       .color = kInkSoft,
+                                       .align = TextAnchor::MiddleLeft,
+                                       .bold = true});
     ExpectSameText(old, def);
 
     const auto* plainOld = Label(w.canvas, "Plain", "x", 44, {0.5f, 0.5f}, {400, 80});
@@ -84,8 +90,8 @@ TEST(PanelKitDefs, LooksSetBoldColourAndOutline) {
         EXPECT_EQ(label->wrap, c.wrap);
     }
     // The HUD's outline thins on small labels; a colour given wins over the look's default.
-    const auto* small = Label(w.canvas, {.name = "S", .fontSize = 30, .color = Palette::Gold,
-                                         .look = LabelLook::Outlined});
+    const auto* small =
+        Label(w.canvas, {.name = "S", .fontSize = 30, .color = Palette::Gold, .look = LabelLook::Outlined});
     EXPECT_EQ(small->outlineWidth, 3.0f);
     EXPECT_EQ(small->minFontSize, 15.0f);
     EXPECT_EQ(small->color, Palette::Gold);
@@ -117,14 +123,20 @@ TEST(PanelKitDefs, PicturesTakeTheirDrawingFromTheAtlasOrTheTypeAsked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.atlas);
-        const auto* image = Picture(w.canvas, {.name = "P", .sprite = "Icon", .atlas = c.atlas, .type = c.type});
+        const auto* image =
+            Picture(w.canvas, {.name = "P", .sprite = "Icon", .atlas = c.atlas, .type = c.type});
         EXPECT_EQ(image->type, c.drawn);
         EXPECT_EQ(image->preserveAspect, c.aspect);
         EXPECT_FALSE(image->raycastTarget);
     }
-    const auto* old = Picture(w.canvas, "Old", "IconAtlas", "Icon_金库", {0.5f, 1.0f}, {130, 130}, {-440, 520});
-    const auto* def = Picture(w.canvas, {.name = "New", .sprite = "Icon_金库", .atlas = "IconAtlas",
-                                         .anchor = {0.5f, 1.0f}, .size = {130, 130}, .pos = {-440, 520}});
+    const auto* old =
+        Picture(w.canvas, "Old", "IconAtlas", "Icon_金库", {0.5f, 1.0f}, {130, 130}, {-440, 520});
+    const auto* def = Picture(w.canvas, {.name = "New",
+                                         .sprite = "Icon_金库",
+                                         .atlas = "IconAtlas",
+                                         .anchor = {0.5f, 1.0f},
+                                         .size = {130, 130},
+                                         .pos = {-440, 520}});
     ExpectSamePlace(old->gameObject(), def->gameObject());
     EXPECT_EQ(old->type, def->type);
     EXPECT_TRUE(Picture(w.canvas, {.name = "Hit", .sprite = "Icon", .raycast = true})->raycastTarget);

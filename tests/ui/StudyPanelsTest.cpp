@@ -1,5 +1,6 @@
 // The research panels over the shipped content: opened from the HUD, a research started and
 // finished for diamonds, and the refusals (money, diamonds, every researcher busy).
+#include "ui/study/StudyPanels.h"
 #include "HudTestSupport.h"
 #include "core/PanelRequests.h"
 #include "core/Util.h"
@@ -13,7 +14,6 @@
 #include "ui/study/Page_StudyBuildItem.h"
 #include "ui/study/Page_StudyItem.h"
 #include "ui/study/Page_StudyTanChuang.h"
-#include "ui/study/StudyPanels.h"
 #include "ui/unlock/Page_UnLockBuilding_QueueIsFull.h"
 
 #include <gtest/gtest.h>

@@ -204,8 +204,9 @@ TEST(UIManager, APopUpOpenedOverAnotherHidesItUntilItClosesAndTheHiddenOneCatche
     EXPECT_TRUE(below->gameObject()->activeSelf());
     EXPECT_TRUE(below->m_HandleAble);
     EXPECT_EQ(w.ui->CoveredBy(below), nullptr);
-    EXPECT_EQ(PanelLog(), (Log{"Page_TestHud close", "Page_TestDialog show", "Page_TestDialog event RefreshDataUI",
-                               "Page_TestDialog event RefreshBuildingUI"}));
+    EXPECT_EQ(PanelLog(),
+              (Log{"Page_TestHud close", "Page_TestDialog show", "Page_TestDialog event RefreshDataUI",
+                   "Page_TestDialog event RefreshBuildingUI"}));
 }
 
 TEST(UIManager, ACoveringPopUpThatHandsOverToAnotherKeepsThePanelBelowHidden) {
@@ -232,7 +233,8 @@ TEST(UIManager, ACoveringPopUpThatHandsOverToAnotherKeepsThePanelBelowHidden) {
     w.ui->OpenUI<Page_TestDialog>(UILevel::PopUp);
     PanelLog().clear();
     w.ui->CloseAllUI();
-    for (const std::string& line : PanelLog()) EXPECT_EQ(line.find(" show"), std::string::npos) << line;
+    for (const std::string& line : PanelLog())
+        EXPECT_EQ(line.find(" show"), std::string::npos) << line;
 }
 
 } // namespace

@@ -16,9 +16,9 @@
 #include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
 #include "world/Equipments.h"
-#include "world/PropAnimation.h"
 #include "world/MapManager.h"
 #include "world/PointManager.h"
+#include "world/PropAnimation.h"
 #include "world/markers/HeadTips.h"
 
 #include <gtest/gtest.h>

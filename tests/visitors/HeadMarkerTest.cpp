@@ -28,8 +28,8 @@ namespace {
 
 // A tutorial that never ends by itself: the test decides when it is done.
 void HoldTutorial(TestGame& game) {
-    ASSERT_TRUE(Platform::TreeLibrary::Of(game.game()).Add(
-        "新手引导", R"({"name": "新手引导", "root": {"type": "Sequence", "children": [
+    ASSERT_TRUE(Platform::TreeLibrary::Of(game.game())
+                    .Add("新手引导", R"({"name": "新手引导", "root": {"type": "Sequence", "children": [
             {"type": "CompleteGuide", "fields": {"CompleteByEvent": true}}]}})"));
 }
 
@@ -88,8 +88,9 @@ TEST_F(QuietCentre, MoodsPopForOneAndAHalfSecondsOfRealTime) {
         EmojiType mood;
         const char* sprite;
     };
-    for (const Case& c : {Case{EmojiType::chenggong, "Img_zy_chenggong"}, Case{EmojiType::kaixin, "Img_zy_kaixin"},
-                          Case{EmojiType::shengqi, "Img_zy_shengqi"}, Case{EmojiType::xinsui, "Img_zy_xinsui"}}) {
+    for (const Case& c :
+         {Case{EmojiType::chenggong, "Img_zy_chenggong"}, Case{EmojiType::kaixin, "Img_zy_kaixin"},
+          Case{EmojiType::shengqi, "Img_zy_shengqi"}, Case{EmojiType::xinsui, "Img_zy_xinsui"}}) {
         game.game().time().timeScale = 3.0; // the bubble keeps real time in a sped-up game
         dog->ShowEmoji(c.mood);
         EXPECT_TRUE(dog->_tips->EmojiShown()) << c.sprite;

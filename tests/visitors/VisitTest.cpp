@@ -182,7 +182,8 @@ TEST(VisitTest, DogsUseEveryUnlockedStationOfTheParkAndFreeEachOne) {
         for (EquipmentBase* station : building->Equipments) {
             if (!station->IsUnlock) continue;
             EXPECT_TRUE(used.count(station)) << id << " station " << station->Index << " was never used";
-            EXPECT_LT(longestClaim[station], 60.0) << id << " station " << station->Index << " is held for good";
+            EXPECT_LT(longestClaim[station], 60.0)
+                << id << " station " << station->Index << " is held for good";
         }
     }
 }

@@ -13,8 +13,8 @@ namespace Quillon::Tools {
 
 namespace {
 
-constexpr int kPadding = 2;      // transparent-or-extruded pixels around each sprite
-constexpr int kMaxSide = 2048;   // every GLES 3.0 device can sample this
+constexpr int kPadding = 2;    // transparent-or-extruded pixels around each sprite
+constexpr int kMaxSide = 2048; // every GLES 3.0 device can sample this
 
 struct Picture {
     int w = 0, h = 0;
@@ -29,8 +29,10 @@ uint64_t Fnv1a(const std::vector<uint8_t>& bytes, int w, int h) {
         hash *= 1099511628211ull;
     };
     for (int v : {w, h})
-        for (int i = 0; i < 4; ++i) mix(static_cast<uint8_t>(v >> (8 * i)));
-    for (uint8_t b : bytes) mix(b);
+        for (int i = 0; i < 4; ++i)
+            mix(static_cast<uint8_t>(v >> (8 * i)));
+    for (uint8_t b : bytes)
+        mix(b);
     return hash;
 }
 
@@ -52,7 +54,8 @@ bool Pack(std::vector<stbrp_rect>& rects, int& width, int& height) {
     for (int w = 64; w <= kMaxSide; w *= 2)
         for (int h = w / 2; h <= w; h *= 2)
             if (h >= 64) sizes.push_back({w, h});
-    std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) { return a.first * a.second < b.first * b.second; });
+    std::stable_sort(sizes.begin(), sizes.end(),
+                     [](auto a, auto b) { return a.first * a.second < b.first * b.second; });
     for (auto [w, h] : sizes) {
         std::vector<stbrp_node> nodes(static_cast<size_t>(w));
         stbrp_context ctx;
@@ -113,21 +116,23 @@ bool AtlasSheet::Add(SpriteJob job) {
 
 AtlasResult WriteAtlas(const AtlasSheet& sheet, const std::string& outDir, const std::string& looseDir) {
     AtlasResult result;
-    std::vector<Picture> pictures;           // unique pictures
-    std::vector<size_t> pictureOfJob;        // job index -> picture index
+    std::vector<Picture> pictures;    // unique pictures
+    std::vector<size_t> pictureOfJob; // job index -> picture index
     std::map<uint64_t, std::vector<size_t>> byHash;
     for (const SpriteJob& job : sheet.jobs) {
         Picture pic = Render(job);
         size_t found = pictures.size();
         for (size_t candidate : byHash[pic.hash])
-            if (pictures[candidate].w == pic.w && pictures[candidate].h == pic.h && pictures[candidate].rgba == pic.rgba)
+            if (pictures[candidate].w == pic.w && pictures[candidate].h == pic.h &&
+                pictures[candidate].rgba == pic.rgba)
                 found = candidate;
         if (found == pictures.size()) {
             byHash[pic.hash].push_back(found);
             pictures.push_back(std::move(pic));
         }
         pictureOfJob.push_back(found);
-        if (job.loose && !WritePng(looseDir + "/" + job.name + ".png", job.width, job.height, pictures[found].rgba)) {
+        if (job.loose &&
+            !WritePng(looseDir + "/" + job.name + ".png", job.width, job.height, pictures[found].rgba)) {
             result.error = "cannot write loose sprite " + job.name;
             return result;
         }
@@ -140,7 +145,8 @@ AtlasResult WriteAtlas(const AtlasSheet& sheet, const std::string& outDir, const
         rects[i].h = pictures[i].h + 2 * kPadding;
     }
     if (!Pack(rects, result.width, result.height)) {
-        result.error = "sprites of " + sheet.name + " do not fit into " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide);
+        result.error = "sprites of " + sheet.name + " do not fit into " + std::to_string(kMaxSide) + "x" +
+                       std::to_string(kMaxSide);
         return result;
     }
 

@@ -17,9 +17,9 @@ using Json = nlohmann::json;
 const std::vector<std::pair<std::string, Building>>& BuildingNames() {
     static const std::vector<std::pair<std::string, Building>> names = {
         {"前厅", Building::FrontHall}, {"休息处", Building::RestArea}, {"喂食区", Building::Feeding},
-        {"体检处", Building::CheckUp},  {"绕桩", Building::Poles},      {"跨栏", Building::Hurdle},
-        {"A型障碍", Building::AFrame},  {"独木桥", Building::Bridge},   {"游泳", Building::Swimming},
-        {"隧道", Building::Tunnel},     {"飞盘", Building::Frisbee},    {"金库", Building::Vault},
+        {"体检处", Building::CheckUp}, {"绕桩", Building::Poles},      {"跨栏", Building::Hurdle},
+        {"A型障碍", Building::AFrame}, {"独木桥", Building::Bridge},   {"游泳", Building::Swimming},
+        {"隧道", Building::Tunnel},    {"飞盘", Building::Frisbee},    {"金库", Building::Vault},
     };
     return names;
 }
@@ -30,8 +30,12 @@ const std::vector<std::pair<std::string, Building>>& SpecialNames() {
     return names;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+bool Contains(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
 
 std::string Lower(std::string s) {
     for (char& c : s)
@@ -61,12 +65,14 @@ std::vector<std::string> TextList(const Json& row, const char* key) {
     std::vector<std::string> out;
     auto it = row.find(key);
     if (it == row.end() || !it->is_array()) return out;
-    for (const Json& v : *it) out.push_back(v.is_string() ? v.get<std::string>() : std::string());
+    for (const Json& v : *it)
+        out.push_back(v.is_string() ? v.get<std::string>() : std::string());
     return out;
 }
 
 // The rows of one table, or nothing (with a note) when the file is missing or broken.
-std::optional<Json> ReadTable(const std::string& contentDir, const std::string& table, std::vector<std::string>& notes) {
+std::optional<Json> ReadTable(const std::string& contentDir, const std::string& table,
+                              std::vector<std::string>& notes) {
     const std::string path = contentDir + "/JsonData/" + table + ".json";
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -90,10 +96,12 @@ std::string Suffix(const std::string& id, Building b) {
 
 std::pair<StudyKind, int> StudyKindOf(const std::string& id, Building b, int studyType) {
     const std::string rest = Suffix(id, b);
-    if (StartsWith(rest, "Rank") && rest.size() > 4 && rest[4] >= '0' && rest[4] <= '9') return {StudyKind::RankUp, rest[4] - '0'};
+    if (StartsWith(rest, "Rank") && rest.size() > 4 && rest[4] >= '0' && rest[4] <= '9')
+        return {StudyKind::RankUp, rest[4] - '0'};
     if (Contains(rest, "收益增加")) return {StudyKind::Revenue, 0};
     if (Contains(rest, "消耗")) return {StudyKind::Cost, 0};
-    if (b == Building::Vault && !rest.empty() && rest[0] >= '0' && rest[0] <= '9') return {StudyKind::Vault, rest[0] - '0'};
+    if (b == Building::Vault && !rest.empty() && rest[0] >= '0' && rest[0] <= '9')
+        return {StudyKind::Vault, rest[0] - '0'};
     if (studyType == 3) return {StudyKind::Cost, 0};
     if (studyType == 4) return {StudyKind::Revenue, 0};
     return {StudyKind::Unknown, 0};
@@ -103,9 +111,16 @@ std::pair<StudyKind, int> StudyKindOf(const std::string& id, Building b, int stu
 
 void ConventionalBuildings(ContentRefs& refs) {
     for (const auto& [id, kind] : BuildingNames()) {
-        refs.buildings.push_back({id, kind, "Icon_" + id, "Preview_" + id, {"Property_Time", "Property_Customer", "Property_Income"}});
+        refs.buildings.push_back({id,
+                                  kind,
+                                  "Icon_" + id,
+                                  "Preview_" + id,
+                                  {"Property_Time", "Property_Customer", "Property_Income"}});
         refs.pages.push_back({id, kind, "Icon_" + id});
-        refs.staff.push_back({id + "员工", kind, "Icon_" + id + "员工", {"Skill_Revenue", "Skill_Cost", "Skill_Speed", "Skill_Time"}});
+        refs.staff.push_back({id + "员工",
+                              kind,
+                              "Icon_" + id + "员工",
+                              {"Skill_Revenue", "Skill_Cost", "Skill_Speed", "Skill_Time"}});
     }
 }
 
@@ -117,19 +132,24 @@ void ConventionalItems(ContentRefs& refs) {
     };
     for (const auto& [name, kind] : BuildingNames()) {
         if (kind == Building::Vault) continue;
-        for (int i = 1; i <= 5; ++i) add(name, "单价", i);
-        for (int i = 1; i <= 5; ++i) add(name, "效率", i);
+        for (int i = 1; i <= 5; ++i)
+            add(name, "单价", i);
+        for (int i = 1; i <= 5; ++i)
+            add(name, "效率", i);
         if (kind == Building::FrontHall) {
             const char* extra[] = {"队列", "前台", "队列", "前台", "队列"};
-            for (int i = 1; i <= 5; ++i) add(name, extra[i - 1], i);
+            for (int i = 1; i <= 5; ++i)
+                add(name, extra[i - 1], i);
         } else if (kind == Building::RestArea || kind == Building::Feeding || kind == Building::CheckUp) {
-            for (int i = 1; i <= 5; ++i) add(name, "位置", i);
+            for (int i = 1; i <= 5; ++i)
+                add(name, "位置", i);
         }
     }
 }
 
 void ConventionalStudies(ContentRefs& refs) {
-    const char* order[] = {"前厅", "休息处", "喂食区", "体检处", "绕桩", "A型障碍", "跨栏", "独木桥", "游泳", "隧道", "飞盘"};
+    const char* order[] = {"前厅", "休息处", "喂食区", "体检处", "绕桩", "A型障碍",
+                           "跨栏", "独木桥", "游泳",   "隧道",   "飞盘"};
     for (const char* building : order) {
         for (const char* suffix : {"Rank3", "Rank4", "收益增加", "消耗"}) {
             const std::string id = std::string(building) + suffix;
@@ -145,7 +165,8 @@ void ConventionalStudies(ContentRefs& refs) {
 }
 
 void ConventionalSpecials(ContentRefs& refs) {
-    for (const auto& [id, kind] : SpecialNames()) refs.specials.push_back({id, kind, "Icon_" + id, "Icon_" + id + "_Item"});
+    for (const auto& [id, kind] : SpecialNames())
+        refs.specials.push_back({id, kind, "Icon_" + id, "Icon_" + id + "_Item"});
 }
 
 // ---- the records of the tables ------------------------------------------------------
@@ -169,21 +190,25 @@ void TableRefs(const std::string& dir, ContentRefs& refs, std::vector<std::strin
     });
     EachRow(ReadTable(dir, "BuildingItem", notes), [&](const Json& row) {
         const std::string id = Text(row, "ID");
-        refs.items.push_back({id, BuildingOrPrefix(Text(row, "BuildingID"), id), FamilyOf(id, Number(row, "Type")),
-                              Text(row, "IconName"), Text(row, "IconNameChoose")});
+        refs.items.push_back({id, BuildingOrPrefix(Text(row, "BuildingID"), id),
+                              FamilyOf(id, Number(row, "Type")), Text(row, "IconName"),
+                              Text(row, "IconNameChoose")});
     });
     EachRow(ReadTable(dir, "Staff", notes), [&](const Json& row) {
         const std::string id = Text(row, "ID");
         std::vector<std::string> skills;
-        for (const char* key : {"IconItem1Name", "IconItem2Name", "IconItem3Name", "IconItem4Name"}) skills.push_back(Text(row, key));
-        refs.staff.push_back({id, BuildingOrPrefix(Text(row, "StaffBuilding"), id), Text(row, "IconName"), skills});
+        for (const char* key : {"IconItem1Name", "IconItem2Name", "IconItem3Name", "IconItem4Name"})
+            skills.push_back(Text(row, key));
+        refs.staff.push_back(
+            {id, BuildingOrPrefix(Text(row, "StaffBuilding"), id), Text(row, "IconName"), skills});
     });
     EachRow(ReadTable(dir, "StudyItem", notes), [&](const Json& row) {
         const std::string id = Text(row, "ID");
         const std::vector<std::string> buildings = TextList(row, "BuildingID");
         const Building b = BuildingOrPrefix(buildings.empty() ? std::string() : buildings.front(), id);
-        const auto [kind, number] = StudyKindOf(id, BuildingPrefixOf(id) != Building::Unknown ? BuildingPrefixOf(id) : b,
-                                                Number(row, "StudyType"));
+        const auto [kind, number] =
+            StudyKindOf(id, BuildingPrefixOf(id) != Building::Unknown ? BuildingPrefixOf(id) : b,
+                        Number(row, "StudyType"));
         refs.studies.push_back({id, b, kind, number, Text(row, "IconName")});
     });
     EachRow(ReadTable(dir, "StudyUI", notes), [&](const Json& row) {
@@ -206,7 +231,9 @@ SpriteJob Job(const std::string& name, int w, int h, float units, std::function<
     return SpriteJob{name, w, h, units, std::move(draw), {}};
 }
 
-SpriteJob Icon128(const std::string& name, std::function<void(Painter&)> draw) { return Job(name, 128, 128, 128, std::move(draw)); }
+SpriteJob Icon128(const std::string& name, std::function<void(Painter&)> draw) {
+    return Job(name, 128, 128, 128, std::move(draw));
+}
 
 } // namespace
 
@@ -237,12 +264,18 @@ ItemFamily FamilyOf(const std::string& id, int type) {
     if (Contains(rest, "队列")) return ItemFamily::Queue;
     if (Contains(rest, "前台")) return ItemFamily::Desk;
     switch (type) {
-    case 1: return ItemFamily::UnitPrice;
-    case 2: return ItemFamily::Efficiency;
-    case 3: return ItemFamily::Position;
-    case 5: return ItemFamily::Queue;
-    case 6: return ItemFamily::Desk;
-    default: return ItemFamily::Unknown;
+    case 1:
+        return ItemFamily::UnitPrice;
+    case 2:
+        return ItemFamily::Efficiency;
+    case 3:
+        return ItemFamily::Position;
+    case 5:
+        return ItemFamily::Queue;
+    case 6:
+        return ItemFamily::Desk;
+    default:
+        return ItemFamily::Unknown;
     }
 }
 
@@ -314,9 +347,10 @@ AtlasSheet BuildIconAtlas(const ContentRefs& refs, const Font& font) {
             s.Add(Icon128(staff.skills[i], [skill](Painter& p) { Icons::SkillIcon(p, skill); }));
         }
     }
-    const std::pair<const char*, Skill> skills[] = {{"Skill_Revenue", Skill::Revenue}, {"Skill_Cost", Skill::Cost},
-                                                     {"Skill_Speed", Skill::Speed},     {"Skill_Time", Skill::Time},
-                                                     {"Skill_Capacity", Skill::Capacity}, {"Skill_LevelUp", Skill::LevelUp}};
+    const std::pair<const char*, Skill> skills[] = {
+        {"Skill_Revenue", Skill::Revenue},   {"Skill_Cost", Skill::Cost},
+        {"Skill_Speed", Skill::Speed},       {"Skill_Time", Skill::Time},
+        {"Skill_Capacity", Skill::Capacity}, {"Skill_LevelUp", Skill::LevelUp}};
     for (const auto& [name, skill] : skills) {
         const Skill k = skill;
         s.Add(Icon128(name, [k](Painter& p) { Icons::SkillIcon(p, k); }));
@@ -329,7 +363,8 @@ AtlasSheet BuildIconAtlas(const ContentRefs& refs, const Font& font) {
     }
     for (const StudyRef& study : refs.studies) {
         const StudyRef r = study;
-        s.Add(Icon128(study.icon, [r, &font](Painter& p) { Icons::StudyIcon(p, font, r.building, r.kind, r.number); }));
+        s.Add(Icon128(study.icon,
+                      [r, &font](Painter& p) { Icons::StudyIcon(p, font, r.building, r.kind, r.number); }));
     }
     for (const SpecialRef& special : refs.specials) {
         const Building kind = special.kind;

@@ -67,10 +67,10 @@ ContentRefs ConventionalRefs();
 ContentRefs LoadRefs(const std::string& contentDir, std::vector<std::string>& notes);
 
 // Record ID helpers, shared with the tests' expectations.
-Building BuildingOf(const std::string& id);            // exact building or special building ID
-Building BuildingPrefixOf(const std::string& id);      // the building an item or research ID starts with
-ItemFamily FamilyOf(const std::string& id, int type);  // from the ID's family word, else the Type field
-Skill SkillOf(const std::string& name, int slot);      // from the name's keywords, else the slot (1-4)
+Building BuildingOf(const std::string& id);           // exact building or special building ID
+Building BuildingPrefixOf(const std::string& id);     // the building an item or research ID starts with
+ItemFamily FamilyOf(const std::string& id, int type); // from the ID's family word, else the Type field
+Skill SkillOf(const std::string& name, int slot);     // from the name's keywords, else the slot (1-4)
 Property PropertyOf(const std::string& name, int slot);
 
 AtlasSheet BuildIconAtlas(const ContentRefs& refs, const Font& font);

@@ -9,7 +9,9 @@ using namespace Style;
 
 namespace {
 
-Paint Body(Color base, float y0, float y1) { return Paint::Vertical(y0, Lighter(base, 0.22f), y1, Darker(base, 0.06f)); }
+Paint Body(Color base, float y0, float y1) {
+    return Paint::Vertical(y0, Lighter(base, 0.22f), y1, Darker(base, 0.06f));
+}
 
 enum class Hat { Headset, NightCap, ChefHat, HeadMirror, Cap, SwimCap, GuardCap, Bandana, None };
 
@@ -25,17 +27,36 @@ Look LookOf(Building b) {
     const int i = static_cast<int>(b);
     Hat hat = Hat::Cap;
     switch (b) {
-    case Building::FrontHall: hat = Hat::Headset; break;
-    case Building::RestArea: hat = Hat::NightCap; break;
-    case Building::Feeding: hat = Hat::ChefHat; break;
-    case Building::CheckUp: hat = Hat::HeadMirror; break;
-    case Building::Swimming: hat = Hat::SwimCap; break;
-    case Building::Vault: hat = Hat::GuardCap; break;
+    case Building::FrontHall:
+        hat = Hat::Headset;
+        break;
+    case Building::RestArea:
+        hat = Hat::NightCap;
+        break;
+    case Building::Feeding:
+        hat = Hat::ChefHat;
+        break;
+    case Building::CheckUp:
+        hat = Hat::HeadMirror;
+        break;
+    case Building::Swimming:
+        hat = Hat::SwimCap;
+        break;
+    case Building::Vault:
+        hat = Hat::GuardCap;
+        break;
     case Building::Bridge:
-    case Building::Tunnel: hat = Hat::Bandana; break;
-    case Building::FrontDesk: hat = Hat::Headset; break;
-    case Building::Unknown: hat = Hat::None; break;
-    default: break;
+    case Building::Tunnel:
+        hat = Hat::Bandana;
+        break;
+    case Building::FrontDesk:
+        hat = Hat::Headset;
+        break;
+    case Building::Unknown:
+        hat = Hat::None;
+        break;
+    default:
+        break;
     }
     return {skins[(i * 3) % 5], hairs[(i * 2 + 1) % 5], hat, i % 2 == 0};
 }
@@ -47,7 +68,9 @@ void Eyes(Painter& p, Vec2 left, Vec2 right, float r) {
     }
 }
 
-void Smile(Painter& p, Vec2 c, float r, float w) { p.Fill(Arc(c, r, 20, 160, w), kInk); }
+void Smile(Painter& p, Vec2 c, float r, float w) {
+    p.Fill(Arc(c, r, 20, 160, w), kInk);
+}
 
 void Blush(Painter& p, Vec2 left, Vec2 right, float r) {
     p.Fill(Ellipse(left, r, r * 0.6f) | Ellipse(right, r, r * 0.6f), WithAlpha(kPink, 0.6f), 1.5f);
@@ -56,7 +79,8 @@ void Blush(Painter& p, Vec2 left, Vec2 right, float r) {
 // Diagonal stripes inside a shape.
 Shape DiagonalStripes(const Shape& clip) {
     Shape bands;
-    for (float x = -40; x < 200; x += 14) bands = bands | Polygon({{x, 0}, {x + 6, 0}, {x - 40, 128}, {x - 46, 128}});
+    for (float x = -40; x < 200; x += 14)
+        bands = bands | Polygon({{x, 0}, {x + 6, 0}, {x - 40, 128}, {x - 46, 128}});
     return bands & clip;
 }
 
@@ -64,7 +88,8 @@ void DrawHat(Painter& p, Hat hat, Color accent, float line) {
     switch (hat) {
     case Hat::Headset: {
         p.Sticker(Arc({64, 50}, 31, 185, 355, 3.5f), kInk, line * 0.3f);
-        p.Sticker(RoundRect(26, 44, 38, 64, 5) | RoundRect(90, 44, 102, 64, 5), Body(accent, 44, 64), line * 0.7f);
+        p.Sticker(RoundRect(26, 44, 38, 64, 5) | RoundRect(90, 44, 102, 64, 5), Body(accent, 44, 64),
+                  line * 0.7f);
         p.Sticker(Polyline(QuadCurve({32, 62}, {34, 80}, {52, 78}), 2.2f), kInk, 0);
         p.Sticker(Circle({54, 78}, 3.5f), kInk, 0);
         break;
@@ -78,7 +103,8 @@ void DrawHat(Painter& p, Hat hat, Color accent, float line) {
         break;
     }
     case Hat::ChefHat: {
-        const Shape puff = Circle({46, 20}, 14) | Circle({64, 14}, 16) | Circle({82, 20}, 14) | RoundRect(40, 18, 88, 40, 4);
+        const Shape puff =
+            Circle({46, 20}, 14) | Circle({64, 14}, 16) | Circle({82, 20}, 14) | RoundRect(40, 18, 88, 40, 4);
         p.Sticker(puff, Body(kWhite, 0, 40), line);
         p.Sticker(RoundRect(38, 34, 90, 44, 3), Body(kPaper, 34, 44), line * 0.8f);
         p.Fill(Segment({56, 22}, {56, 34}, 1.4f) | Segment({72, 22}, {72, 34}, 1.4f), WithAlpha(kInk, 0.3f));
@@ -103,8 +129,8 @@ void DrawHat(Painter& p, Hat hat, Color accent, float line) {
         const Shape cap = Ellipse({64, 42}, 33, 27) & RoundRect(0, 0, 128, 44, 0);
         p.Sticker(cap, Body(accent, 14, 44), line);
         p.Fill(DiagonalStripes(cap), WithAlpha(kWhite, 0.3f));
-        p.Sticker(RoundRect(36, 36, 58, 46, 5) | RoundRect(70, 36, 92, 46, 5), Paint::Vertical(36, Hex(0xBDF3FF), 46, Hex(0x5EC8F2)),
-                  line * 0.6f);
+        p.Sticker(RoundRect(36, 36, 58, 46, 5) | RoundRect(70, 36, 92, 46, 5),
+                  Paint::Vertical(36, Hex(0xBDF3FF), 46, Hex(0x5EC8F2)), line * 0.6f);
         break;
     }
     case Hat::GuardCap: {
@@ -115,12 +141,15 @@ void DrawHat(Painter& p, Hat hat, Color accent, float line) {
         break;
     }
     case Hat::Bandana: {
-        const Shape band = (Ellipse({64, 42}, 31, 22) & RoundRect(0, 0, 128, 40, 0)) | RoundPolygon({{88, 34}, {108, 30}, {104, 44}}, 3);
+        const Shape band = (Ellipse({64, 42}, 31, 22) & RoundRect(0, 0, 128, 40, 0)) |
+                           RoundPolygon({{88, 34}, {108, 30}, {104, 44}}, 3);
         p.Sticker(band, Body(accent, 20, 44), line);
-        p.Fill(Circle({50, 28}, 2.5f) | Circle({66, 24}, 2.5f) | Circle({78, 32}, 2.5f), WithAlpha(kWhite, 0.8f));
+        p.Fill(Circle({50, 28}, 2.5f) | Circle({66, 24}, 2.5f) | Circle({78, 32}, 2.5f),
+               WithAlpha(kWhite, 0.8f));
         break;
     }
-    case Hat::None: break;
+    case Hat::None:
+        break;
     }
 }
 
@@ -136,11 +165,13 @@ void StaffBust(Painter& p, Building b, float line) {
     const Shape collar = Polygon({{50, 88}, {64, 106}, {78, 88}});
     p.Sticker(collar, kWhite, line * 0.6f);
     if (b == Building::CheckUp) {
-        p.Sticker(Polyline(QuadCurve({44, 90}, {40, 112}, {56, 116}), 2.6f) | Polyline(QuadCurve({84, 90}, {88, 112}, {72, 116}), 2.6f),
+        p.Sticker(Polyline(QuadCurve({44, 90}, {40, 112}, {56, 116}), 2.6f) |
+                      Polyline(QuadCurve({84, 90}, {88, 112}, {72, 116}), 2.6f),
                   Hex(0x5E6F86), line * 0.3f);
         p.Sticker(Circle({64, 116}, 5), kSteel, line * 0.4f);
     } else if (b == Building::FrontHall || b == Building::FrontDesk) {
-        p.Sticker(Polygon({{54, 94}, {64, 100}, {54, 106}}) | Polygon({{74, 94}, {64, 100}, {74, 106}}), kRed, line * 0.4f);
+        p.Sticker(Polygon({{54, 94}, {64, 100}, {54, 106}}) | Polygon({{74, 94}, {64, 100}, {74, 106}}), kRed,
+                  line * 0.4f);
     } else if (b == Building::Vault) {
         p.Sticker(Star({84, 106}, 8, 3.5f, 5), kGold, line * 0.4f);
     } else {
@@ -150,7 +181,8 @@ void StaffBust(Painter& p, Building b, float line) {
     }
     // Long hair falls behind the head and onto the shoulders; the neck sits in front of it.
     if (look.longHair) {
-        const Shape locks = Ellipse({64, 56}, 36, 32) | RoundRect(28, 50, 46, 96, 9) | RoundRect(82, 50, 100, 96, 9);
+        const Shape locks =
+            Ellipse({64, 56}, 36, 32) | RoundRect(28, 50, 46, 96, 9) | RoundRect(82, 50, 100, 96, 9);
         p.Sticker(locks, Body(look.hair, 24, 96), line);
     }
     p.Sticker(RoundRect(54, 74, 74, 92, 6), Darker(look.skin, 0.08f), line * 0.7f);
@@ -201,7 +233,9 @@ void FaceBase(Painter& p, Color top, Color bottom, float line) {
 }
 
 void Tear(Painter& p, Vec2 tip, float s, float line) {
-    const Shape drop = Circle({tip.x, tip.y + 10 * s}, 7 * s) | Polygon({{tip.x - 6 * s, tip.y + 7 * s}, {tip.x, tip.y - 4 * s}, {tip.x + 6 * s, tip.y + 7 * s}});
+    const Shape drop =
+        Circle({tip.x, tip.y + 10 * s}, 7 * s) |
+        Polygon({{tip.x - 6 * s, tip.y + 7 * s}, {tip.x, tip.y - 4 * s}, {tip.x + 6 * s, tip.y + 7 * s}});
     p.Sticker(drop, Paint::Vertical(tip.y, Hex(0xBDEBFF), tip.y + 18 * s, Hex(0x4AA8F0)), line * 0.6f);
 }
 
@@ -258,8 +292,8 @@ bool MoodFace(Painter& p, const std::string& mood, float line) {
         p.Fill(Arc({64, 100}, 16, 220, 320, 3.2f), kInk);
         // The cartoon anger mark.
         p.Push({100, 26}, 0.3f);
-        const Shape vein = Arc({-18, -18}, 14, 0, 90, 5) | Arc({18, -18}, 14, 90, 180, 5) | Arc({18, 18}, 14, 180, 270, 5) |
-                           Arc({-18, 18}, 14, 270, 360, 5);
+        const Shape vein = Arc({-18, -18}, 14, 0, 90, 5) | Arc({18, -18}, 14, 90, 180, 5) |
+                           Arc({18, 18}, 14, 180, 270, 5) | Arc({-18, 18}, 14, 270, 360, 5);
         p.Sticker(vein, kRed, line / 0.3f * 0.5f);
         p.Pop();
         return true;
@@ -274,10 +308,13 @@ bool MoodFace(Painter& p, const std::string& mood, float line) {
     }
     if (mood == "jiannan") { // hardship: straining, sweating
         FaceBase(p, sunny, sunnyDeep, line);
-        p.Fill(Polyline({{36, 56}, {52, 62}, {36, 68}}, 3.0f) | Polyline({{92, 56}, {76, 62}, {92, 68}}, 3.0f), kInk);
+        p.Fill(Polyline({{36, 56}, {52, 62}, {36, 68}}, 3.0f) |
+                   Polyline({{92, 56}, {76, 62}, {92, 68}}, 3.0f),
+               kInk);
         const Shape teeth = RoundRect(42, 80, 86, 98, 8);
         p.Sticker(teeth, kWhite, line * 0.6f);
-        p.Fill(Segment({44, 89}, {84, 89}, 1.3f) | Segment({57, 82}, {57, 96}, 1.3f) | Segment({71, 82}, {71, 96}, 1.3f),
+        p.Fill(Segment({44, 89}, {84, 89}, 1.3f) | Segment({57, 82}, {57, 96}, 1.3f) |
+                   Segment({71, 82}, {71, 96}, 1.3f),
                WithAlpha(kInk, 0.7f));
         Tear(p, {100, 26}, 1.1f, line);
         return true;

@@ -15,8 +15,8 @@ struct Font::Face {
 
 namespace {
 
-constexpr int kPad = 16;                // distance field reach around each glyph, grid pixels
-constexpr float kCapPixels = 72.0f;     // resolution of the field
+constexpr int kPad = 16;            // distance field reach around each glyph, grid pixels
+constexpr float kCapPixels = 72.0f; // resolution of the field
 constexpr float kOnEdge = 128.0f;
 constexpr float kPerPixel = kOnEdge / kPad;
 
@@ -25,11 +25,15 @@ std::vector<int> DecodeUtf8(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         int cp = c, extra = 0;
-        if (c >= 0xF0) cp = c & 0x07, extra = 3;
-        else if (c >= 0xE0) cp = c & 0x0F, extra = 2;
-        else if (c >= 0xC0) cp = c & 0x1F, extra = 1;
+        if (c >= 0xF0)
+            cp = c & 0x07, extra = 3;
+        else if (c >= 0xE0)
+            cp = c & 0x0F, extra = 2;
+        else if (c >= 0xC0)
+            cp = c & 0x1F, extra = 1;
         ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
         out.push_back(cp);
     }
     return out;
@@ -54,9 +58,7 @@ public:
         const float outside = Length({gx - cx, gy - cy});
         return (inside + outside) * _k;
     }
-    Box Bounds() const override {
-        return {_origin.x, _origin.y, _origin.x + _w * _k, _origin.y + _h * _k};
-    }
+    Box Bounds() const override { return {_origin.x, _origin.y, _origin.x + _w * _k, _origin.y + _h * _k}; }
 
 private:
     std::vector<float> _grid;
@@ -95,7 +97,8 @@ Shape Font::Text(const std::string& utf8, Vec2 centre, float height) const {
         int advance, bearing;
         stbtt_GetCodepointHMetrics(info, codepoints[i], &advance, &bearing);
         x += advance * scale;
-        if (i + 1 < codepoints.size()) x += stbtt_GetCodepointKernAdvance(info, codepoints[i], codepoints[i + 1]) * scale;
+        if (i + 1 < codepoints.size())
+            x += stbtt_GetCodepointKernAdvance(info, codepoints[i], codepoints[i + 1]) * scale;
     }
     const int w = static_cast<int>(std::ceil(x)) + kPad;
     const int h = static_cast<int>(kCapPixels * 1.6f) + 2 * kPad;
@@ -105,10 +108,11 @@ Shape Font::Text(const std::string& utf8, Vec2 centre, float height) const {
     for (size_t i = 0; i < codepoints.size(); ++i) {
         int gw = 0, gh = 0, xoff = 0, yoff = 0;
         unsigned char* sdf =
-            stbtt_GetCodepointSDF(info, scale, codepoints[i], kPad, static_cast<unsigned char>(kOnEdge), kPerPixel,
-                                  &gw, &gh, &xoff, &yoff);
+            stbtt_GetCodepointSDF(info, scale, codepoints[i], kPad, static_cast<unsigned char>(kOnEdge),
+                                  kPerPixel, &gw, &gh, &xoff, &yoff);
         if (!sdf) continue;
-        const int ox = static_cast<int>(std::lround(pen[i])) + xoff, oy = static_cast<int>(std::lround(baseline)) + yoff;
+        const int ox = static_cast<int>(std::lround(pen[i])) + xoff,
+                  oy = static_cast<int>(std::lround(baseline)) + yoff;
         for (int gy = 0; gy < gh; ++gy) {
             for (int gx = 0; gx < gw; ++gx) {
                 const int tx = ox + gx, ty = oy + gy;

@@ -17,9 +17,15 @@ struct Vec2 {
     Vec2 operator/(float s) const { return {x / s, y / s}; }
 };
 
-inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline float Length(Vec2 a) { return std::sqrt(Dot(a, a)); }
+inline float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float Length(Vec2 a) {
+    return std::sqrt(Dot(a, a));
+}
 inline Vec2 Rotate(Vec2 p, float degrees) {
     const float r = degrees * kPi / 180.0f, c = std::cos(r), s = std::sin(r);
     return {p.x * c - p.y * s, p.x * s + p.y * c};
@@ -41,10 +47,12 @@ struct Box {
     Box Union(const Box& o) const {
         if (Empty()) return o;
         if (o.Empty()) return *this;
-        return {std::min(minX, o.minX), std::min(minY, o.minY), std::max(maxX, o.maxX), std::max(maxY, o.maxY)};
+        return {std::min(minX, o.minX), std::min(minY, o.minY), std::max(maxX, o.maxX),
+                std::max(maxY, o.maxY)};
     }
     Box Intersect(const Box& o) const {
-        return {std::max(minX, o.minX), std::max(minY, o.minY), std::min(maxX, o.maxX), std::min(maxY, o.maxY)};
+        return {std::max(minX, o.minX), std::max(minY, o.minY), std::min(maxX, o.maxX),
+                std::min(maxY, o.maxY)};
     }
     void Include(Vec2 p) {
         minX = std::min(minX, p.x), minY = std::min(minY, p.y);
@@ -64,9 +72,15 @@ constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
 inline Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-inline Color Lighter(Color c, float t) { return Mix(c, Color{1, 1, 1, c.a}, t); }
-inline Color Darker(Color c, float t) { return Mix(c, Color{0, 0, 0, c.a}, t); }
-inline Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+inline Color Lighter(Color c, float t) {
+    return Mix(c, Color{1, 1, 1, c.a}, t);
+}
+inline Color Darker(Color c, float t) {
+    return Mix(c, Color{0, 0, 0, c.a}, t);
+}
+inline Color WithAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 // Greyscale with the same brightness, for disabled looks.
 inline Color Grey(Color c) {
     const float y = 0.30f * c.r + 0.59f * c.g + 0.11f * c.b;

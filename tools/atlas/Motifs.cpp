@@ -9,21 +9,36 @@ using namespace Style;
 
 Theme ThemeOf(Building b) {
     switch (b) {
-    case Building::FrontHall: return {Hex(0xFFD27A), Hex(0xF59E2E)};
-    case Building::RestArea: return {Hex(0xB9C8FF), Hex(0x6F86E8)};
-    case Building::Feeding: return {Hex(0xA6E8C0), Hex(0xE9573F)};
-    case Building::CheckUp: return {Hex(0xFFC2CF), Hex(0xF2545B)};
-    case Building::Poles: return {Hex(0xFFE58A), Hex(0xF2545B)};
-    case Building::Hurdle: return {Hex(0xFFC6A8), Hex(0x4AA8F0)};
-    case Building::AFrame: return {Hex(0xD6C6FF), Hex(0x8B6CE0)};
-    case Building::Bridge: return {Hex(0xE8D2B4), Hex(0xB97A45)};
-    case Building::Swimming: return {Hex(0xA8E6FF), Hex(0x2F9BE0)};
-    case Building::Tunnel: return {Hex(0xB8EDB0), Hex(0x3FB56B)};
-    case Building::Frisbee: return {Hex(0xFFC0E3), Hex(0xE8489A)};
-    case Building::Vault: return {Hex(0xCFD8E3), Hex(0x5E7389)};
-    case Building::FrontDesk: return {Hex(0xFFE0B0), Hex(0xE98A2E)};
-    case Building::ChangingRoom: return {Hex(0xC9F0EA), Hex(0x2FAE9E)};
-    case Building::Unknown: break;
+    case Building::FrontHall:
+        return {Hex(0xFFD27A), Hex(0xF59E2E)};
+    case Building::RestArea:
+        return {Hex(0xB9C8FF), Hex(0x6F86E8)};
+    case Building::Feeding:
+        return {Hex(0xA6E8C0), Hex(0xE9573F)};
+    case Building::CheckUp:
+        return {Hex(0xFFC2CF), Hex(0xF2545B)};
+    case Building::Poles:
+        return {Hex(0xFFE58A), Hex(0xF2545B)};
+    case Building::Hurdle:
+        return {Hex(0xFFC6A8), Hex(0x4AA8F0)};
+    case Building::AFrame:
+        return {Hex(0xD6C6FF), Hex(0x8B6CE0)};
+    case Building::Bridge:
+        return {Hex(0xE8D2B4), Hex(0xB97A45)};
+    case Building::Swimming:
+        return {Hex(0xA8E6FF), Hex(0x2F9BE0)};
+    case Building::Tunnel:
+        return {Hex(0xB8EDB0), Hex(0x3FB56B)};
+    case Building::Frisbee:
+        return {Hex(0xFFC0E3), Hex(0xE8489A)};
+    case Building::Vault:
+        return {Hex(0xCFD8E3), Hex(0x5E7389)};
+    case Building::FrontDesk:
+        return {Hex(0xFFE0B0), Hex(0xE98A2E)};
+    case Building::ChangingRoom:
+        return {Hex(0xC9F0EA), Hex(0x2FAE9E)};
+    case Building::Unknown:
+        break;
     }
     return {Hex(0xE4DDF0), Hex(0x8A7CA8)};
 }
@@ -32,13 +47,16 @@ namespace Motifs {
 
 namespace {
 
-Paint Body(Color base, float y0, float y1) { return Paint::Vertical(y0, Lighter(base, 0.22f), y1, Darker(base, 0.06f)); }
+Paint Body(Color base, float y0, float y1) {
+    return Paint::Vertical(y0, Lighter(base, 0.22f), y1, Darker(base, 0.06f));
+}
 
 // Horizontal stripes of `width` clipped to a shape, for poles and bars.
 Shape Stripes(const Shape& clip, float from, float to, float width, bool vertical) {
     Shape bands;
     for (float v = from; v < to; v += width * 2) {
-        const Shape band = vertical ? RoundRect(v, -200, v + width, 400, 0) : RoundRect(-200, v, 400, v + width, 0);
+        const Shape band =
+            vertical ? RoundRect(v, -200, v + width, 400, 0) : RoundRect(-200, v, 400, v + width, 0);
         bands = bands | band;
     }
     return bands & clip;
@@ -51,7 +69,8 @@ void GroundShadow(Painter& p, float cx, float y, float rx) {
 void FrontHall(Painter& p, float line) {
     GroundShadow(p, 64, 106, 50);
     // A sign board on two posts behind the desk.
-    p.Sticker(RoundRect(30, 18, 36, 50, 2) | RoundRect(92, 18, 98, 50, 2), Body(kWoodDark, 18, 50), line * 0.8f);
+    p.Sticker(RoundRect(30, 18, 36, 50, 2) | RoundRect(92, 18, 98, 50, 2), Body(kWoodDark, 18, 50),
+              line * 0.8f);
     const Shape sign = RoundRect(22, 12, 106, 36, 8);
     p.Sticker(sign, Body(kOrange, 12, 36), line);
     p.Push({51, 11}, 0.2f);
@@ -97,7 +116,8 @@ void Feeding(Painter& p, float line) {
     const Shape heap = Ellipse({64, 56}, 34, 16) & RoundRect(0, 30, 128, 60, 0);
     p.Sticker(heap, Body(Hex(0xC07A3E), 40, 60), line * 0.8f);
     const Vec2 kibbles[] = {{44, 52}, {56, 46}, {68, 44}, {80, 48}, {90, 54}, {50, 56}, {62, 54}, {76, 55}};
-    for (Vec2 k : kibbles) p.Fill(Circle(k, 4), Hex(0x8F5226));
+    for (Vec2 k : kibbles)
+        p.Fill(Circle(k, 4), Hex(0x8F5226));
     p.Push({64, 34}, 0.45f, -20.0f);
     p.Push({-64, -64});
     Symbols::Bone(p, line / 0.45f);
@@ -137,7 +157,8 @@ void Poles(Painter& p, float line) {
         const float x = 10 + 108 * t;
         path.push_back({x, 98 + 8 * std::sin(2.0f * kPi * (x - 24.0f) / 54.0f)});
     }
-    for (size_t i = 0; i < path.size(); i += 4) p.Fill(Circle(path[i], 2.6f), kWhite);
+    for (size_t i = 0; i < path.size(); i += 4)
+        p.Fill(Circle(path[i], 2.6f), kWhite);
     for (float x : xs) {
         const Shape pole = RoundRect(x - 7, 22, x + 7, 104, 7);
         p.Sticker(pole, kWhite, line);
@@ -167,7 +188,8 @@ void AFrame(Painter& p, float line) {
     p.Sticker(frame, Body(kPurple, 20, 106), line);
     // Yellow contact zones at the foot of both ramps, slats across.
     p.Fill(frame & RoundRect(0, 80, 128, 128, 0), Hex(0xFFD84A));
-    for (float y = 40; y < 104; y += 12) p.Fill(frame & RoundRect(0, y, 128, y + 2.5f, 0), WithAlpha(kInk, 0.25f));
+    for (float y = 40; y < 104; y += 12)
+        p.Fill(frame & RoundRect(0, y, 128, y + 2.5f, 0), WithAlpha(kInk, 0.25f));
     p.Fill(Polygon({{64, 20}, {64, 106}, {8, 106}}) & frame, WithAlpha(kWhite, 0.16f));
     p.Fill(Segment({64, 24}, {64, 104}, 1.8f), WithAlpha(kInk, 0.35f));
     p.Sticker(RoundRect(40, 70, 88, 76, 3), Body(kWood, 70, 76), line * 0.6f);
@@ -183,7 +205,8 @@ void Bridge(Painter& p, float line) {
     p.Sticker(ramps, Body(Hex(0xFFD84A), 56, 104), line * 0.8f);
     const Shape plank = RoundRect(16, 50, 112, 64, 5);
     p.Sticker(plank, Body(kWood, 50, 64), line);
-    for (float x = 30; x < 110; x += 16) p.Fill(RoundRect(x, 52, x + 1.8f, 62, 0), WithAlpha(kInk, 0.25f));
+    for (float x = 30; x < 110; x += 16)
+        p.Fill(RoundRect(x, 52, x + 1.8f, 62, 0), WithAlpha(kInk, 0.25f));
     p.Fill(RoundRect(18, 51, 110, 54, 2), WithAlpha(kWhite, 0.35f));
     p.Sticker(Circle({64, 34}, 9), Body(kGreen, 25, 43), line * 0.6f); // a flag marker
     p.Sticker(RoundRect(62, 34, 66, 50, 1), Body(kWoodDark, 34, 50), line * 0.4f);
@@ -204,9 +227,10 @@ void Swimming(Painter& p, float line) {
         }
         p.Fill(Polyline(wave, 2.6f) & water, WithAlpha(kWhite, 0.8f));
     }
-    const Shape rails = Polyline({{92, 40}, {92, 14}, {100, 8}}, 3.5f) | Polyline({{108, 40}, {108, 14}, {116, 8}}, 3.5f);
-    p.Sticker(rails | Segment({92, 22}, {108, 22}, 2.5f) | Segment({92, 32}, {108, 32}, 2.5f), Body(kSteel, 8, 40),
-              line * 0.6f);
+    const Shape rails =
+        Polyline({{92, 40}, {92, 14}, {100, 8}}, 3.5f) | Polyline({{108, 40}, {108, 14}, {116, 8}}, 3.5f);
+    p.Sticker(rails | Segment({92, 22}, {108, 22}, 2.5f) | Segment({92, 32}, {108, 32}, 2.5f),
+              Body(kSteel, 8, 40), line * 0.6f);
     const Shape ring = Circle({34, 40}, 16) - Circle({34, 40}, 8);
     p.Sticker(ring, kWhite, line * 0.8f);
     p.Fill(ring & (RoundRect(0, 0, 34, 40, 0) | RoundRect(34, 40, 80, 80, 0)), kRed);
@@ -220,7 +244,8 @@ void Tunnel(Painter& p, float line) {
     p.Sticker(outer, Body(kGreen, 20, 104), line);
     p.Fill(hole & outer, Paint::Vertical(44, Hex(0x2C5A45), 104, Hex(0x16362A)));
     // Ribs of the tunnel fabric.
-    for (int i = 1; i < 4; ++i) p.Fill(Circle({64, 72}, 30.0f + 5.0f * i).Onion(1.2f) & tube, WithAlpha(kInk, 0.25f));
+    for (int i = 1; i < 4; ++i)
+        p.Fill(Circle({64, 72}, 30.0f + 5.0f * i).Onion(1.2f) & tube, WithAlpha(kInk, 0.25f));
     p.Shade(tube, 5, 0.3f, 0.0f);
     p.Fill(Ellipse({64, 104}, 30, 4), WithAlpha(kInk, 0.4f));
 }
@@ -259,7 +284,8 @@ void Vault(Painter& p, float line) {
     p.Sticker(Circle(c, 22).Onion(3.5f), Body(kGold, 38, 82), line * 0.5f);
     p.Sticker(Circle(c, 8), Body(kGold, 52, 68), line * 0.6f);
     p.Sticker(RoundRect(88, 48, 96, 74, 4), Body(kSteelDark, 48, 74), line * 0.6f);
-    for (Vec2 bolt : {Vec2{32, 32}, Vec2{96, 32}, Vec2{32, 88}, Vec2{96, 88}}) p.Fill(Circle(bolt, 2.5f), kSteelDark);
+    for (Vec2 bolt : {Vec2{32, 32}, Vec2{96, 32}, Vec2{32, 88}, Vec2{96, 88}})
+        p.Fill(Circle(bolt, 2.5f), kSteelDark);
 }
 
 void FrontDesk(Painter& p, float line) {
@@ -282,7 +308,8 @@ void ChangingRoom(Painter& p, float line) {
     p.Sticker(lockers, Body(Hex(0x5FC9B8), 14, 108), line);
     p.Fill(Segment({64, 18}, {64, 104}, 2.0f), WithAlpha(kInk, 0.6f));
     for (float x : {30.0f, 74.0f}) {
-        for (int v = 0; v < 3; ++v) p.Fill(RoundRect(x, 24.0f + v * 7, x + 24, 27.0f + v * 7, 1.5f), WithAlpha(kInk, 0.35f));
+        for (int v = 0; v < 3; ++v)
+            p.Fill(RoundRect(x, 24.0f + v * 7, x + 24, 27.0f + v * 7, 1.5f), WithAlpha(kInk, 0.35f));
         p.Sticker(RoundRect(x + 18, 56, x + 22, 72, 2), kGold, line * 0.4f);
     }
     // A towel hung over one door.
@@ -299,21 +326,36 @@ void UnknownMotif(Painter& p, float line) {
 
 void Draw(Painter& p, Building b, float line) {
     switch (b) {
-    case Building::FrontHall: return FrontHall(p, line);
-    case Building::RestArea: return RestArea(p, line);
-    case Building::Feeding: return Feeding(p, line);
-    case Building::CheckUp: return CheckUp(p, line);
-    case Building::Poles: return Poles(p, line);
-    case Building::Hurdle: return Hurdle(p, line);
-    case Building::AFrame: return AFrame(p, line);
-    case Building::Bridge: return Bridge(p, line);
-    case Building::Swimming: return Swimming(p, line);
-    case Building::Tunnel: return Tunnel(p, line);
-    case Building::Frisbee: return Frisbee(p, line);
-    case Building::Vault: return Vault(p, line);
-    case Building::FrontDesk: return FrontDesk(p, line);
-    case Building::ChangingRoom: return ChangingRoom(p, line);
-    case Building::Unknown: break;
+    case Building::FrontHall:
+        return FrontHall(p, line);
+    case Building::RestArea:
+        return RestArea(p, line);
+    case Building::Feeding:
+        return Feeding(p, line);
+    case Building::CheckUp:
+        return CheckUp(p, line);
+    case Building::Poles:
+        return Poles(p, line);
+    case Building::Hurdle:
+        return Hurdle(p, line);
+    case Building::AFrame:
+        return AFrame(p, line);
+    case Building::Bridge:
+        return Bridge(p, line);
+    case Building::Swimming:
+        return Swimming(p, line);
+    case Building::Tunnel:
+        return Tunnel(p, line);
+    case Building::Frisbee:
+        return Frisbee(p, line);
+    case Building::Vault:
+        return Vault(p, line);
+    case Building::FrontDesk:
+        return FrontDesk(p, line);
+    case Building::ChangingRoom:
+        return ChangingRoom(p, line);
+    case Building::Unknown:
+        break;
     }
     UnknownMotif(p, line);
 }

@@ -24,13 +24,15 @@ Paint Paint::Radial(Vec2 centre, float radius, Color inner, Color outer) {
 
 Color Paint::At(Vec2 p) const {
     switch (_kind) {
-    case Kind::Solid: return _a;
+    case Kind::Solid:
+        return _a;
     case Kind::Linear: {
         const Vec2 d = _p1 - _p0;
         const float t = Dot(p - _p0, d) / std::max(Dot(d, d), 1e-6f);
         return Mix(_a, _b, std::clamp(t, 0.0f, 1.0f));
     }
-    case Kind::Radial: return Mix(_a, _b, std::clamp(Length(p - _p0) / _radius, 0.0f, 1.0f));
+    case Kind::Radial:
+        return Mix(_a, _b, std::clamp(Length(p - _p0) / _radius, 0.0f, 1.0f));
     }
     return _a;
 }
@@ -64,7 +66,8 @@ void Painter::Fill(const Shape& shape, const Paint& paint, float blur) {
     if (b.Empty()) return;
     const float soft = std::max(1.0f, blur * f.scale);
     Box px;
-    for (Vec2 corner : {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.minX, b.maxY}, Vec2{b.maxX, b.maxY}})
+    for (Vec2 corner :
+         {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.minX, b.maxY}, Vec2{b.maxX, b.maxY}})
         px.Include(f.ToPixel(corner));
     px = px.Grown(soft + 1.0f);
     const int x0 = std::max(0, static_cast<int>(std::floor(px.minX)));

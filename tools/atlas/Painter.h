@@ -15,7 +15,9 @@ class Paint {
 public:
     Paint(Color c) : _a(c), _b(c) {} // NOLINT: a colour is a paint
     static Paint Linear(Vec2 from, Color a, Vec2 to, Color b);
-    static Paint Vertical(float y0, Color top, float y1, Color bottom) { return Linear({0, y0}, top, {0, y1}, bottom); }
+    static Paint Vertical(float y0, Color top, float y1, Color bottom) {
+        return Linear({0, y0}, top, {0, y1}, bottom);
+    }
     static Paint Radial(Vec2 centre, float radius, Color inner, Color outer);
     Color At(Vec2 p) const;
 
@@ -53,7 +55,8 @@ private:
         Vec2 origin;
         float scale = 1, cosR = 1, sinR = 0;
         Vec2 ToPixel(Vec2 p) const {
-            return {origin.x + scale * (p.x * cosR - p.y * sinR), origin.y + scale * (p.x * sinR + p.y * cosR)};
+            return {origin.x + scale * (p.x * cosR - p.y * sinR),
+                    origin.y + scale * (p.x * sinR + p.y * cosR)};
         }
         Vec2 ToDesign(Vec2 q) const {
             const Vec2 d = (q - origin) / scale;

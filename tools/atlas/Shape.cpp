@@ -62,13 +62,15 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 class PolylineNode : public SdfNode {
 public:
     PolylineNode(std::vector<Vec2> pts, float hw) : _pts(std::move(pts)), _hw(hw) {
-        for (Vec2 p : _pts) _box.Include(p);
+        for (Vec2 p : _pts)
+            _box.Include(p);
         _box = _box.Grown(hw);
     }
     float Distance(Vec2 p) const override {
         float d = 1e9f;
         if (_pts.size() == 1) return Length(p - _pts[0]) - _hw;
-        for (size_t i = 1; i < _pts.size(); ++i) d = std::min(d, SegmentDistance(p, _pts[i - 1], _pts[i]));
+        for (size_t i = 1; i < _pts.size(); ++i)
+            d = std::min(d, SegmentDistance(p, _pts[i - 1], _pts[i]));
         return d - _hw;
     }
     Box Bounds() const override { return _box; }
@@ -82,7 +84,8 @@ private:
 class PolygonNode : public SdfNode {
 public:
     explicit PolygonNode(std::vector<Vec2> v) : _v(std::move(v)) {
-        for (Vec2 p : _v) _box.Include(p);
+        for (Vec2 p : _v)
+            _box.Include(p);
     }
     float Distance(Vec2 p) const override {
         const size_t n = _v.size();
@@ -93,7 +96,7 @@ public:
             const float h = std::clamp(Dot(w, e) / std::max(Dot(e, e), 1e-12f), 0.0f, 1.0f);
             const Vec2 b = w - e * h;
             d = std::min(d, Dot(b, b));
-            const bool c1 = p.y >= _v[i].y, c2 = p.y < _v[j].y, c3 = e.x * w.y > e.y * w.x;
+            const bool c1 = p.y >= _v[i].y, c2 = p.y<_v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
         }
         return sign * std::sqrt(d);
@@ -114,8 +117,10 @@ public:
     float Distance(Vec2 p) const override {
         const Vec2 q = p - _c;
         float angle = std::atan2(q.y, q.x) * 180.0f / kPi;
-        while (angle < _from) angle += 360.0f;
-        while (angle >= _from + 360.0f) angle -= 360.0f;
+        while (angle < _from)
+            angle += 360.0f;
+        while (angle >= _from + 360.0f)
+            angle -= 360.0f;
         if (angle <= _to) return std::fabs(Length(q) - _r) - _hw;
         return std::min(Length(p - _a), Length(p - _b)) - _hw;
     }
@@ -137,17 +142,23 @@ public:
     float Distance(Vec2 p) const override {
         const float da = _a.Distance(p);
         switch (_op) {
-        case Op::Union: return std::min(da, _b.Distance(p));
-        case Op::Subtract: return std::max(da, -_b.Distance(p));
-        case Op::Intersect: return std::max(da, _b.Distance(p));
+        case Op::Union:
+            return std::min(da, _b.Distance(p));
+        case Op::Subtract:
+            return std::max(da, -_b.Distance(p));
+        case Op::Intersect:
+            return std::max(da, _b.Distance(p));
         }
         return da;
     }
     Box Bounds() const override {
         switch (_op) {
-        case Op::Union: return _a.Bounds().Union(_b.Bounds());
-        case Op::Subtract: return _a.Bounds();
-        case Op::Intersect: return _a.Bounds().Intersect(_b.Bounds());
+        case Op::Union:
+            return _a.Bounds().Union(_b.Bounds());
+        case Op::Subtract:
+            return _a.Bounds();
+        case Op::Intersect:
+            return _a.Bounds().Intersect(_b.Bounds());
         }
         return _a.Bounds();
     }
@@ -184,7 +195,8 @@ public:
         const Box b = _s.Bounds();
         if (b.Empty()) return b;
         Box out;
-        for (Vec2 corner : {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.minX, b.maxY}, Vec2{b.maxX, b.maxY}})
+        for (Vec2 corner :
+             {Vec2{b.minX, b.minY}, Vec2{b.maxX, b.minY}, Vec2{b.minX, b.maxY}, Vec2{b.maxX, b.maxY}})
             out.Include(Rotate(corner - _pivot, _deg) * _scale + _pivot + _offset);
         return out;
     }
@@ -203,7 +215,8 @@ template <typename T, typename... Args> Shape Make(Args&&... args) {
 // Inward mitre offset of a polygon's corners, for rounding.
 std::vector<Vec2> Inset(const std::vector<Vec2>& pts, float r) {
     float area = 0.0f;
-    for (size_t i = 0; i < pts.size(); ++i) area += Cross(pts[i], pts[(i + 1) % pts.size()]);
+    for (size_t i = 0; i < pts.size(); ++i)
+        area += Cross(pts[i], pts[(i + 1) % pts.size()]);
     const float inward = area > 0 ? 1.0f : -1.0f; // y points down: positive area is clockwise
     std::vector<Vec2> out;
     const size_t n = pts.size();
@@ -227,39 +240,67 @@ Shape Shape::operator|(const Shape& o) const {
     if (!o.Valid()) return *this;
     return Make<CombineNode>(*this, o, Op::Union);
 }
-Shape Shape::operator-(const Shape& o) const { return o.Valid() ? Make<CombineNode>(*this, o, Op::Subtract) : *this; }
-Shape Shape::operator&(const Shape& o) const { return Make<CombineNode>(*this, o, Op::Intersect); }
-Shape Shape::Grown(float r) const { return Make<GrowNode>(*this, r, false); }
-Shape Shape::Onion(float hw) const { return Make<GrowNode>(*this, hw, true); }
-Shape Shape::Moved(float dx, float dy) const { return Make<TransformNode>(*this, Vec2{}, 0.0f, 1.0f, Vec2{dx, dy}); }
-Shape Shape::Rotated(float deg, Vec2 pivot) const { return Make<TransformNode>(*this, pivot, deg, 1.0f, Vec2{}); }
-Shape Shape::Scaled(float s, Vec2 pivot) const { return Make<TransformNode>(*this, pivot, 0.0f, s, Vec2{}); }
+Shape Shape::operator-(const Shape& o) const {
+    return o.Valid() ? Make<CombineNode>(*this, o, Op::Subtract) : *this;
+}
+Shape Shape::operator&(const Shape& o) const {
+    return Make<CombineNode>(*this, o, Op::Intersect);
+}
+Shape Shape::Grown(float r) const {
+    return Make<GrowNode>(*this, r, false);
+}
+Shape Shape::Onion(float hw) const {
+    return Make<GrowNode>(*this, hw, true);
+}
+Shape Shape::Moved(float dx, float dy) const {
+    return Make<TransformNode>(*this, Vec2{}, 0.0f, 1.0f, Vec2{dx, dy});
+}
+Shape Shape::Rotated(float deg, Vec2 pivot) const {
+    return Make<TransformNode>(*this, pivot, deg, 1.0f, Vec2{});
+}
+Shape Shape::Scaled(float s, Vec2 pivot) const {
+    return Make<TransformNode>(*this, pivot, 0.0f, s, Vec2{});
+}
 
-Shape Circle(Vec2 c, float r) { return Make<CircleNode>(c, r); }
-Shape Ellipse(Vec2 c, float rx, float ry) { return Make<EllipseNode>(c, rx, ry); }
+Shape Circle(Vec2 c, float r) {
+    return Make<CircleNode>(c, r);
+}
+Shape Ellipse(Vec2 c, float rx, float ry) {
+    return Make<EllipseNode>(c, rx, ry);
+}
 Shape RoundRect(float x0, float y0, float x1, float y1, float radius) {
     const Box b = Box::Of({x0, y0}, {x1, y1});
     const float r = std::min({radius, (b.maxX - b.minX) * 0.5f, (b.maxY - b.minY) * 0.5f});
     return Make<RoundRectNode>(b, r);
 }
-Shape Segment(Vec2 a, Vec2 b, float hw) { return Make<PolylineNode>(std::vector<Vec2>{a, b}, hw); }
-Shape Polyline(const std::vector<Vec2>& points, float hw) { return Make<PolylineNode>(points, hw); }
-Shape Polygon(std::vector<Vec2> points) { return Make<PolygonNode>(std::move(points)); }
+Shape Segment(Vec2 a, Vec2 b, float hw) {
+    return Make<PolylineNode>(std::vector<Vec2>{a, b}, hw);
+}
+Shape Polyline(const std::vector<Vec2>& points, float hw) {
+    return Make<PolylineNode>(points, hw);
+}
+Shape Polygon(std::vector<Vec2> points) {
+    return Make<PolygonNode>(std::move(points));
+}
 Shape RoundPolygon(const std::vector<Vec2>& points, float radius) {
     return Polygon(Inset(points, radius)).Grown(radius);
 }
-Shape Arc(Vec2 c, float r, float fromDeg, float toDeg, float hw) { return Make<ArcNode>(c, r, fromDeg, toDeg, hw); }
+Shape Arc(Vec2 c, float r, float fromDeg, float toDeg, float hw) {
+    return Make<ArcNode>(c, r, fromDeg, toDeg, hw);
+}
 
 Shape Star(Vec2 c, float outer, float inner, int points, float rotationDeg) {
     std::vector<Vec2> v;
     for (int i = 0; i < points * 2; ++i)
-        v.push_back(Polar(c, (i % 2 == 0) ? outer : inner, rotationDeg + 180.0f * static_cast<float>(i) / points));
+        v.push_back(
+            Polar(c, (i % 2 == 0) ? outer : inner, rotationDeg + 180.0f * static_cast<float>(i) / points));
     return Polygon(v);
 }
 
 Shape RegularPolygon(Vec2 c, float r, int sides, float rotationDeg) {
     std::vector<Vec2> v;
-    for (int i = 0; i < sides; ++i) v.push_back(Polar(c, r, rotationDeg + 360.0f * static_cast<float>(i) / sides));
+    for (int i = 0; i < sides; ++i)
+        v.push_back(Polar(c, r, rotationDeg + 360.0f * static_cast<float>(i) / sides));
     return Polygon(v);
 }
 
@@ -270,7 +311,8 @@ Shape Heart(Vec2 c, float r) {
         const float t = 2.0f * kPi * static_cast<float>(i) / 64.0f;
         const float s = std::sin(t);
         const float x = 16.0f * s * s * s;
-        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
+        const float y =
+            13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
         v.push_back({c.x + x * k, c.y - y * k - 1.5f * k});
     }
     return Polygon(v);

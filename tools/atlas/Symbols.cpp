@@ -8,12 +8,16 @@ using namespace Style;
 
 namespace {
 // The standard fill: a little lighter at the top than at the bottom.
-Paint Body(Color base, float y0, float y1) { return Paint::Vertical(y0, Lighter(base, 0.22f), y1, Darker(base, 0.06f)); }
+Paint Body(Color base, float y0, float y1) {
+    return Paint::Vertical(y0, Lighter(base, 0.22f), y1, Darker(base, 0.06f));
+}
 
 Shape PawShape(Vec2 c, float s) {
     Shape pad = Ellipse({c.x, c.y + 8 * s}, 17 * s, 14 * s);
-    Shape toes = Ellipse({c.x - 18 * s, c.y - 8 * s}, 7 * s, 9 * s) | Ellipse({c.x - 6 * s, c.y - 17 * s}, 7 * s, 9 * s) |
-                 Ellipse({c.x + 6 * s, c.y - 17 * s}, 7 * s, 9 * s) | Ellipse({c.x + 18 * s, c.y - 8 * s}, 7 * s, 9 * s);
+    Shape toes = Ellipse({c.x - 18 * s, c.y - 8 * s}, 7 * s, 9 * s) |
+                 Ellipse({c.x - 6 * s, c.y - 17 * s}, 7 * s, 9 * s) |
+                 Ellipse({c.x + 6 * s, c.y - 17 * s}, 7 * s, 9 * s) |
+                 Ellipse({c.x + 18 * s, c.y - 8 * s}, 7 * s, 9 * s);
     return pad | toes;
 }
 } // namespace
@@ -68,7 +72,8 @@ void Diamond(Painter& p, float line) {
 }
 
 void Lightning(Painter& p, float line) {
-    const Shape bolt = RoundPolygon({{74, 8}, {28, 72}, {58, 72}, {46, 120}, {100, 50}, {70, 50}, {90, 8}}, 3);
+    const Shape bolt =
+        RoundPolygon({{74, 8}, {28, 72}, {58, 72}, {46, 120}, {100, 50}, {70, 50}, {90, 8}}, 3);
     p.Shadow(bolt, 4, 5, 0.25f);
     p.Sticker(bolt, Paint::Vertical(8, Hex(0xFFF07A), 120, Hex(0xFFB01F)), line);
     p.Fill(Polygon({{74, 8}, {82, 8}, {44, 64}, {36, 64}}), Color{1, 1, 1, 0.45f});
@@ -86,7 +91,8 @@ void Queue(Painter& p, float line) {
     const Color colours[] = {Hex(0xC9B8FF), Hex(0xE3DAFF), kWhite};
     for (int i = 0; i < 3; ++i) {
         const float s = scale[i], x = xs[i], base = 112;
-        const Shape body = Ellipse({x, base}, 24 * s, 30 * s) & RoundRect(x - 30, base - 40 * s, x + 30, base, 0);
+        const Shape body =
+            Ellipse({x, base}, 24 * s, 30 * s) & RoundRect(x - 30, base - 40 * s, x + 30, base, 0);
         const Shape head = Circle({x, base - 46 * s}, 15 * s);
         p.Sticker(body | head, colours[i], line);
     }
@@ -99,7 +105,8 @@ void Desk(Painter& p, float line) {
     p.Sticker(counter, Body(kWood, 58, 108), line);
     p.Fill(RoundRect(32, 70, 96, 98, 6), Darker(kWood, 0.12f));
     p.Sticker(top, Body(Hex(0xF4C38A), 48, 62), line);
-    const Shape bell = (Ellipse({64, 44}, 16, 14) & RoundRect(40, 20, 88, 44, 0)) | RoundRect(44, 42, 84, 48, 3);
+    const Shape bell =
+        (Ellipse({64, 44}, 16, 14) & RoundRect(40, 20, 88, 44, 0)) | RoundRect(44, 42, 84, 48, 3);
     p.Sticker(bell | Circle({64, 26}, 4), Body(kGold, 28, 48), line * 0.8f);
 }
 
@@ -107,7 +114,8 @@ void Star(Painter& p, float line, Color fill) {
     const Shape star = RoundPolygon(
         [] {
             std::vector<Vec2> v;
-            for (int i = 0; i < 10; ++i) v.push_back(Polar({64, 68}, (i % 2 == 0) ? 54.0f : 24.0f, -90.0f + 36.0f * i));
+            for (int i = 0; i < 10; ++i)
+                v.push_back(Polar({64, 68}, (i % 2 == 0) ? 54.0f : 24.0f, -90.0f + 36.0f * i));
             return v;
         }(),
         4);
@@ -124,13 +132,15 @@ void Clock(Painter& p, float line) {
     p.Shadow(face, 4, 5, 0.25f);
     p.Sticker(face, Body(kRed, 24, 112), line);
     p.Fill(Circle({64, 68}, 34), kPaper);
-    for (int i = 0; i < 12; ++i) p.Fill(Circle(Polar({64, 68}, 27, 30.0f * i), i % 3 == 0 ? 3.2f : 2.0f), kInk);
+    for (int i = 0; i < 12; ++i)
+        p.Fill(Circle(Polar({64, 68}, 27, 30.0f * i), i % 3 == 0 ? 3.2f : 2.0f), kInk);
     p.Fill(Segment({64, 68}, {64, 46}, 3.5f) | Segment({64, 68}, {80, 74}, 3.5f), kInk);
     p.Fill(Circle({64, 68}, 5), kRed);
 }
 
 void Lock(Painter& p, float line) {
-    const Shape shackle = Arc({64, 52}, 24, 180, 360, 8) | Segment({40, 52}, {40, 64}, 8) | Segment({88, 52}, {88, 64}, 8);
+    const Shape shackle =
+        Arc({64, 52}, 24, 180, 360, 8) | Segment({40, 52}, {40, 64}, 8) | Segment({88, 52}, {88, 64}, 8);
     p.Sticker(shackle, Body(kSteel, 20, 64), line);
     const Shape body = RoundRect(22, 56, 106, 116, 16);
     p.Shadow(body, 4, 5, 0.25f);
@@ -142,7 +152,8 @@ void Lock(Painter& p, float line) {
 void Arrow(Painter& p, float line, Color fill, bool up) {
     p.Push({64, 64}, 1.0f, up ? 0.0f : 180.0f);
     p.Push({-64, -64});
-    const Shape arrow = RoundPolygon({{64, 10}, {114, 62}, {84, 62}, {84, 116}, {44, 116}, {44, 62}, {14, 62}}, 5);
+    const Shape arrow =
+        RoundPolygon({{64, 10}, {114, 62}, {84, 62}, {84, 116}, {44, 116}, {44, 62}, {14, 62}}, 5);
     p.Shadow(arrow, up ? 4.0f : -4.0f, 5, 0.25f);
     p.Sticker(arrow, Paint::Vertical(10, Lighter(fill, 0.25f), 116, Darker(fill, 0.1f)), line);
     p.Fill(Polygon({{64, 20}, {100, 56}, {88, 56}, {64, 32}}), Color{1, 1, 1, 0.4f});
@@ -165,7 +176,8 @@ void Cross(Painter& p, float line, Color fill) {
 void PriceTag(Painter& p, float line) {
     p.Push({64, 64}, 1.0f, -35.0f);
     p.Push({-64, -64});
-    const Shape tag = RoundPolygon({{30, 40}, {64, 10}, {98, 40}, {98, 114}, {30, 114}}, 8) - Circle({64, 38}, 8);
+    const Shape tag =
+        RoundPolygon({{30, 40}, {64, 10}, {98, 40}, {98, 114}, {30, 114}}, 8) - Circle({64, 38}, 8);
     p.Shadow(tag, 4, 5, 0.25f);
     p.Sticker(tag, Body(kOrange, 10, 114), line);
     p.Fill(RoundRect(44, 62, 84, 70, 4) | RoundRect(44, 80, 76, 88, 4), Color{1, 1, 1, 0.7f});
@@ -186,7 +198,8 @@ void Hourglass(Painter& p, float line) {
 
 void Gear(Painter& p, float line, Color fill) {
     Shape gear = Circle({64, 64}, 38);
-    for (int i = 0; i < 8; ++i) gear = gear | RoundRect(54, 10, 74, 40, 5).Rotated(45.0f * i, {64, 64});
+    for (int i = 0; i < 8; ++i)
+        gear = gear | RoundRect(54, 10, 74, 40, 5).Rotated(45.0f * i, {64, 64});
     gear = gear - Circle({64, 64}, 16);
     p.Shadow(gear, 4, 5, 0.25f);
     p.Sticker(gear, Body(fill, 10, 118), line);
@@ -194,7 +207,8 @@ void Gear(Painter& p, float line, Color fill) {
 }
 
 void Flask(Painter& p, float line) {
-    const Shape flask = RoundRect(50, 10, 78, 50, 4) | RoundPolygon({{50, 44}, {78, 44}, {112, 110}, {16, 110}}, 10);
+    const Shape flask =
+        RoundRect(50, 10, 78, 50, 4) | RoundPolygon({{50, 44}, {78, 44}, {112, 110}, {16, 110}}, 10);
     p.Shadow(flask, 4, 5, 0.25f);
     p.Sticker(flask, Color{0.88f, 0.96f, 1.0f, 1.0f}, line);
     const Shape liquid = flask.Grown(-line * 0.4f) & RoundRect(0, 72, 128, 128, 0);
@@ -209,8 +223,10 @@ void Chest(Painter& p, float line, bool open) {
     if (open) {
         const Shape lid = RoundRect(18, 20, 110, 48, 12).Rotated(-8, {64, 48});
         p.Sticker(lid, Body(kWood, 20, 48), line);
-        p.Fill(Ellipse({64, 58}, 54, 26), Paint::Radial({64, 58}, 50, Hex(0xFFF6B0), Color{1, 0.9f, 0.4f, 0.0f}), 4);
-        for (int i = 0; i < 5; ++i) p.Sticker(Circle({32.0f + 16 * i, 58 - (i % 2) * 6.0f}, 9), Body(kGold, 48, 68), line * 0.6f);
+        p.Fill(Ellipse({64, 58}, 54, 26),
+               Paint::Radial({64, 58}, 50, Hex(0xFFF6B0), Color{1, 0.9f, 0.4f, 0.0f}), 4);
+        for (int i = 0; i < 5; ++i)
+            p.Sticker(Circle({32.0f + 16 * i, 58 - (i % 2) * 6.0f}, 9), Body(kGold, 48, 68), line * 0.6f);
     }
     p.Sticker(body, Body(kWood, 58, 114), line);
     if (!open) {
@@ -254,7 +270,8 @@ void Gift(Painter& p, float line) {
     p.Sticker(box, Body(kRed, 54, 114), line);
     p.Sticker(lid, Body(Lighter(kRed, 0.1f), 38, 60), line);
     p.Sticker(RoundRect(56, 38, 72, 114, 2), Body(kGold, 38, 114), line * 0.6f);
-    const Shape bow = Ellipse({48, 28}, 16, 10).Rotated(20, {48, 28}) | Ellipse({80, 28}, 16, 10).Rotated(-20, {80, 28});
+    const Shape bow =
+        Ellipse({48, 28}, 16, 10).Rotated(20, {48, 28}) | Ellipse({80, 28}, 16, 10).Rotated(-20, {80, 28});
     p.Sticker(bow | Circle({64, 34}, 7), Body(kGold, 16, 40), line * 0.8f);
 }
 
@@ -265,7 +282,9 @@ void Calendar(Painter& p, float line) {
     p.Fill(page & RoundRect(0, 0, 128, 50, 0), kRed);
     p.Fill(RoundRect(16, 48, 112, 52, 0), WithAlpha(kInk, 0.3f));
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) p.Fill(RoundRect(28.0f + c * 20, 60.0f + r * 16, 40.0f + c * 20, 70.0f + r * 16, 3), r == 1 && c == 2 ? kRed : kSteel);
+        for (int c = 0; c < 4; ++c)
+            p.Fill(RoundRect(28.0f + c * 20, 60.0f + r * 16, 40.0f + c * 20, 70.0f + r * 16, 3),
+                   r == 1 && c == 2 ? kRed : kSteel);
     p.Sticker(RoundRect(36, 12, 46, 36, 5) | RoundRect(82, 12, 92, 36, 5), Body(kSteel, 12, 36), line * 0.7f);
 }
 
@@ -276,10 +295,12 @@ void LuckyWheel(Painter& p, float line) {
     const Color sectors[] = {kRed, kGold, kBlue, kGreen, kPurple, kOrange, kPink, Hex(0x4FD1C5)};
     for (int i = 0; i < 8; ++i) {
         const float a0 = -90.0f + 45.0f * i, a1 = a0 + 45.0f;
-        const Shape wedge = Polygon({{64, 68}, Polar({64, 68}, 60, a0), Polar({64, 68}, 60, (a0 + a1) / 2), Polar({64, 68}, 60, a1)});
+        const Shape wedge = Polygon(
+            {{64, 68}, Polar({64, 68}, 60, a0), Polar({64, 68}, 60, (a0 + a1) / 2), Polar({64, 68}, 60, a1)});
         p.Fill(wedge & Circle({64, 68}, 42), sectors[i]);
     }
-    for (int i = 0; i < 8; ++i) p.Fill(Segment({64, 68}, Polar({64, 68}, 42, -90.0f + 45.0f * i), 1.2f), WithAlpha(kInk, 0.5f));
+    for (int i = 0; i < 8; ++i)
+        p.Fill(Segment({64, 68}, Polar({64, 68}, 42, -90.0f + 45.0f * i), 1.2f), WithAlpha(kInk, 0.5f));
     p.Sticker(Circle({64, 68}, 9), Body(kGold, 59, 77), line * 0.7f);
     p.Sticker(RoundPolygon({{52, 8}, {76, 8}, {64, 30}}, 3), Body(kRed, 8, 30), line * 0.8f);
 }
@@ -320,7 +341,8 @@ void Hammer(Painter& p, float line) {
 
 void LightBulb(Painter& p, float line) {
     const Shape bulb = Circle({64, 52}, 38) | RoundPolygon({{42, 72}, {86, 72}, {78, 96}, {50, 96}}, 4);
-    p.Fill(Circle({64, 52}, 56), Paint::Radial({64, 52}, 56, Color{1, 0.95f, 0.5f, 0.55f}, Color{1, 0.95f, 0.5f, 0}), 2);
+    p.Fill(Circle({64, 52}, 56),
+           Paint::Radial({64, 52}, 56, Color{1, 0.95f, 0.5f, 0.55f}, Color{1, 0.95f, 0.5f, 0}), 2);
     p.Sticker(bulb, Paint::Vertical(14, Hex(0xFFF6A8), 96, Hex(0xFFC933)), line);
     p.Fill(Ellipse({50, 38}, 9, 13).Rotated(30, {50, 38}), Color{1, 1, 1, 0.7f});
     p.Sticker(RoundRect(48, 94, 80, 116, 6), Body(kSteel, 94, 116), line);
@@ -341,8 +363,9 @@ void Speaker(Painter& p, float line) {
 }
 
 void MusicNote(Painter& p, float line) {
-    const Shape note = Ellipse({40, 96}, 18, 13).Rotated(-20, {40, 96}) | Ellipse({92, 84}, 18, 13).Rotated(-20, {92, 84}) |
-                       RoundRect(50, 24, 60, 96, 4) | RoundRect(102, 14, 112, 84, 4) |
+    const Shape note = Ellipse({40, 96}, 18, 13).Rotated(-20, {40, 96}) |
+                       Ellipse({92, 84}, 18, 13).Rotated(-20, {92, 84}) | RoundRect(50, 24, 60, 96, 4) |
+                       RoundRect(102, 14, 112, 84, 4) |
                        RoundPolygon({{50, 24}, {112, 12}, {112, 34}, {50, 46}}, 3);
     p.Shadow(note, 4, 5, 0.25f);
     p.Sticker(note, Body(kPurple, 12, 110), line);
@@ -363,18 +386,20 @@ void Envelope(Painter& p, float line) {
     p.Shadow(env, 4, 5, 0.25f);
     p.Sticker(env, kPaper, line);
     p.Fill(Polyline({{16, 36}, {64, 72}, {112, 36}}, 3.0f), kInk);
-    p.Fill(Polyline({{16, 98}, {50, 66}}, 2.0f) | Polyline({{112, 98}, {78, 66}}, 2.0f), WithAlpha(kInk, 0.5f));
+    p.Fill(Polyline({{16, 98}, {50, 66}}, 2.0f) | Polyline({{112, 98}, {78, 66}}, 2.0f),
+           WithAlpha(kInk, 0.5f));
 }
 
 void FastForward(Painter& p, float line) {
-    const Shape arrows = RoundPolygon({{14, 24}, {64, 64}, {14, 104}}, 6) | RoundPolygon({{62, 24}, {112, 64}, {62, 104}}, 6);
+    const Shape arrows =
+        RoundPolygon({{14, 24}, {64, 64}, {14, 104}}, 6) | RoundPolygon({{62, 24}, {112, 64}, {62, 104}}, 6);
     p.Shadow(arrows, 4, 5, 0.25f);
     p.Sticker(arrows, Body(kBlue, 24, 104), line);
 }
 
 void Bone(Painter& p, float line) {
-    const Shape bone = Segment({34, 64}, {94, 64}, 10) | Circle({30, 54}, 12) | Circle({30, 74}, 12) | Circle({98, 54}, 12) |
-                       Circle({98, 74}, 12);
+    const Shape bone = Segment({34, 64}, {94, 64}, 10) | Circle({30, 54}, 12) | Circle({30, 74}, 12) |
+                       Circle({98, 54}, 12) | Circle({98, 74}, 12);
     p.Shadow(bone, 4, 5, 0.25f);
     p.Sticker(bone, Body(kPaper, 42, 86), line);
 }

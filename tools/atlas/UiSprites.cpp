@@ -12,7 +12,9 @@ using namespace Style;
 
 namespace {
 
-Paint Body(Color base, float y0, float y1) { return Paint::Vertical(y0, Lighter(base, 0.25f), y1, Darker(base, 0.04f)); }
+Paint Body(Color base, float y0, float y1) {
+    return Paint::Vertical(y0, Lighter(base, 0.25f), y1, Darker(base, 0.04f));
+}
 
 // A chunky button with a darker lip below its face; drawn in pixels for exact nine-slicing.
 SpriteJob Button(const std::string& name, Color face) {
@@ -27,7 +29,8 @@ SpriteJob Button(const std::string& name, Color face) {
     return job;
 }
 
-SpriteJob NineSlice(const std::string& name, int w, int h, std::array<int, 4> border, std::function<void(Painter&)> draw) {
+SpriteJob NineSlice(const std::string& name, int w, int h, std::array<int, 4> border,
+                    std::function<void(Painter&)> draw) {
     return SpriteJob{name, w, h, static_cast<float>(w), std::move(draw), border};
 }
 
@@ -57,10 +60,13 @@ void RankMedal(Painter& p, int rank) {
     // The rank as a row (or two) of small stars.
     std::vector<Vec2> at;
     if (rank <= 3) {
-        for (int i = 0; i < rank; ++i) at.push_back({64 + (i - (rank - 1) / 2.0f) * 22.0f, 56});
+        for (int i = 0; i < rank; ++i)
+            at.push_back({64 + (i - (rank - 1) / 2.0f) * 22.0f, 56});
     } else {
-        for (int i = 0; i < 2; ++i) at.push_back({64 + (i - 0.5f) * 22.0f, 44});
-        for (int i = 0; i < rank - 2; ++i) at.push_back({64 + (i - (rank - 3) / 2.0f) * 22.0f, 68});
+        for (int i = 0; i < 2; ++i)
+            at.push_back({64 + (i - 0.5f) * 22.0f, 44});
+        for (int i = 0; i < rank - 2; ++i)
+            at.push_back({64 + (i - (rank - 3) / 2.0f) * 22.0f, 68});
     }
     for (Vec2 s : at) {
         const Shape star = Star(s, 11, 4.8f, 5);
@@ -131,14 +137,16 @@ void Rays(Painter& p) {
     for (int i = 0; i < 12; ++i) {
         const float a = 30.0f * i;
         const Shape ray = Polygon({{64, 64}, Polar({64, 64}, 64, a - 7), Polar({64, 64}, 64, a + 7)});
-        p.Fill(ray, Paint::Radial({64, 64}, 64, Color{1, 0.95f, 0.6f, 0.9f}, Color{1, 0.9f, 0.4f, 0.0f}), 1.5f);
+        p.Fill(ray, Paint::Radial({64, 64}, 64, Color{1, 0.95f, 0.6f, 0.9f}, Color{1, 0.9f, 0.4f, 0.0f}),
+               1.5f);
     }
 }
 
 } // namespace
 
 const std::vector<std::string>& MoodNames() {
-    static const std::vector<std::string> names = {"chenggong", "jiannan", "kaixin", "shangxin", "shengqi", "shibai", "xinsui"};
+    static const std::vector<std::string> names = {"chenggong", "jiannan", "kaixin", "shangxin",
+                                                   "shengqi",   "shibai",  "xinsui"};
     return names;
 }
 
@@ -186,7 +194,8 @@ AtlasSheet BuildUiAtlas(const Font& font) {
         p.Fill(pill.Grown(-3), Hex(0x5B4A6B));
         p.Fill(pill.Grown(-3) - pill.Moved(0, 5), WithAlpha(kInk, 0.5f));
     }));
-    const std::pair<const char*, Color> fills[] = {{"Bar_Fill", kGreen}, {"Bar_Fill_Blue", kBlue}, {"Bar_Fill_Gold", kGold}, {"Bar_Fill_Red", kRed}};
+    const std::pair<const char*, Color> fills[] = {
+        {"Bar_Fill", kGreen}, {"Bar_Fill_Blue", kBlue}, {"Bar_Fill_Gold", kGold}, {"Bar_Fill_Red", kRed}};
     for (const auto& [name, colour] : fills) {
         const Color c = colour;
         s.Add(NineSlice(name, 64, 40, {20, 18, 20, 18}, [c](Painter& p) {
@@ -210,8 +219,10 @@ AtlasSheet BuildUiAtlas(const Font& font) {
         p.Fill(RoundRect(0, 0, 96, 64, 32), WithAlpha(kInk, 0.82f));
         p.Fill(RoundRect(2, 2, 94, 62, 30).Onion(1.0f), WithAlpha(kWhite, 0.25f));
     }));
-    s.Add(NineSlice("White", 16, 16, {4, 4, 4, 4}, [](Painter& p) { p.Fill(RoundRect(-2, -2, 18, 18, 0), kWhite); }));
-    s.Add(NineSlice("RoundRect_White", 64, 64, {24, 24, 24, 24}, [](Painter& p) { p.Fill(RoundRect(0, 0, 64, 64, 20), kWhite); }));
+    s.Add(NineSlice("White", 16, 16, {4, 4, 4, 4},
+                    [](Painter& p) { p.Fill(RoundRect(-2, -2, 18, 18, 0), kWhite); }));
+    s.Add(NineSlice("RoundRect_White", 64, 64, {24, 24, 24, 24},
+                    [](Painter& p) { p.Fill(RoundRect(0, 0, 64, 64, 20), kWhite); }));
     s.Add(NineSlice("Circle_White", 64, 64, {}, [](Painter& p) { p.Fill(Circle({32, 32}, 31.5f), kWhite); }));
     // The tutorial's frame round the target: a white rounded ring (tinted by the image) on a dark rim.
     s.Add(NineSlice("Guide_Frame", 96, 96, {36, 36, 36, 36}, [](Painter& p) {
@@ -220,13 +231,17 @@ AtlasSheet BuildUiAtlas(const Font& font) {
         p.Fill(frame.Onion(4.0f), kWhite);
     }));
     s.Add(Icon("Glow", 128, [](Painter& p) {
-        p.Fill(Circle({64, 64}, 64), Paint::Radial({64, 64}, 64, Color{1, 0.96f, 0.7f, 0.95f}, Color{1, 0.85f, 0.3f, 0}));
+        p.Fill(Circle({64, 64}, 64),
+               Paint::Radial({64, 64}, 64, Color{1, 0.96f, 0.7f, 0.95f}, Color{1, 0.85f, 0.3f, 0}));
     }));
     s.Add(Icon("Rays", 256, Rays));
     s.Add(Icon("Bubble", 128, Bubble));
 
     // Controls and symbols.
-    s.Add(Icon("Close_X", 96, [](Painter& p) { DiscWith(p, kRed, [](Painter& q, float l) { Symbols::Cross(q, l, kWhite); }, 0.7f); }));
+    s.Add(Icon("Close_X", 96, [](Painter& p) {
+        DiscWith(
+            p, kRed, [](Painter& q, float l) { Symbols::Cross(q, l, kWhite); }, 0.7f);
+    }));
     s.Add(Icon("Hand_Point", 128, [](Painter& p) { Symbols::PointingHand(p, kLine); }));
     s.Add(Icon("Lock", 96, [](Painter& p) { Symbols::Lock(p, kLine); }));
     s.Add(Icon("Arrow_Up", 96, [](Painter& p) { Symbols::Arrow(p, kLine, kGreen, true); }));
@@ -237,9 +252,15 @@ AtlasSheet BuildUiAtlas(const Font& font) {
     s.Add(Icon("Clock", 96, [](Painter& p) { Symbols::Clock(p, kLine); }));
     s.Add(Icon("Chest", 128, [](Painter& p) { Symbols::Chest(p, kLine, false); }));
     s.Add(Icon("Chest_Open", 128, [](Painter& p) { Symbols::Chest(p, kLine, true); }));
-    s.Add(Icon("Check", 96, [](Painter& p) { DiscWith(p, kGreen, [](Painter& q, float l) { Symbols::CheckMark(q, l, kWhite); }, 0.72f); }));
+    s.Add(Icon("Check", 96, [](Painter& p) {
+        DiscWith(
+            p, kGreen, [](Painter& q, float l) { Symbols::CheckMark(q, l, kWhite); }, 0.72f);
+    }));
     s.Add(Icon("CheckMark", 96, [](Painter& p) { Symbols::CheckMark(p, kLine, kGreen); }));
-    s.Add(Icon("Plus", 96, [](Painter& p) { DiscWith(p, kGreen, [](Painter& q, float l) { Symbols::Plus(q, l, kWhite); }, 0.66f); }));
+    s.Add(Icon("Plus", 96, [](Painter& p) {
+        DiscWith(
+            p, kGreen, [](Painter& q, float l) { Symbols::Plus(q, l, kWhite); }, 0.66f);
+    }));
     s.Add(Icon("Build_Plus", 96, [](Painter& p) { Symbols::Plus(p, kLine, kGreen); }));
     s.Add(Icon("Badge_Red", 48, [&font](Painter& p) { AlertDot(p, font); }));
     s.Add(Icon("Icon_Money", 128, Icons::Money));
@@ -268,7 +289,8 @@ AtlasSheet BuildUiAtlas(const Font& font) {
         {"Icon_Vibrate", [](Painter& p) { Symbols::Phone(p, kLine); }},
         {"Icon_Rate", [](Painter& p) { Symbols::HeartShape(p, kLine, kRed); }},
         {"Icon_Contact", [](Painter& p) { Symbols::Envelope(p, kLine); }},
-        {"Icon_Recentre", [](Painter& p) {
+        {"Icon_Recentre",
+         [](Painter& p) {
              // A crosshair: back to the centre of the map.
              const Shape ring = Circle({64, 64}, 38).Onion(7);
              const Shape ticks = RoundRect(58, 6, 70, 36, 4) | RoundRect(58, 92, 70, 122, 4) |
@@ -278,15 +300,25 @@ AtlasSheet BuildUiAtlas(const Font& font) {
              p.Fill(mark, kBlue);
          }},
     };
-    for (const auto& [name, draw] : hud) s.Add(Icon(name, 128, draw));
+    for (const auto& [name, draw] : hud)
+        s.Add(Icon(name, 128, draw));
 
     // The research slots' states.
-    s.Add(Icon("Study_CanStudy", 96, [](Painter& p) { DiscWith(p, kBlue, [](Painter& q, float l) { Symbols::Flask(q, l); }); }));
-    s.Add(Icon("Study_Studying", 96, [](Painter& p) { DiscWith(p, kPurple, [](Painter& q, float l) { Symbols::Hourglass(q, l); }); }));
-    s.Add(Icon("Study_OverStudy", 96, [](Painter& p) { DiscWith(p, kGreen, [](Painter& q, float l) { Symbols::CheckMark(q, l, kWhite); }, 0.72f); }));
-    s.Add(Icon("Study_NoDependy", 96, [](Painter& p) { DiscWith(p, kGreyButton, [](Painter& q, float l) { Symbols::Lock(q, l); }); }));
+    s.Add(Icon("Study_CanStudy", 96,
+               [](Painter& p) { DiscWith(p, kBlue, [](Painter& q, float l) { Symbols::Flask(q, l); }); }));
+    s.Add(Icon("Study_Studying", 96, [](Painter& p) {
+        DiscWith(p, kPurple, [](Painter& q, float l) { Symbols::Hourglass(q, l); });
+    }));
+    s.Add(Icon("Study_OverStudy", 96, [](Painter& p) {
+        DiscWith(
+            p, kGreen, [](Painter& q, float l) { Symbols::CheckMark(q, l, kWhite); }, 0.72f);
+    }));
+    s.Add(Icon("Study_NoDependy", 96, [](Painter& p) {
+        DiscWith(p, kGreyButton, [](Painter& q, float l) { Symbols::Lock(q, l); });
+    }));
 
-    for (int rank = 1; rank <= 5; ++rank) s.Add(Icon("Rank_" + std::to_string(rank), 128, [rank](Painter& p) { RankMedal(p, rank); }));
+    for (int rank = 1; rank <= 5; ++rank)
+        s.Add(Icon("Rank_" + std::to_string(rank), 128, [rank](Painter& p) { RankMedal(p, rank); }));
     s.Add(SpriteJob{"Toggle_On", 128, 72, 128, [](Painter& p) { Toggle(p, true); }, {}});
     s.Add(SpriteJob{"Toggle_Off", 128, 72, 128, [](Painter& p) { Toggle(p, false); }, {}});
     s.Add(SpriteJob{"Logo", 512, 256, 256, [&font](Painter& p) { Logo(p, font); }, {}});
@@ -294,7 +326,8 @@ AtlasSheet BuildUiAtlas(const Font& font) {
     // Mood faces over the visitors; also written as loose sprites, since the head marker loads
     // them by name.
     for (const std::string& mood : MoodNames()) {
-        SpriteJob job = Icon("Img_zy_" + mood, 128, [mood](Painter& p) { Characters::MoodFace(p, mood, kLine); });
+        SpriteJob job =
+            Icon("Img_zy_" + mood, 128, [mood](Painter& p) { Characters::MoodFace(p, mood, kLine); });
         job.loose = true;
         s.Add(std::move(job));
     }

@@ -27,10 +27,14 @@ struct Options {
 
 bool ParseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--content") == 0) o.content = argv[i + 1];
-        else if (std::strcmp(argv[i], "--out") == 0) o.out = argv[i + 1];
-        else if (std::strcmp(argv[i], "--font") == 0) o.font = argv[i + 1];
-        else return false;
+        if (std::strcmp(argv[i], "--content") == 0)
+            o.content = argv[i + 1];
+        else if (std::strcmp(argv[i], "--out") == 0)
+            o.out = argv[i + 1];
+        else if (std::strcmp(argv[i], "--font") == 0)
+            o.font = argv[i + 1];
+        else
+            return false;
     }
     return argc % 2 == 1 && !o.content.empty() && !o.out.empty();
 }
@@ -38,7 +42,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 bool MakeDir(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) std::fprintf(stderr, "quillon_atlasgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+    if (ec)
+        std::fprintf(stderr, "quillon_atlasgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
     return !ec;
 }
 
@@ -55,23 +60,27 @@ int main(int argc, char** argv) {
 
     Font font;
     if (!font.Load(options.font))
-        std::fprintf(stderr, "quillon_atlasgen: warning: cannot load font %s; badges are drawn without numbers\n",
+        std::fprintf(stderr,
+                     "quillon_atlasgen: warning: cannot load font %s; badges are drawn without numbers\n",
                      options.font.c_str());
 
     std::vector<std::string> notes;
     const ContentRefs refs = LoadRefs(options.content, notes);
-    for (const std::string& note : notes) std::printf("quillon_atlasgen: note: %s\n", note.c_str());
+    for (const std::string& note : notes)
+        std::printf("quillon_atlasgen: note: %s\n", note.c_str());
 
-    for (const AtlasSheet& sheet : {BuildUiAtlas(font), BuildIconAtlas(refs, font), BuildBigIconAtlas(refs)}) {
+    for (const AtlasSheet& sheet :
+         {BuildUiAtlas(font), BuildIconAtlas(refs, font), BuildBigIconAtlas(refs)}) {
         const auto start = std::chrono::steady_clock::now();
         const AtlasResult r = WriteAtlas(sheet, atlasDir, looseDir);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!r.ok) {
             std::fprintf(stderr, "quillon_atlasgen: error: %s\n", r.error.c_str());
             return 1;
         }
-        std::printf("quillon_atlasgen: %s %dx%d, %zu sprites (%zu pictures), %.2f s\n", sheet.name.c_str(), r.width,
-                    r.height, r.sprites, r.uniquePictures, seconds);
+        std::printf("quillon_atlasgen: %s %dx%d, %zu sprites (%zu pictures), %.2f s\n", sheet.name.c_str(),
+                    r.width, r.height, r.sprites, r.uniquePictures, seconds);
     }
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "platform/engine/Log.h"
 
-
 namespace Quillon::Platform {
 namespace {
 std::vector<std::shared_ptr<ResLoader>>& Cache() {
@@ -26,7 +25,9 @@ void ResLoader::Recycle(std::shared_ptr<ResLoader> loader) {
     if (Cache().size() < 64) Cache().push_back(std::move(loader));
 }
 
-size_t ResLoader::CachedCount() { return Cache().size(); }
+size_t ResLoader::CachedCount() {
+    return Cache().size();
+}
 
 const TemplateFactory* ResLoader::LoadTemplate(const std::string& name) {
     if (!IsPlainAssetName(name)) {

@@ -11,7 +11,9 @@ std::map<std::string, TemplateFactory, std::less<>>& Table() {
 } // namespace
 
 namespace Templates {
-void Register(const std::string& name, TemplateFactory factory) { Table()[name] = std::move(factory); }
+void Register(const std::string& name, TemplateFactory factory) {
+    Table()[name] = std::move(factory);
+}
 
 const TemplateFactory* Find(std::string_view name) {
     auto it = Table().find(name);
@@ -20,7 +22,8 @@ const TemplateFactory* Find(std::string_view name) {
 
 std::vector<std::string> Names() {
     std::vector<std::string> names;
-    for (auto& [name, factory] : Table()) names.push_back(name);
+    for (auto& [name, factory] : Table())
+        names.push_back(name);
     return names;
 }
 } // namespace Templates

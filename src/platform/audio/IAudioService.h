@@ -2,8 +2,8 @@
 // The platform's audio: one music track and any number of one-shot sounds addressed by clip
 // name, with a music volume and a sound volume. The window build plays through SDL_mixer; the
 // headless build uses NullAudioService, which plays nothing and records what it was asked.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>

@@ -22,7 +22,8 @@ uint64_t NullAudioService::PlayCount(const std::string& clip) const {
 }
 
 void NullAudioService::EndOldestOneShotWhenFull() {
-    const auto oneShots = std::count_if(active_.begin(), active_.end(), [](const ActiveSound& a) { return !a.loop; });
+    const auto oneShots =
+        std::count_if(active_.begin(), active_.end(), [](const ActiveSound& a) { return !a.loop; });
     if (static_cast<std::size_t>(oneShots) < kMaxOneShots) return;
     active_.erase(std::find_if(active_.begin(), active_.end(), [](const ActiveSound& a) { return !a.loop; }));
 }

@@ -30,8 +30,8 @@ template <class T> bool ReadFittingNumber(const nlohmann::json& json, T& out) {
             return true;
         }
         const double value = json.get<double>();
-        if (!std::isfinite(value) || std::trunc(value) != value || value < static_cast<double>(Limits::min()) ||
-            value >= static_cast<double>(Limits::max()) + 1.0)
+        if (!std::isfinite(value) || std::trunc(value) != value ||
+            value < static_cast<double>(Limits::min()) || value >= static_cast<double>(Limits::max()) + 1.0)
             return false;
         out = static_cast<T>(value);
         return true;

@@ -68,7 +68,8 @@ public:
                 if constexpr (std::is_same_v<T, bool>) {
                     if (!value.is_boolean()) throw std::invalid_argument("not a boolean");
                 } else if constexpr (std::is_arithmetic_v<T>) {
-                    if (!ReadFittingNumber(value, Value)) throw std::invalid_argument("not a number that fits");
+                    if (!ReadFittingNumber(value, Value))
+                        throw std::invalid_argument("not a number that fits");
                     return true;
                 } else {
                     if (!value.is_string()) throw std::invalid_argument("not a string");

@@ -39,8 +39,8 @@ const int64_t kOleEpochDays = DaysFromCivil(1899, 12, 30);
 namespace OleDate {
 
 double FromCivil(const CivilTime& t) {
-    const int64_t days = DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) -
-                         kOleEpochDays;
+    const int64_t days =
+        DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) - kOleEpochDays;
     const double dayFraction = (t.hour * 3600.0 + t.minute * 60.0 + t.second) / kSecondsPerDay;
     return static_cast<double>(days) + dayFraction;
 }
@@ -62,8 +62,8 @@ CivilTime ToCivil(double oleDate) {
 std::string ToText(double oleDate) {
     CivilTime t = ToCivil(oleDate);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  static_cast<int>(t.second));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, static_cast<int>(t.second));
     return buffer;
 }
 
@@ -77,8 +77,8 @@ double SystemClock::NowOle() const {
     localtime_r(&seconds, &local);
     const double fraction =
         static_cast<double>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000) / 1000.0;
-    CivilTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                local.tm_sec + fraction};
+    CivilTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour,        local.tm_min,     local.tm_sec + fraction};
     return OleDate::FromCivil(t);
 }
 

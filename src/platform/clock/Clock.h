@@ -21,9 +21,13 @@ namespace OleDate {
 constexpr double kSecondsPerDay = 86400.0;
 double FromCivil(const CivilTime& t);
 CivilTime ToCivil(double oleDate);
-inline double AddSeconds(double oleDate, double seconds) { return oleDate + seconds / kSecondsPerDay; }
+inline double AddSeconds(double oleDate, double seconds) {
+    return oleDate + seconds / kSecondsPerDay;
+}
 // Seconds from `from` to `to` (negative when `to` is earlier).
-inline double SecondsBetween(double from, double to) { return (to - from) * kSecondsPerDay; }
+inline double SecondsBetween(double from, double to) {
+    return (to - from) * kSecondsPerDay;
+}
 std::string ToText(double oleDate); // "2026-12-23 10:15:00", for logs and reports
 } // namespace OleDate
 

@@ -9,13 +9,23 @@ namespace Quillon::Platform {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-Game& Component::game() const { return gameObject_->game(); }
+Game& Component::game() const {
+    return gameObject_->game();
+}
 
-void Component::FixedUpdate() { HookNotOverridden(Scene::kFixedUpdate); }
-void Component::Update() { HookNotOverridden(Scene::kUpdate); }
-void Component::LateUpdate() { HookNotOverridden(Scene::kLateUpdate); }
+void Component::FixedUpdate() {
+    HookNotOverridden(Scene::kFixedUpdate);
+}
+void Component::Update() {
+    HookNotOverridden(Scene::kUpdate);
+}
+void Component::LateUpdate() {
+    HookNotOverridden(Scene::kLateUpdate);
+}
 
 void Component::HookNotOverridden(int hook) {
     hooksMissing_ = static_cast<uint8_t>(hooksMissing_ | (1u << hook));

@@ -47,9 +47,9 @@ private:
     void HookNotOverridden(int hook);
 
     GameObject* gameObject_ = nullptr;
-    uint64_t order_ = 0;         // creation order in the scene, from 1
-    uint8_t hooksMissing_ = 0;   // frame hooks found not overridden, one bit per hook
-    uint8_t listed_ = 0;         // the scene's run lists that hold this component, one bit each
+    uint64_t order_ = 0;       // creation order in the scene, from 1
+    uint8_t hooksMissing_ = 0; // frame hooks found not overridden, one bit per hook
+    uint8_t listed_ = 0;       // the scene's run lists that hold this component, one bit each
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -31,7 +31,9 @@ Game::~Game() {
     g_current = outer == this ? previous_ : outer;
 }
 
-Game* Game::Current() { return g_current; }
+Game* Game::Current() {
+    return g_current;
+}
 
 size_t Game::NextServiceSlot() {
     static std::atomic<size_t> next{0};
@@ -53,7 +55,8 @@ void Game::RunPhase(FramePhase phase) {
     std::vector<PhaseHook> due;
     for (const Hook& h : hooks_)
         if (h.phase == phase) due.push_back(h.fn);
-    for (auto& fn : due) fn();
+    for (auto& fn : due)
+        fn();
 }
 
 Component* Game::FindSingleton(std::type_index type) const {
@@ -61,7 +64,9 @@ Component* Game::FindSingleton(std::type_index type) const {
     return it == singletons_.end() ? nullptr : it->second.Get();
 }
 
-void Game::SetSingleton(std::type_index type, Component* instance) { singletons_[type] = ObjectRef<Component>(instance); }
+void Game::SetSingleton(std::type_index type, Component* instance) {
+    singletons_[type] = ObjectRef<Component>(instance);
+}
 
 void Game::Frame(double unscaledDelta) {
     Game* outer = g_current;
@@ -97,7 +102,8 @@ void Game::Frame(double unscaledDelta) {
         scene_->RunFixedUpdate();
         ++steps;
     }
-    if (steps == time_.maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, time_.fixedDeltaTime);
+    if (steps == time_.maxFixedStepsPerFrame)
+        fixedAccumulator_ = std::min(fixedAccumulator_, time_.fixedDeltaTime);
     time_.inFixedStep = false;
     time_.deltaTime = scaled;
 

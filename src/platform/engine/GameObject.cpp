@@ -12,7 +12,9 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-Game& GameObject::game() const { return scene_.game(); }
+Game& GameObject::game() const {
+    return scene_.game();
+}
 
 GameObject* GameObject::GetChild(int index) const {
     return index >= 0 && index < childCount() ? children_[static_cast<size_t>(index)] : nullptr;
@@ -31,7 +33,8 @@ void GameObject::RefreshActiveInHierarchy() {
     // Hooks may add components or children: walk copies of the raw pointers.
     std::vector<Component*> comps;
     comps.reserve(components_.size());
-    for (auto& c : components_) comps.push_back(c.get());
+    for (auto& c : components_)
+        comps.push_back(c.get());
     for (Component* c : comps) {
         if (now)
             scene_.ActivateComponent(c);

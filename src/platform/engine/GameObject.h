@@ -108,8 +108,10 @@ private:
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* c : GetComponents<T>()) out.push_back(c);
-        for (GameObject* child : children_) child->CollectInChildren<T>(out, includeInactive);
+        for (T* c : GetComponents<T>())
+            out.push_back(c);
+        for (GameObject* child : children_)
+            child->CollectInChildren<T>(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);

@@ -3,8 +3,8 @@
 // writes every formatted line into a ring of fixed size (the oldest line goes when it is full),
 // so a long run costs no more memory than the ring.
 #include <cstddef>
-#include <memory>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>

@@ -8,8 +8,8 @@ namespace Quillon::Platform {
 
 RoutineId Routines::Start(Component* owner, std::string name, double firstWait, Step step, bool realtime) {
     RoutineId id = nextId_++;
-    entries_.push_back(Entry{id, ObjectRef<Component>(owner), owner, std::move(name), firstWait, realtime,
-                             std::move(step)});
+    entries_.push_back(
+        Entry{id, ObjectRef<Component>(owner), owner, std::move(name), firstWait, realtime, std::move(step)});
     return id;
 }
 
@@ -39,7 +39,8 @@ void Routines::Stop(const Component* owner, std::string_view name) {
 }
 
 bool Routines::IsRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id && !e.stopped; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == id && !e.stopped; });
 }
 
 size_t Routines::Count() const {

@@ -11,7 +11,8 @@ Scene::Scene(Game& game) : game_(game), registry_(std::make_shared<ObjectRegistr
 Scene::~Scene() {
     tearingDown_ = true;
     // Roots in reverse creation order, so that late helpers go before the managers they use.
-    while (!roots_.empty()) DestroyImmediate(roots_.back());
+    while (!roots_.empty())
+        DestroyImmediate(roots_.back());
     objects_.clear();
     components_.clear();
 }
@@ -35,8 +36,10 @@ void Scene::Destroy(GameObject* object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyRequested_ = true;
-        for (auto& c : o->components_) c->destroyed_ = true;
-        for (GameObject* child : o->children_) stack.push_back(child);
+        for (auto& c : o->components_)
+            c->destroyed_ = true;
+        for (GameObject* child : o->children_)
+            stack.push_back(child);
     }
     pendingObjects_.emplace_back(object);
 }
@@ -76,7 +79,8 @@ void Scene::DestroyImmediate(GameObject* object) {
 void Scene::DestroyTree(GameObject* object) {
     object->destroyRequested_ = true;
     std::vector<Component*> comps;
-    for (auto& c : object->components_) comps.push_back(c.get());
+    for (auto& c : object->components_)
+        comps.push_back(c.get());
     for (Component* c : comps) {
         c->destroyed_ = true;
         LeaveRunLists(c);
@@ -160,7 +164,8 @@ void Scene::EnterRunLists(Component* c) {
 }
 
 void Scene::LeaveRunLists(Component* c) {
-    for (int hook = 0; hook < kFrameHooks; ++hook) Erase(runLists_[hook], c, hook);
+    for (int hook = 0; hook < kFrameHooks; ++hook)
+        Erase(runLists_[hook], c, hook);
 }
 
 void Scene::DropFromRunList(Component* c, int hook) {

@@ -154,7 +154,8 @@ bool FontLibrary::Bake() {
     boldCjkBaked_ = 0;
     if (!bold.empty() && boldCjkRanges_.size() > 1 && !options_.cjkBoldPath.empty() &&
         !ReadFile(options_.cjkBoldPath, cjkBold))
-        RenderLog::Warning("render: bold CJK font {} cannot be read; bold Chinese is emboldened", options_.cjkBoldPath);
+        RenderLog::Warning("render: bold CJK font {} cannot be read; bold Chinese is emboldened",
+                           options_.cjkBoldPath);
     // The atlas copies every font file it is given (ImGui clones data it does not own), four
     // bold sizes of the 20 MB collection included. The copies are needed only while the atlas is
     // built: see ReleaseSourceData.
@@ -191,8 +192,8 @@ bool FontLibrary::Bake() {
                 merge.FontNo = options_.cjkBoldFaceIndex;
                 // Noto's ideographs sit smaller still in their em square than Droid's.
                 merge.SizePixels = std::round(px * kCjkBoldScale);
-                atlas_->AddFontFromMemoryTTF(cjkBold.data(), static_cast<int>(cjkBold.size()), merge.SizePixels,
-                                             &merge, boldCjkRanges_.data());
+                atlas_->AddFontFromMemoryTTF(cjkBold.data(), static_cast<int>(cjkBold.size()),
+                                             merge.SizePixels, &merge, boldCjkRanges_.data());
             }
             // Merged sources never overwrite a glyph an earlier one gave, so Droid fills in only
             // what the bold CJK face did not.

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/OrthoCamera.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/scene/OrthoCamera.h"
 
 namespace Quillon::Platform {
 

@@ -300,7 +300,8 @@ void UiRenderer::DrawSliced(const Texture& texture, const Sprite& sprite, const 
                 if (sprite.border.y > 0) uvMin.y += insetV;
                 if (sprite.border.w > 0) uvMax.y -= insetV;
             }
-            list->AddImage(id, ImVec2(xs[col], ys[row]), ImVec2(xs[col + 1], ys[row + 1]), uvMin, uvMax, colour);
+            list->AddImage(id, ImVec2(xs[col], ys[row]), ImVec2(xs[col + 1], ys[row + 1]), uvMin, uvMax,
+                           colour);
         }
     }
 }

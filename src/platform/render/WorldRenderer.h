@@ -10,9 +10,9 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/ShaderProgram.h"
 #include "platform/scene/MeshData.h"
 #include "platform/scene/OrthoCamera.h"
-#include "platform/render/ShaderProgram.h"
 
 namespace Quillon::Platform {
 

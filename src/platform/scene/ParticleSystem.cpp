@@ -30,15 +30,20 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(static_cast<float>(game().time().deltaTime)); }
+void ParticleSystem::Update() {
+    Simulate(static_cast<float>(game().time().deltaTime));
+}
 
-void ParticleSystem::OnDisable() { Stop(true); }
+void ParticleSystem::OnDisable() {
+    Stop(true);
+}
 
 void ParticleSystem::Play() {
     playing_ = true;
     runTime_ = 0.0f;
     emitDebt_ = 0.0;
-    for (int i = 0; i < settings.burst; ++i) Emit();
+    for (int i = 0; i < settings.burst; ++i)
+        Emit();
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -52,7 +57,8 @@ void ParticleSystem::Stop(bool clear) {
 
 int ParticleSystem::ParticleCount() const {
     int count = 0;
-    for (const Particle& p : particles_) count += p.alive ? 1 : 0;
+    for (const Particle& p : particles_)
+        count += p.alive ? 1 : 0;
     return count;
 }
 
@@ -73,8 +79,10 @@ void ParticleSystem::Simulate(float seconds) {
     if (emitDebt_ < 1.0) return;
     const double whole = std::floor(emitDebt_);
     emitDebt_ = whole > static_cast<double>(settings.maxParticles) ? 0.0 : emitDebt_ - whole;
-    const int count = static_cast<int>(std::min(whole, static_cast<double>(std::max(settings.maxParticles, 0))));
-    for (int i = 0; i < count; ++i) Emit();
+    const int count =
+        static_cast<int>(std::min(whole, static_cast<double>(std::max(settings.maxParticles, 0))));
+    for (int i = 0; i < count; ++i)
+        Emit();
 }
 
 float ParticleSystem::Spread() {

@@ -21,11 +21,11 @@ class MeshRenderer;
 
 struct ParticleSettings {
     bool loop = true;
-    float duration = 1.0f;       // seconds of emission per run
-    float rate = 10.0f;          // particles per second while emitting
-    int burst = 0;               // particles emitted at once when a run starts
-    float lifetime = 1.0f;       // seconds a particle lives
-    float emitRadius = 0.2f;     // particles start inside this sphere around the origin
+    float duration = 1.0f;   // seconds of emission per run
+    float rate = 10.0f;      // particles per second while emitting
+    int burst = 0;           // particles emitted at once when a run starts
+    float lifetime = 1.0f;   // seconds a particle lives
+    float emitRadius = 0.2f; // particles start inside this sphere around the origin
     glm::vec3 velocity{0.0f, 1.0f, 0.0f};
     float velocitySpread = 0.3f; // random extra speed in every direction
     glm::vec3 gravity{0.0f, 0.0f, 0.0f};

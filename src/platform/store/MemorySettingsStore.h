@@ -33,7 +33,8 @@ public:
     }
     bool ReplaceAll(const SaveFile::Rows& rows, std::string& /*error*/) override {
         mirror_.Clear();
-        for (const auto& [key, value] : rows) mirror_.Set(key, value);
+        for (const auto& [key, value] : rows)
+            mirror_.Set(key, value);
         return true;
     }
 

@@ -37,7 +37,8 @@ private:
 std::optional<std::string> Scalar(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     std::optional<std::string> result;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
         result = Sqlite::ColumnText(statement, 0);
     sqlite3_finalize(statement);
     return result;
@@ -54,9 +55,9 @@ bool WriteInfo(Db& db, const std::string& why, std::string& error) {
               sqlite3_prepare_v2(db.get(), "INSERT INTO save_info VALUES (?1, ?2, ?3, ?4)", -1, &statement,
                                  nullptr) == SQLITE_OK;
     const std::string stamp = Sqlite::LocalTimestamp();
-    ok = ok && Sqlite::BindText(statement, 1, kFormat) && sqlite3_bind_int(statement, 2, kVersion) == SQLITE_OK &&
-         Sqlite::BindText(statement, 3, stamp) && Sqlite::BindText(statement, 4, why) &&
-         sqlite3_step(statement) == SQLITE_DONE;
+    ok = ok && Sqlite::BindText(statement, 1, kFormat) &&
+         sqlite3_bind_int(statement, 2, kVersion) == SQLITE_OK && Sqlite::BindText(statement, 3, stamp) &&
+         Sqlite::BindText(statement, 4, why) && sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     return ok || Fail(error, "cannot mark the save: " + db.Error());
 }
@@ -82,7 +83,8 @@ bool Rename(const std::string& temp, const std::string& path, std::string& error
 std::string TempPath(const std::string& path) {
     const std::string temp = path + ".tmp";
     std::error_code ec;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(temp + suffix, ec);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        fs::remove(temp + suffix, ec);
     return temp;
 }
 
@@ -115,8 +117,8 @@ bool HasTable(sqlite3* db, const std::string& name) {
 bool CheckInfo(sqlite3* db, Contents& contents, std::string& error) {
     if (!HasTable(db, "save_info")) return true;
     sqlite3_stmt* statement = nullptr;
-    const int rc = sqlite3_prepare_v2(db, "SELECT format, version, written_at, why FROM save_info", -1, &statement,
-                                      nullptr);
+    const int rc = sqlite3_prepare_v2(db, "SELECT format, version, written_at, why FROM save_info", -1,
+                                      &statement, nullptr);
     bool ok = rc == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
     const std::string format = ok ? Sqlite::ColumnText(statement, 0) : "";
     const int version = ok ? sqlite3_column_int(statement, 1) : 0;
@@ -128,8 +130,8 @@ bool CheckInfo(sqlite3* db, Contents& contents, std::string& error) {
     if (!ok) return Fail(error, "its save_info table is empty or unreadable");
     if (format != kFormat) return Fail(error, "it is a save of another format (\"" + format + "\")");
     if (version < 1 || version > kVersion)
-        return Fail(error, "it is a save of version " + std::to_string(version) + "; this build reads version " +
-                               std::to_string(kVersion));
+        return Fail(error, "it is a save of version " + std::to_string(version) +
+                               "; this build reads version " + std::to_string(kVersion));
     return true;
 }
 
@@ -192,7 +194,8 @@ bool CopyDatabase(sqlite3* source, const std::string& path, const std::string& w
                            [&](Db& db) { return Backup(db, source, error) && Finish(db, why, error); });
 }
 
-bool WriteRows(const ISettingsStore& store, const std::string& path, const std::string& why, std::string& error) {
+bool WriteRows(const ISettingsStore& store, const std::string& path, const std::string& why,
+               std::string& error) {
     return WriteThenRename(path, error,
                            [&](Db& db) { return InsertRows(db, store, error) && Finish(db, why, error); });
 }

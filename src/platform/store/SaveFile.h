@@ -35,7 +35,8 @@ struct Contents {
 // the store is in use). False, with the reason in `error`, when the copy could not be written.
 bool CopyDatabase(sqlite3* source, const std::string& path, const std::string& why, std::string& error);
 // Writes the values of a store that keeps no file of its own.
-bool WriteRows(const ISettingsStore& store, const std::string& path, const std::string& why, std::string& error);
+bool WriteRows(const ISettingsStore& store, const std::string& path, const std::string& why,
+               std::string& error);
 
 // Checks a file without changing it and reads its values: it must be an SQLite database that
 // passes integrity_check, hold the settings table with its columns and only rows of known types,

@@ -43,8 +43,10 @@ SaveTransferResult Export(const ISettingsStore& store, const std::string& file) 
         result.ok = true;
         result.message = "exported the save (" + std::to_string(result.values) + " values) to " + file;
     }
-    if (result.ok) Log::Info(result.message);
-    else Log::Error(result.message);
+    if (result.ok)
+        Log::Info(result.message);
+    else
+        Log::Error(result.message);
     return result;
 }
 
@@ -79,8 +81,9 @@ SaveTransferResult Import(ISettingsStore& store, const std::string& file) {
     if (!store.ReplaceAll(contents->rows, error)) return Refused(file, error);
 
     result.ok = true;
-    result.message = "imported the save " + file + " (" + std::to_string(result.values) + " values)" +
-                     (result.backupPath.empty() ? std::string() : "; the previous save is kept at " + result.backupPath);
+    result.message =
+        "imported the save " + file + " (" + std::to_string(result.values) + " values)" +
+        (result.backupPath.empty() ? std::string() : "; the previous save is kept at " + result.backupPath);
     if (!TutorialComplete(contents->rows))
         result.message += "; its tutorial is not finished, so it starts again from the beginning";
     Log::Info(result.message);

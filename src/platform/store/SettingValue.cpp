@@ -13,7 +13,8 @@ std::optional<int32_t> WholeNumber(double value) {
     // The upper bound is exclusive and exact: 2^31 as a double.
     constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
     constexpr double kEnd = static_cast<double>(std::numeric_limits<int32_t>::max()) + 1.0;
-    if (!std::isfinite(value) || std::trunc(value) != value || value < kMin || value >= kEnd) return std::nullopt;
+    if (!std::isfinite(value) || std::trunc(value) != value || value < kMin || value >= kEnd)
+        return std::nullopt;
     return static_cast<int32_t>(value);
 }
 
@@ -31,7 +32,9 @@ template <class Number> std::string ShortestText(Number value) {
 
 } // namespace
 
-SettingType TypeOf(const SettingValue& value) { return static_cast<SettingType>(value.index()); }
+SettingType TypeOf(const SettingValue& value) {
+    return static_cast<SettingType>(value.index());
+}
 
 std::optional<double> ParseNumber(const std::string& text) {
     double value = 0.0;
@@ -68,7 +71,8 @@ std::string Describe(const SettingValue& value) {
     std::string text = std::get<std::string>(value);
     if (text.size() > kMax) {
         std::size_t cut = kMax;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
         text = text.substr(0, cut) + "…";
     }
     return "text \"" + text + "\"";

@@ -70,12 +70,15 @@ bool BindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
 
 std::optional<SettingValue> RowValue(sqlite3_stmt* statement, int type, int column) {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return IntegerValue(sqlite3_column_int64(statement, column), type);
-    case SQLITE_FLOAT: return RealValue(sqlite3_column_double(statement, column), type);
+    case SQLITE_INTEGER:
+        return IntegerValue(sqlite3_column_int64(statement, column), type);
+    case SQLITE_FLOAT:
+        return RealValue(sqlite3_column_double(statement, column), type);
     case SQLITE_NULL:
         if (type == static_cast<int>(SettingType::Float)) return std::numeric_limits<float>::quiet_NaN();
         return std::nullopt;
-    default: return ColumnText(statement, column);
+    default:
+        return ColumnText(statement, column);
     }
 }
 

@@ -60,9 +60,9 @@ void SqliteSettingsStore::Open() {
                    "); moved it to " + movedAsidePath_ +
                    (!restored.empty() ? " and started again from the backup " + restored + " (" +
                                             std::to_string(salvaged) + " values)"
-                    : salvaged       ? " and started a fresh store, carrying over the " + std::to_string(salvaged) +
+                    : salvaged ? " and started a fresh store, carrying over the " + std::to_string(salvaged) +
                                      " values still readable"
-                                     : " and started a fresh store; no backup could be read"));
+                               : " and started a fresh store; no backup could be read"));
         result = TryOpen(false);
         if (result == OpenResult::Ok && mirror_.Size() > 0 && !WriteAllRows())
             Log::Error("stored settings: the carried-over values could not be written to " + path_ +
@@ -137,7 +137,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::LoadRows() {
     int unknownType = 0;
     while ((rc == SQLITE_OK || rc == SQLITE_ROW) && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
         const int type = sqlite3_column_int(statement, 1);
-        if (type < static_cast<int>(SettingType::Int) || type > static_cast<int>(SettingType::String)) ++unknownType;
+        if (type < static_cast<int>(SettingType::Int) || type > static_cast<int>(SettingType::String))
+            ++unknownType;
         if (auto value = RowValue(statement, type, 2))
             mirror_.Set(ColumnText(statement, 0), std::move(*value));
         else
@@ -148,8 +149,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::LoadRows() {
         Log::Warning("stored settings: " + std::to_string(unknownType) + " rows of unknown type in " + path_ +
                      " are read by the kind of value they hold");
     if (skipped > 0)
-        Log::Warning("stored settings: " + std::to_string(skipped) + " rows without a readable value in " + path_ +
-                     " were left alone");
+        Log::Warning("stored settings: " + std::to_string(skipped) + " rows without a readable value in " +
+                     path_ + " were left alone");
     if (rc == SQLITE_DONE) return OpenResult::Ok;
     return IsDamage(rc) ? OpenResult::Unreadable : OpenResult::Unavailable;
 }
@@ -200,7 +201,8 @@ std::string SqliteSettingsStore::RestoreNewestBackup() {
             continue;
         }
         mirror_.Clear();
-        for (const auto& [key, value] : contents->rows) mirror_.Set(key, value);
+        for (const auto& [key, value] : contents->rows)
+            mirror_.Set(key, value);
         return backup;
     }
     return {};
@@ -372,7 +374,8 @@ std::string SqliteSettingsStore::GetString(std::string_view key, std::string_vie
 
 // --- copies and replacement ---------------------------------------------------------------------
 
-bool SqliteSettingsStore::WriteCopy(const std::string& path, const std::string& why, std::string& error) const {
+bool SqliteSettingsStore::WriteCopy(const std::string& path, const std::string& why,
+                                    std::string& error) const {
     // Changes held back by a failing disk are in the mirror only: copy what the game sees.
     if (!db_ || PendingWrites() > 0) return SaveFile::WriteRows(*this, path, why, error);
     return SaveFile::CopyDatabase(db_, path, why, error);
@@ -398,7 +401,8 @@ bool SqliteSettingsStore::ReplaceAll(const SaveFile::Rows& rows, std::string& er
         return false;
     }
     mirror_.Clear();
-    for (const auto& [key, value] : rows) mirror_.Set(key, value);
+    for (const auto& [key, value] : rows)
+        mirror_.Set(key, value);
     pendingKeys_.clear();
     pendingClear_ = false;
     return true;

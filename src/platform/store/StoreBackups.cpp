@@ -18,7 +18,9 @@ constexpr const char* kInfix = ".backup-";
 constexpr const char* kSuffix = ".db";
 
 // "settings" for "…/settings.db": backups are named after the store file without its extension.
-std::string Prefix(const fs::path& store) { return store.stem().string() + kInfix; }
+std::string Prefix(const fs::path& store) {
+    return store.stem().string() + kInfix;
+}
 
 bool IsBackupName(const std::string& name, const std::string& prefix) {
     return name.rfind(prefix, 0) == 0 && name.size() > prefix.size() + 3 &&
@@ -28,7 +30,8 @@ bool IsBackupName(const std::string& name, const std::string& prefix) {
 void Prune(const std::string& storePath) {
     const std::vector<std::string> backups = StoreBackups::List(storePath);
     std::error_code ec;
-    for (std::size_t i = StoreBackups::kKept; i < backups.size(); ++i) fs::remove(backups[i], ec);
+    for (std::size_t i = StoreBackups::kKept; i < backups.size(); ++i)
+        fs::remove(backups[i], ec);
 }
 
 } // namespace
@@ -44,7 +47,8 @@ std::string Write(const ISettingsStore& store, const std::string& why) {
     const std::string stem = (file.parent_path() / (Prefix(file) + Sqlite::LocalTimestamp())).string();
     std::string path = stem + kSuffix;
     std::error_code ec;
-    for (int n = 2; fs::exists(path, ec); ++n) path = stem + "-" + std::to_string(n) + kSuffix;
+    for (int n = 2; fs::exists(path, ec); ++n)
+        path = stem + "-" + std::to_string(n) + kSuffix;
     std::string error;
     if (!store.WriteCopy(path, why, error)) {
         Log::Error("stored settings: cannot write a backup: " + error);
@@ -59,20 +63,24 @@ std::vector<std::string> List(const std::string& storePath) {
     const std::string prefix = Prefix(store);
     std::vector<std::pair<fs::file_time_type, std::string>> found;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(store.parent_path().empty() ? "." : store.parent_path(), ec)) {
+    for (const auto& entry :
+         fs::directory_iterator(store.parent_path().empty() ? "." : store.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (!IsBackupName(name, prefix) || !entry.is_regular_file(ec)) continue;
         found.emplace_back(entry.last_write_time(ec), entry.path().string());
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a > b; });
     std::vector<std::string> paths;
-    for (auto& [time, path] : found) paths.push_back(std::move(path));
+    for (auto& [time, path] : found)
+        paths.push_back(std::move(path));
     return paths;
 }
 
 } // namespace StoreBackups
 
-void StoreBackupSchedule::Awake() { Backup("start"); }
+void StoreBackupSchedule::Awake() {
+    Backup("start");
+}
 
 void StoreBackupSchedule::Update() {
     sinceLast_ += game().time().unscaledDeltaTime;

@@ -27,7 +27,9 @@ public:
     // seq->Append(DOScale(t, 1.1f, 0.25)->SetEase(Ease::OutQuad)).
     Sequence& Append(Tween& tween) { return Append(tween.weak_from_this().lock()); }
     Sequence& Join(Tween& tween) { return Join(tween.weak_from_this().lock()); }
-    Sequence& Insert(double atSeconds, Tween& tween) { return Insert(atSeconds, tween.weak_from_this().lock()); }
+    Sequence& Insert(double atSeconds, Tween& tween) {
+        return Insert(atSeconds, tween.weak_from_this().lock());
+    }
     Sequence& AppendInterval(double seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(double atSeconds, std::function<void()> callback);

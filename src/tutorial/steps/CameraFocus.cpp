@@ -11,8 +11,9 @@
 namespace Quillon {
 
 void CameraFocus::DeclareFields(Platform::FieldBinder& fields) {
-    fields.Enum<Quillon::BuildingID>("BuildingID", BuildingID,
-                                     [](std::string_view name) { return EnumFromName<Quillon::BuildingID>(name); });
+    fields.Enum<Quillon::BuildingID>("BuildingID", BuildingID, [](std::string_view name) {
+        return EnumFromName<Quillon::BuildingID>(name);
+    });
     fields.Value("JustMove", JustMove);
     fields.Value("Speed", Speed);
 }

@@ -51,5 +51,4 @@ Platform::TaskStatus JustCompleteGuide::OnUpdate() {
     return Platform::TaskStatus::Success;
 }
 
-
 } // namespace Quillon

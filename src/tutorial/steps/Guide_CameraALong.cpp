@@ -29,7 +29,9 @@ void Guide_CameraALong::OnStart() {
     CameraManager* camera = GameEntry::Camera();
     if (NeedSomething) {
         GuideStep::SetTimeScale(4.0f);
-        if (camera) camera->Move2Building(BuildingID::绕桩, CameraMoveType::JustMove, [] { GuideStep::BlockCamera(); });
+        if (camera)
+            camera->Move2Building(BuildingID::绕桩, CameraMoveType::JustMove,
+                                  [] { GuideStep::BlockCamera(); });
         return;
     }
     if (TargetName.empty()) return;

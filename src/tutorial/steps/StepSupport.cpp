@@ -1,13 +1,13 @@
 #include "tutorial/steps/StepSupport.h"
 
 #include "ads/SDKManager.h"
+#include "camera/CameraTouchControl.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "camera/CameraTouchControl.h"
 #include "ui/UIManager.h"
 #include "ui/hud/Page_DataUI.h"
 

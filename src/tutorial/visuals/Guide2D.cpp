@@ -22,7 +22,7 @@ using Platform::RectTransform;
 namespace {
 constexpr const char* kLayerName = "GuideLayer";
 constexpr int kLayerSortOrder = 100; // over the panels' canvas (0)
-constexpr float kHandSize = 150.0f;   // canvas units, as the template makes it
+constexpr float kHandSize = 150.0f;  // canvas units, as the template makes it
 
 RectTransform* RectOfObject(GameObject* object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
@@ -78,7 +78,8 @@ void Guide2D::OnRecycle() {
 }
 
 void Guide2D::GuideSkeletonSetPos(float pos_x, float pos_y, float) {
-    if (RectTransform* rect = RectOfObject(gameObject())) rect->SetAnchoredPosition({pos_x + 18.0f, pos_y - 32.0f});
+    if (RectTransform* rect = RectOfObject(gameObject()))
+        rect->SetAnchoredPosition({pos_x + 18.0f, pos_y - 32.0f});
 }
 
 void Guide2D::GuideSkeletAddListen(std::function<void()> action) {
@@ -166,7 +167,8 @@ void Guide2D::Follow() {
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     rect->pivot = {0.5f, 0.5f};
     rect->sizeDelta = size;
-    rect->SetAnchoredPosition(parent->ScreenToLocal(box.Centre()) - parent->RectMin() - parent->Size() * 0.5f);
+    rect->SetAnchoredPosition(parent->ScreenToLocal(box.Centre()) - parent->RectMin() -
+                              parent->Size() * 0.5f);
     PlaceHand(box, screen, scale);
 }
 

@@ -32,7 +32,7 @@ class PointingHand;
 class Guide2D : public PoolObj {
 public:
     static constexpr const char* kPoolName = "Page_GuideTip";
-    static constexpr float kPadding = 14.0f;   // canvas units of hole around the target
+    static constexpr float kPadding = 14.0f; // canvas units of hole around the target
     static constexpr float kShadeAlpha = 0.55f;
 
     Quillon::MyButton* MyButton = nullptr; // the tappable area

@@ -82,17 +82,20 @@ void BuildDialogueBox(Scene& scene, GameObject* root, Page_Guide* page) {
     AddButton(down)->AddListener([page] { page->ShowAllText(); });
     page->Down = down;
 
-    GameObject* icon = MakeElement(scene, "Image_Icon", down, {{0.0f, 1.0f}, {300.0f, 300.0f}, {20.0f, 70.0f}});
+    GameObject* icon =
+        MakeElement(scene, "Image_Icon", down, {{0.0f, 1.0f}, {300.0f, 300.0f}, {20.0f, 70.0f}});
     page->Image_Icon = icon->AddComponent<Platform::Image>();
     page->Image_Icon->SetSprite("BIconAtlas", "Portrait_Guide");
     page->Image_Icon->preserveAspect = true;
     page->Image_Icon->raycastTarget = false;
 
-    GameObject* plate = MakeElement(scene, "Image_Name", down, {{0.0f, 0.0f}, {250.0f, 76.0f}, {45.0f, 40.0f}});
+    GameObject* plate =
+        MakeElement(scene, "Image_Name", down, {{0.0f, 0.0f}, {250.0f, 76.0f}, {45.0f, 40.0f}});
     AddSprite(plate, "Panel_Header", ImageType::Sliced)->raycastTarget = false;
     AddLocalLabel(MakeStretched(scene, "Text_Name", plate), "引导员名字", 38.0f);
 
-    GameObject* line = MakeElement(scene, "Text_NpcDialoge", down, {{1.0f, 1.0f}, {640.0f, 290.0f}, {-40.0f, -40.0f}});
+    GameObject* line =
+        MakeElement(scene, "Text_NpcDialoge", down, {{1.0f, 1.0f}, {640.0f, 290.0f}, {-40.0f, -40.0f}});
     page->Text_NpcDialoge = AddLabel(line, "", 44.0f, TextAnchor::MiddleLeft, HudColors::Ink);
     page->Text_NpcDialoge->wrap = true;
     page->Text_NpcDialoge->bold = false;
@@ -100,14 +103,16 @@ void BuildDialogueBox(Scene& scene, GameObject* root, Page_Guide* page) {
     page->Text_NpcDialoge->shadowColor.a = 0.0f;
     page->Text_NpcDialoge->raycastTarget = false;
 
-    GameObject* hint = MakeElement(scene, "Text_TapHint", down, {{1.0f, 0.0f}, {420.0f, 60.0f}, {-40.0f, 30.0f}});
+    GameObject* hint =
+        MakeElement(scene, "Text_TapHint", down, {{1.0f, 0.0f}, {420.0f, 60.0f}, {-40.0f, 30.0f}});
     auto* hintText = AddLocalLabel(hint, "点击继续", 32.0f, TextAnchor::MiddleRight, HudColors::Ink);
     hintText->outlineWidth = 0.0f;
     hintText->shadowColor.a = 0.0f;
     hintText->raycastTarget = false;
     page->Text_TapHint = hint;
 
-    GameObject* skip = MakeElement(scene, "Button_Skip", down, {{1.0f, 1.0f}, {240.0f, 100.0f}, {-20.0f, 116.0f}});
+    GameObject* skip =
+        MakeElement(scene, "Button_Skip", down, {{1.0f, 1.0f}, {240.0f, 100.0f}, {-20.0f, 116.0f}});
     AddSprite(skip, "Btn_Yellow", ImageType::Sliced);
     AddLocalLabel(MakeStretched(scene, "Text", skip), "跳过", 42.0f);
     page->Button_Skip = AddButton(skip);

@@ -66,8 +66,10 @@ void Page_Collection::Refresh() {
         const int served = DogCollection::Served(name);
         const bool met = served > 0;
         if (card.Image_Swatch)
-            card.Image_Swatch->color = met ? DoggyModel::CoatColour(coat) : glm::vec4{0.80f, 0.78f, 0.74f, 1.0f};
-        if (card.Image_Dog) card.Image_Dog->color = met ? Palette::White : glm::vec4{0.12f, 0.10f, 0.10f, 0.9f};
+            card.Image_Swatch->color =
+                met ? DoggyModel::CoatColour(coat) : glm::vec4{0.80f, 0.78f, 0.74f, 1.0f};
+        if (card.Image_Dog)
+            card.Image_Dog->color = met ? Palette::White : glm::vec4{0.12f, 0.10f, 0.10f, 0.9f};
         if (card.Text_Name) card.Text_Name->SetText(met ? Loc("毛色" + name) : std::string("???"));
         const DogCollection::Milestone* next = DogCollection::NextMilestone(name);
         std::string count = std::to_string(served);
@@ -79,7 +81,8 @@ void Page_Collection::Refresh() {
             SetButtonGray(card.Button_Claim->gameObject(), !ready, true, true);
         }
         if (card.Text_Claim && next)
-            card.Text_Claim->SetText(std::string(1, '+').append(UtilExtension::double2String(next->diamonds)));
+            card.Text_Claim->SetText(
+                std::string(1, '+').append(UtilExtension::double2String(next->diamonds)));
     }
 }
 

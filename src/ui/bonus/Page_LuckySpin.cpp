@@ -81,7 +81,8 @@ void Page_LuckySpin::Refresh() {
         if (Platform::Text* text = Text_Prizes[static_cast<size_t>(i)]) text->SetText(prize);
         char percent[24];
         std::snprintf(percent, sizeof percent, "   %g%%", LuckySpin::ChancePercent(i));
-        if (Platform::Text* odds = Text_Odds[static_cast<size_t>(i)]) odds->SetText(std::string(prize).append(percent));
+        if (Platform::Text* odds = Text_Odds[static_cast<size_t>(i)])
+            odds->SetText(std::string(prize).append(percent));
     }
     const bool free = LuckySpin::FreeSpinReady();
     const int adSpins = LuckySpin::AdSpinsLeft();
@@ -89,7 +90,7 @@ void Page_LuckySpin::Refresh() {
     if (Button_Spin) SetButtonGray(Button_Spin->gameObject(), !canSpin, true, true);
     SetActive(Image_AdIcon, !free && adSpins > 0);
     if (Text_Spin)
-        Text_Spin->SetText(free ? Loc("免费转动")
+        Text_Spin->SetText(free          ? Loc("免费转动")
                            : adSpins > 0 ? LocWith("再转一次**", " (" + std::to_string(adSpins) + ")")
                                          : Loc("明天再来"));
 }

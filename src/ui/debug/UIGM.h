@@ -37,7 +37,7 @@ public:
     Platform::Slider* speed = nullptr;
     Platform::InputField *Money = nullptr, *Diamond = nullptr, *TaskID = nullptr;
     Platform::GameObject* objLogTool = nullptr;
-    Platform::Text* txtConsole = nullptr; // the console's lines
+    Platform::Text* txtConsole = nullptr;  // the console's lines
     Platform::Text* txtFPSLabel = nullptr; // the frame-rate label drawn over the game
 
     TestConfig _config;

@@ -61,7 +61,8 @@ void BuildMoney(Scene& scene, GameObject* root, Page_DataUI* page) {
     GameObject* fill = MakeStretched(scene, "Image_MoneyProgress", bar);
     page->Image_MoneyProgress = AddFillBar(fill, "Bar_Fill_Gold", 0.0f);
     // "FULL" sits on the bar's right end while income is stopped by the vault.
-    GameObject* full = MakeElement(scene, "Image_VaultFull", bar, {kRightMid, {132.0f, 48.0f}, {20.0f, 0.0f}});
+    GameObject* full =
+        MakeElement(scene, "Image_VaultFull", bar, {kRightMid, {132.0f, 48.0f}, {20.0f, 0.0f}});
     AddPlain(full, HudColors::AlertRed, 20.0f)->raycastTarget = false;
     AddLocalLabel(MakeStretched(scene, "Text_VaultFull", full), "已满", 32.0f);
     full->SetActive(false);
@@ -217,9 +218,10 @@ void BuildBottomButtons(Scene& scene, GameObject* root, Page_DataUI* page) {
     page->Image_TaskTip = Badge(scene, task.root, "Image_TaskTip");
     page->Image_TreasuryTip = Badge(scene, page->Button_Treasury, "Image_TreasuryTip");
     // Back to the centre after panning away; shown only while the camera is away.
-    page->Button_Recentre = MakeEntryButton(scene, "Button_Recentre", root, {kBottomLeft, {124.0f, 124.0f}, {52.0f, 330.0f}},
-                                            "Icon_Recentre", "")
-                                .root;
+    page->Button_Recentre =
+        MakeEntryButton(scene, "Button_Recentre", root, {kBottomLeft, {124.0f, 124.0f}, {52.0f, 330.0f}},
+                        "Icon_Recentre", "")
+            .root;
     page->Button_Recentre->SetActive(false);
 
     GameObject* bar = MakeElement(scene, "Image_MinItemProgressBg", study.root,

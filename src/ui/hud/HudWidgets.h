@@ -25,8 +25,8 @@ inline constexpr glm::vec4 White = Palette::White;
 inline constexpr glm::vec4 Ink = Palette::Outline; // outlines and dark labels
 inline constexpr glm::vec4 Cream = Palette::Cream;
 inline constexpr glm::vec4 Gold = Palette::Gold;
-inline constexpr glm::vec4 Shade = Palette::Shade; // pills behind counters
-inline constexpr glm::vec4 Dim = Palette::Dim;     // behind dialogs
+inline constexpr glm::vec4 Shade = Palette::Shade;              // pills behind counters
+inline constexpr glm::vec4 Dim = Palette::Dim;                  // behind dialogs
 inline constexpr glm::vec4 PausedRed{1.0f, 0.45f, 0.40f, 1.0f}; // income stopped by a full vault
 inline constexpr glm::vec4 AlertRed{0.86f, 0.18f, 0.16f, 1.0f};
 } // namespace HudColors

@@ -1,20 +1,17 @@
 #include "ui/hud/Page_DataUI.h"
 
 #include "ads/AdsManager.h"
-#include "data/DogCollection.h"
-#include "progression/DailyBonus.h"
-#include "progression/LuckySpin.h"
-#include "visitors/DoggyModel.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraTouchControl.h"
-#include "core/GuideCode.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/GuideCode.h"
 #include "core/LocalizationManager.h"
 #include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
+#include "data/DogCollection.h"
 #include "data/GuideProgress.h"
 #include "data/Progress.h"
 #include "data/UserData.h"
@@ -27,18 +24,21 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldAnchor.h"
+#include "progression/DailyBonus.h"
 #include "progression/GameManager.h"
+#include "progression/LuckySpin.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
+#include "ui/hud/HudWidgets.h"
 #include "ui/hud/PointingHand.h"
 #include "ui/hud/RewardBurst.h"
-#include "ui/hud/HudWidgets.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/panels/RatingPrompt.h"
 #include "visitors/DoggyManager.h"
+#include "visitors/DoggyModel.h"
 #include "world/BuildingBase.h"
 #include "world/MapManager.h"
 
@@ -130,8 +130,9 @@ void Page_DataUI::HideForGuide() {
 
 // After the tutorial every part is up, whichever steps its tree had.
 void Page_DataUI::ShowAllForPlay() {
-    for (GameObject* part : {Button_Task, Button_Study, Button_LuckPain, Button_Setup, Button_DailyBonus,
-                             Button_Calendar, Button_Treasury, Button_IcomeDouble, Image_LeftBg, Image_RightBg})
+    for (GameObject* part :
+         {Button_Task, Button_Study, Button_LuckPain, Button_Setup, Button_DailyBonus, Button_Calendar,
+          Button_Treasury, Button_IcomeDouble, Image_LeftBg, Image_RightBg})
         SetActive(part, true);
     ShowCounterPills(true);
 }
@@ -338,8 +339,8 @@ void Page_DataUI::Update() {
 void Page_DataUI::PulseTips() {
     pulseClock_ += game().time().unscaledDeltaTime;
     const float s = 1.0f + 0.12f * static_cast<float>(std::sin(pulseClock_ * 6.0));
-    for (GameObject* tip :
-         {Image_StudyTip, Image_TaskTip, Image_TreasuryTip, Image_DailyBonusTip, Image_LuckySpinTip, Image_CalendarTip})
+    for (GameObject* tip : {Image_StudyTip, Image_TaskTip, Image_TreasuryTip, Image_DailyBonusTip,
+                            Image_LuckySpinTip, Image_CalendarTip})
         if (tip && tip->activeSelf()) tip->transform().localScale = {s, s, 1.0f};
 }
 

@@ -27,7 +27,7 @@ public:
     // A ring under the fingertip, child of the hand's parent; weak, since the two go down in
     // either order when their panel closes.
     Platform::ObjectRef<Platform::Image> ripple;
-    float tilt = 0.0f;                 // degrees (counter-clockwise) the hand is turned by
+    float tilt = 0.0f; // degrees (counter-clockwise) the hand is turned by
 
     // Puts the fingertip on a point and restarts the tap cycle.
     void PointAt(const glm::vec2& anchoredPosition);

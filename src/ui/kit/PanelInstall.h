@@ -4,8 +4,8 @@
 // since). The opener opens the panel with no data, or with what `makeData` builds from the
 // request's detail.
 #include "core/GameEntry.h"
-#include "platform/assets/Templates.h"
 #include "core/PanelRequests.h"
+#include "platform/assets/Templates.h"
 #include "ui/UIManager.h"
 
 #include <string>

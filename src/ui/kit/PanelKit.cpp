@@ -4,13 +4,13 @@
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
+#include "data/GuideProgress.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/GameManager.h"
-#include "data/GuideProgress.h"
 #include "ui/MyButton.h"
 #include "world/markers/TipsManager.h"
 
@@ -89,7 +89,9 @@ Platform::Text* Label(GameObject* parent, const LabelDef& def) {
         label->text = def.text;
     }
     label->fontSize = def.fontSize;
-    label->color = def.color.set ? def.color.value : def.look == LabelLook::Plain ? Palette::Ink : Palette::White;
+    label->color = def.color.set                  ? def.color.value
+                   : def.look == LabelLook::Plain ? Palette::Ink
+                                                  : Palette::White;
     label->alignment = def.align;
     label->bold = def.bold;
     label->wrap = def.wrap;
@@ -128,11 +130,16 @@ PopupFrame PopupDressing(GameObject* root, const PopupDef& def) {
     frame.card = Node(root, "Main", {0.5f, 0.5f}, def.card, def.pos);
     frame.card->AddComponent<Platform::Image>()->SetSprite("UIAtlas", "Panel_Bg");
     const float top = def.card.y / 2.0f;
-    Picture(frame.card, {.name = "Header", .sprite = "Panel_Header", .size = {def.card.x, def.header},
+    Picture(frame.card, {.name = "Header",
+                         .sprite = "Panel_Header",
+                         .size = {def.card.x, def.header},
                          .pos = {0.0f, top - def.header / 2.0f}});
     if (!def.title.empty())
-        frame.title = Label(frame.card, {.name = "Text_Title", .text = def.title, .fontSize = 56.0f,
-                                         .size = {def.card.x - 200.0f, 80.0f}, .pos = {0.0f, top - 75.0f},
+        frame.title = Label(frame.card, {.name = "Text_Title",
+                                         .text = def.title,
+                                         .fontSize = 56.0f,
+                                         .size = {def.card.x - 200.0f, 80.0f},
+                                         .pos = {0.0f, top - 75.0f},
                                          .look = LabelLook::Caption});
     return frame;
 }

@@ -17,9 +17,12 @@ void RankCountdown::Start(Platform::Component& owner, Platform::Image* bar, int 
                           const std::function<void()>& refresh) {
     Stop();
     remaining = std::max(remaining, 0);
-    if (bar) bar->SetFillAmount(total > 0 ? static_cast<float>(total - remaining) / static_cast<float>(total) : 1.0f);
+    if (bar)
+        bar->SetFillAmount(total > 0 ? static_cast<float>(total - remaining) / static_cast<float>(total)
+                                     : 1.0f);
     pacer_ = Platform::DOFloat(
-        &owner, [](Platform::Component&) { return 0.0f; }, [](Platform::Component&, float) {}, 0.0f, remaining);
+        &owner, [](Platform::Component&) { return 0.0f; }, [](Platform::Component&, float) {}, 0.0f,
+        remaining);
     pacer_->SetEase(Platform::Ease::Linear);
     pacer_->OnUpdate([refresh] {
         if (refresh) refresh();

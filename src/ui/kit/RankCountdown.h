@@ -25,7 +25,8 @@ public:
 
     // Writes the time left and the finish price, greys the finish button when diamonds are short,
     // and answers the price.
-    static int ShowFigures(int remaining, Platform::Text* price, Platform::Text* time, Platform::GameObject* finish);
+    static int ShowFigures(int remaining, Platform::Text* price, Platform::Text* time,
+                           Platform::GameObject* finish);
 
 private:
     std::shared_ptr<Platform::Tween> pacer_;

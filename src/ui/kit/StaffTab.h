@@ -65,7 +65,8 @@ template <class Page> void Build(Page* page, Platform::GameObject* body, const L
                                         .color = kInkSoft,
                                         .align = TextAnchor::UpperLeft});
     page->Text_StaffDes->bestFit = false;
-    MyButton* up = PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, {460, 120}, {150, l.buttonY});
+    MyButton* up =
+        PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, {460, 120}, {150, l.buttonY});
     page->Btn_StaffLevelUp = up->gameObject();
     Label(page->Btn_StaffLevelUp, {.name = "Caption",
                                    .text = Loc("升级"),
@@ -74,7 +75,8 @@ template <class Page> void Build(Page* page, Platform::GameObject* body, const L
                                    .pos = {0, 28},
                                    .color = kWhite,
                                    .bold = true});
-    page->Text_StaffCostMoney = PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
+    page->Text_StaffCostMoney =
+        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
     up->AddListener([page] { page->StaffUpgrade(); });
     MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},
                                      {150, l.buttonY}, Loc("已满级"));

@@ -1,9 +1,9 @@
 #include "ui/levelup/Page_LevelUp.h"
 
 #include "camera/CameraManager.h"
-#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/GuideCode.h"
 #include "core/LocalizationManager.h"
 #include "core/PoolManager.h"
 #include "core/Util.h"
@@ -121,7 +121,8 @@ void Page_LevelUp::UpdateInfo(int num) {
         FillNoUp();
         break;
     }
-    if (Text_Line_RankNow) Text_Line_RankNow->SetText(LocWith("阶数", std::to_string(building->Data->Level())));
+    if (Text_Line_RankNow)
+        Text_Line_RankNow->SetText(LocWith("阶数", std::to_string(building->Data->Level())));
     RefreshStaff();
 }
 
@@ -199,7 +200,8 @@ void Page_LevelUp::RefreshProperties() {
     const int stations = building->UnlockEquipsNum();
     if (Text_PropertyCustomer) Text_PropertyCustomer->SetText(std::to_string(stations));
     if (Text_PropertyIncomeSpeed)
-        Text_PropertyIncomeSpeed->SetText(double2String(record->ProperyIncomeSpeed() * stations) + PerMinute());
+        Text_PropertyIncomeSpeed->SetText(double2String(record->ProperyIncomeSpeed() * stations) +
+                                          PerMinute());
 }
 
 void Page_LevelUp::FillCanUp() {
@@ -337,7 +339,9 @@ void Page_LevelUp::RefreshCountdown() {
                                Btn_RankCanUpWaitTime);
 }
 
-void Page_LevelUp::StopCountdown() { _countdown.Stop(); }
+void Page_LevelUp::StopCountdown() {
+    _countdown.Stop();
+}
 
 void Page_LevelUp::Btn_FinishNow() {
     BuildingBase* building = Building();

@@ -3,10 +3,10 @@
 // (a countdown that diamonds can finish), its properties, one hold-to-buy row per upgrade item
 // of the rank with the milestone bar that pays at one and two thirds and at completion, and a
 // staff tab that levels the building's staff member with diamonds.
-#include "ui/kit/RankCountdown.h"
 #include "data/Dependy.h"
 #include "platform/tween/TweenBase.h"
 #include "ui/UIBase.h"
+#include "ui/kit/RankCountdown.h"
 
 #include <memory>
 #include <string>

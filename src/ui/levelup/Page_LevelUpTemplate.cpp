@@ -255,7 +255,9 @@ void BuildEquip(Page_LevelUp* page, GameObject* body) {
     page->Content = content;
 }
 
-void BuildStaff(Page_LevelUp* page, GameObject* body) { StaffTab::Build(page, body, StaffTab::Layout{}); }
+void BuildStaff(Page_LevelUp* page, GameObject* body) {
+    StaffTab::Build(page, body, StaffTab::Layout{});
+}
 
 } // namespace
 

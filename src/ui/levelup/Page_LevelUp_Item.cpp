@@ -1,8 +1,8 @@
 #include "ui/levelup/Page_LevelUp_Item.h"
 
-#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/GuideCode.h"
 #include "core/LocalizationManager.h"
 #include "core/Util.h"
 #include "data/BuildingData.h"

@@ -152,7 +152,8 @@ void Page_LevelUp_Staff::updateInfo() {
         UtilExtension::SetIcon(Image_StaffLockIcon, *icon);
     }
     if (Text_StaffSkillName) Text_StaffSkillName->SetText(Loc(SkillNameKey(SkillType)));
-    if (Text_StaffLockPercent) Text_StaffLockPercent->SetText(LocWith("员工技能阶", std::to_string(LockLevel)));
+    if (Text_StaffLockPercent)
+        Text_StaffLockPercent->SetText(LocWith("员工技能阶", std::to_string(LockLevel)));
     if (Text_StaffImprove) Text_StaffImprove->SetText(ValueText());
     SetActive(Transform_Lock, !IsUnLock());
 }

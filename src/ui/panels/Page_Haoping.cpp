@@ -25,9 +25,7 @@ void Page_Haoping::OnClickYes() {
 }
 
 void Page_Haoping::CloseUI() {
-    UIBase::CloseUI([this] {
-        HideThenClose(Main);
-    });
+    UIBase::CloseUI([this] { HideThenClose(Main); });
 }
 
 void Page_Haoping::ClearUIComponents() {

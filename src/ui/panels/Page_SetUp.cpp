@@ -3,12 +3,12 @@
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
+#include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
 #include "progression/GameManager.h"
-#include "core/PanelRequests.h"
 #include "ui/GrayOut.h"
 #include "ui/MyButton.h"
 #include "ui/SaveMove.h"
@@ -27,7 +27,8 @@ using PanelKit::LocWith;
 
 void ShowChosen(const std::vector<SetUpChoice>& choices, int chosen) {
     for (size_t i = 0; i < choices.size(); ++i)
-        if (choices[i].look) choices[i].look->SetSprite("UIAtlas", static_cast<int>(i) == chosen ? "Bt_jz_green" : "Tab_Off");
+        if (choices[i].look)
+            choices[i].look->SetSprite("UIAtlas", static_cast<int>(i) == chosen ? "Bt_jz_green" : "Tab_Off");
 }
 } // namespace
 
@@ -110,7 +111,8 @@ void Page_SetUp::OnclickStatistics() {
 void Page_SetUp::OnclickExport() {
     const SaveMove::Outcome outcome = SaveMove::Export();
     if (Text_SaveStatus)
-        Text_SaveStatus->SetText(outcome.ok ? LocWith("存档已导出", SaveMove::FilePath()) : LocWith("存档未导出", outcome.message));
+        Text_SaveStatus->SetText(outcome.ok ? LocWith("存档已导出", SaveMove::FilePath())
+                                            : LocWith("存档未导出", outcome.message));
 }
 
 void Page_SetUp::OnclickImport() {

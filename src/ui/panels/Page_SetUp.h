@@ -4,9 +4,9 @@
 // the statistics page, the save's export and import, contact, and the hidden tap counter of the
 // debug panel (music-switch taps; reset on close unless it reached the unlock count).
 #include "core/SystemLanguage.h"
-#include "ui/InterfaceScale.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/InterfaceScale.h"
 #include "ui/UIBase.h"
 
 #include <vector>
@@ -27,10 +27,10 @@ class Page_SetUp : public UIPage<Page_SetUpData> {
 public:
     static constexpr const char* Name = "Page_SetUp";
     // The languages offered, in the order of the language row.
-    static constexpr SystemLanguage kLanguages[] = {SystemLanguage::English, SystemLanguage::ChineseSimplified,
-                                                    SystemLanguage::ChineseTraditional};
-    static constexpr InterfaceScaleChoice kScales[] = {InterfaceScaleChoice::Small, InterfaceScaleChoice::Normal,
-                                                       InterfaceScaleChoice::Large};
+    static constexpr SystemLanguage kLanguages[] = {
+        SystemLanguage::English, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional};
+    static constexpr InterfaceScaleChoice kScales[] = {
+        InterfaceScaleChoice::Small, InterfaceScaleChoice::Normal, InterfaceScaleChoice::Large};
 
     // Entry 0: the music switch's look, entry 1: the sound switch's, entry 2: vibration's.
     std::vector<Platform::GameObject*> BtnGroupOff;

@@ -18,19 +18,22 @@ namespace Quillon {
 namespace {
 constexpr double kRefreshSeconds = 0.5;
 
-std::string OutOf(int done, int total) { return Num2String(done) + "/" + Num2String(total); }
+std::string OutOf(int done, int total) {
+    return Num2String(done) + "/" + Num2String(total);
+}
 } // namespace
 
 const std::vector<std::string>& Page_Statistics::RowKeys() {
-    static const std::vector<std::string> keys = {"统计总收入", "统计本次收入", "统计最高收益", "统计服务狗狗",
-                                                  "统计建筑",   "统计阶级",     "统计研究",     "统计广告",
-                                                  "统计游戏时长", "统计本次时长"};
+    static const std::vector<std::string> keys = {
+        "统计总收入", "统计本次收入", "统计最高收益", "统计服务狗狗", "统计建筑",
+        "统计阶级",   "统计研究",     "统计广告",     "统计游戏时长", "统计本次时长"};
     return keys;
 }
 
 std::string Page_Statistics::PlayTime(double seconds) {
     const auto total = static_cast<long long>(std::max(0.0, std::floor(seconds)));
-    const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, secs = total % 60;
+    const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60,
+                    secs = total % 60;
     if (days > 0) return std::to_string(days) + "d " + std::to_string(hours) + "h";
     if (hours > 0) return std::to_string(hours) + "h " + std::to_string(minutes) + "m";
     if (minutes > 0) return std::to_string(minutes) + "m " + std::to_string(secs) + "s";
@@ -76,17 +79,17 @@ void Page_Statistics::Refresh() {
             if (!building.IsUnlocked() || building.IsVault() || cell >= BuildingNames.size()) continue;
             const auto served = figures.servedByBuilding.find(building.ID);
             BuildingNames[cell]->ChangeKey(building.Name);
-            BuildingCounts[cell]->SetText(Num2String(served == figures.servedByBuilding.end() ? 0 : served->second));
+            BuildingCounts[cell]->SetText(
+                Num2String(served == figures.servedByBuilding.end() ? 0 : served->second));
             BuildingNames[cell]->gameObject()->parent()->SetActive(true);
             ++cell;
         }
-    for (; cell < BuildingNames.size(); ++cell) BuildingNames[cell]->gameObject()->parent()->SetActive(false);
+    for (; cell < BuildingNames.size(); ++cell)
+        BuildingNames[cell]->gameObject()->parent()->SetActive(false);
 }
 
 void Page_Statistics::OnclickClose() {
-    CloseUI([this] {
-        HideThenClose(Main);
-    });
+    CloseUI([this] { HideThenClose(Main); });
 }
 
 void Page_Statistics::ClearUIComponents() {

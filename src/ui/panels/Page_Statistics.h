@@ -22,7 +22,7 @@ public:
     static const std::vector<std::string>& RowKeys();
 
     Platform::GameObject* Main = nullptr;
-    std::vector<Platform::Text*> Values;        // one per RowKeys() entry
+    std::vector<Platform::Text*> Values;          // one per RowKeys() entry
     std::vector<LocalizationText*> BuildingNames; // the served-by-building grid
     std::vector<Platform::Text*> BuildingCounts;
 

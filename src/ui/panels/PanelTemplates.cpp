@@ -135,16 +135,16 @@ std::vector<SetUpChoice> MakeChoiceRow(Scene& scene, GameObject* main, const std
     AddSprite(row, "Row_Bg", ImageType::Sliced)->raycastTarget = false;
     AddSprite(MakeElement(scene, "Icon", row, {{0.0f, 1.0f}, {76.0f, 76.0f}, {24.0f, -14.0f}}), icon)
         ->raycastTarget = false;
-    AddLocalLabel(MakeElement(scene, "Text", row, {{0.0f, 1.0f}, {600.0f, 76.0f}, {116.0f, -14.0f}}), key, 42.0f,
-                  TextAnchor::MiddleLeft, HudColors::Ink)
+    AddLocalLabel(MakeElement(scene, "Text", row, {{0.0f, 1.0f}, {600.0f, 76.0f}, {116.0f, -14.0f}}), key,
+                  42.0f, TextAnchor::MiddleLeft, HudColors::Ink)
         ->outlineWidth = 0.0f;
     std::vector<SetUpChoice> choices;
     const float width = 228.0f, gap = 12.0f;
     const float left = -(width + gap) * (static_cast<float>(choiceKeys.size()) - 1.0f) / 2.0f;
     for (size_t i = 0; i < choiceKeys.size(); ++i) {
         const float x = left + (width + gap) * static_cast<float>(i);
-        GameObject* chip =
-            MakeElement(scene, "Button_Choice" + std::to_string(i + 1), row, {kBottom, {width, 96.0f}, {x, 18.0f}});
+        GameObject* chip = MakeElement(scene, "Button_Choice" + std::to_string(i + 1), row,
+                                       {kBottom, {width, 96.0f}, {x, 18.0f}});
         SetUpChoice choice;
         choice.look = AddSprite(chip, "Tab_Off", ImageType::Sliced);
         AddLocalLabel(MakeStretched(scene, "Text", chip), choiceKeys[i], 38.0f);
@@ -169,9 +169,11 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
     page->Button_Vibrate =
         MakeSwitchRow(scene, main, "Row_Vibrate", -430.0f, "Icon_Vibrate", "震动", &vibOff, &vibOn);
     // Under the caption, where the device has no motor (the switch is grey then).
-    GameObject* noVibrator = MakeElement(scene, "Text_NoVibrator", page->Button_Vibrate->gameObject()->parent(),
-                                         {kLeftMid, {330.0f, 40.0f}, {140.0f, -40.0f}});
-    AddLocalLabel(noVibrator, "本设备无震动", 28.0f, TextAnchor::MiddleLeft, HudColors::Ink)->outlineWidth = 0.0f;
+    GameObject* noVibrator =
+        MakeElement(scene, "Text_NoVibrator", page->Button_Vibrate->gameObject()->parent(),
+                    {kLeftMid, {330.0f, 40.0f}, {140.0f, -40.0f}});
+    AddLocalLabel(noVibrator, "本设备无震动", 28.0f, TextAnchor::MiddleLeft, HudColors::Ink)->outlineWidth =
+        0.0f;
     page->Text_NoVibrator = noVibrator;
     page->BtnGroupOff = {musicOff, soundOff, vibOff};
     page->BtnGroupOn = {musicOn, soundOn, vibOn};
@@ -186,17 +188,19 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
     for (size_t i = 0; i < page->ScaleChoices.size(); ++i)
         page->ScaleChoices[i].button->AddListener([page, i] { page->OnclickScale(Page_SetUp::kScales[i]); });
 
-    MyButton* statistics = MakeWideButton(scene, main, "Button_Statistics", {kTop, {560.0f, 130.0f}, {0.0f, -1040.0f}},
-                                          "Btn_Purple", "统计", "Icon_Income");
+    MyButton* statistics =
+        MakeWideButton(scene, main, "Button_Statistics", {kTop, {560.0f, 130.0f}, {0.0f, -1040.0f}},
+                       "Btn_Purple", "统计", "Icon_Income");
     // The save's export and import (desktop), side by side, with a line that says what happened.
     GameObject* saves = MakeElement(scene, "Saves", main, {kTop, {760.0f, 200.0f}, {0.0f, -1190.0f}});
     page->Saves = saves;
-    MyButton* exportSave = MakeWideButton(scene, saves, "Button_Export", {kTop, {370.0f, 120.0f}, {-195.0f, 0.0f}},
-                                          "Btn_Orange", "导出存档");
-    MyButton* importSave = MakeWideButton(scene, saves, "Button_Import", {kTop, {370.0f, 120.0f}, {195.0f, 0.0f}},
-                                          "Btn_Orange", "导入存档");
-    auto* status = AddLabel(MakeElement(scene, "Text_SaveStatus", saves, {kTop, {760.0f, 70.0f}, {0.0f, -126.0f}}), "",
-                            28.0f, TextAnchor::MiddleCenter, HudColors::Ink);
+    MyButton* exportSave = MakeWideButton(
+        scene, saves, "Button_Export", {kTop, {370.0f, 120.0f}, {-195.0f, 0.0f}}, "Btn_Orange", "导出存档");
+    MyButton* importSave = MakeWideButton(scene, saves, "Button_Import",
+                                          {kTop, {370.0f, 120.0f}, {195.0f, 0.0f}}, "Btn_Orange", "导入存档");
+    auto* status =
+        AddLabel(MakeElement(scene, "Text_SaveStatus", saves, {kTop, {760.0f, 70.0f}, {0.0f, -126.0f}}), "",
+                 28.0f, TextAnchor::MiddleCenter, HudColors::Ink);
     status->outlineWidth = 0.0f;
     status->wrap = true;
     page->Text_SaveStatus = status;
@@ -228,33 +232,66 @@ GameObject* BuildStatistics(Scene& scene, GameObject* parent) {
     const float rowHeight = 88.0f;
     float y = -190.0f; // the middle of the first row, from the top of the card
     for (const std::string& key : Page_Statistics::RowKeys()) {
-        GameObject* row = Picture(main, {.name = "Row_" + key, .sprite = "Row_Bg", .anchor = kTop,
-                                         .size = {780.0f, rowHeight - 8.0f}, .pos = {0.0f, y}})
+        GameObject* row = Picture(main, {.name = "Row_" + key,
+                                         .sprite = "Row_Bg",
+                                         .anchor = kTop,
+                                         .size = {780.0f, rowHeight - 8.0f},
+                                         .pos = {0.0f, y}})
                               ->gameObject();
-        Label(row, {.name = "Text", .key = key, .fontSize = 40.0f, .anchor = kLeftMid, .size = {460.0f, 70.0f},
-                    .pos = {258.0f, 0.0f}, .align = TextAnchor::MiddleLeft, .bold = true});
-        page->Values.push_back(Label(row, {.name = "Text_Value", .fontSize = 42.0f, .anchor = kRightMid,
-                                           .size = {300.0f, 70.0f}, .pos = {-178.0f, 0.0f}, .color = Palette::Gold,
-                                           .align = TextAnchor::MiddleRight, .look = LabelLook::Outlined}));
+        Label(row, {.name = "Text",
+                    .key = key,
+                    .fontSize = 40.0f,
+                    .anchor = kLeftMid,
+                    .size = {460.0f, 70.0f},
+                    .pos = {258.0f, 0.0f},
+                    .align = TextAnchor::MiddleLeft,
+                    .bold = true});
+        page->Values.push_back(Label(row, {.name = "Text_Value",
+                                           .fontSize = 42.0f,
+                                           .anchor = kRightMid,
+                                           .size = {300.0f, 70.0f},
+                                           .pos = {-178.0f, 0.0f},
+                                           .color = Palette::Gold,
+                                           .align = TextAnchor::MiddleRight,
+                                           .look = LabelLook::Outlined}));
         y -= rowHeight;
     }
-    Label(main, {.name = "Text_ByBuilding", .key = "统计各建筑服务", .fontSize = 38.0f, .anchor = kTop,
-                 .size = {780.0f, 60.0f}, .pos = {0.0f, y + 6.0f}, .bold = true});
+    Label(main, {.name = "Text_ByBuilding",
+                 .key = "统计各建筑服务",
+                 .fontSize = 38.0f,
+                 .anchor = kTop,
+                 .size = {780.0f, 60.0f},
+                 .pos = {0.0f, y + 6.0f},
+                 .bold = true});
     y -= 64.0f;
     constexpr int kCells = 12;
     for (int i = 0; i < kCells; ++i) {
         const float x = i % 2 == 0 ? -196.0f : 196.0f;
         const float cellY = y - static_cast<float>(i / 2) * 62.0f;
-        GameObject* cell = Picture(main, {.name = "Cell_" + std::to_string(i + 1), .anchor = kTop,
-                                          .size = {384.0f, 56.0f}, .pos = {x, cellY}, .color = {1.0f, 1.0f, 1.0f, 0.35f}})
+        GameObject* cell = Picture(main, {.name = "Cell_" + std::to_string(i + 1),
+                                          .anchor = kTop,
+                                          .size = {384.0f, 56.0f},
+                                          .pos = {x, cellY},
+                                          .color = {1.0f, 1.0f, 1.0f, 0.35f}})
                                ->gameObject();
         cell->GetComponent<Platform::Image>()->cornerRadius = 16.0f;
-        auto* name = Label(cell, {.name = "Text_Name", .key = "前厅", .fontSize = 32.0f, .anchor = kLeftMid,
-                                  .size = {250.0f, 50.0f}, .pos = {141.0f, 0.0f}, .align = TextAnchor::MiddleLeft, .bold = true});
+        auto* name = Label(cell, {.name = "Text_Name",
+                                  .key = "前厅",
+                                  .fontSize = 32.0f,
+                                  .anchor = kLeftMid,
+                                  .size = {250.0f, 50.0f},
+                                  .pos = {141.0f, 0.0f},
+                                  .align = TextAnchor::MiddleLeft,
+                                  .bold = true});
         page->BuildingNames.push_back(static_cast<LocalizationText*>(name));
-        page->BuildingCounts.push_back(Label(cell, {.name = "Text_Count", .text = "0", .fontSize = 34.0f,
-                                                    .anchor = kRightMid, .size = {130.0f, 50.0f}, .pos = {-81.0f, 0.0f},
-                                                    .color = Palette::Gold, .align = TextAnchor::MiddleRight,
+        page->BuildingCounts.push_back(Label(cell, {.name = "Text_Count",
+                                                    .text = "0",
+                                                    .fontSize = 34.0f,
+                                                    .anchor = kRightMid,
+                                                    .size = {130.0f, 50.0f},
+                                                    .pos = {-81.0f, 0.0f},
+                                                    .color = Palette::Gold,
+                                                    .align = TextAnchor::MiddleRight,
                                                     .look = LabelLook::Outlined}));
     }
     close->AddListener([page] { page->OnclickClose(); });

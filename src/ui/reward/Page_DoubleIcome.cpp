@@ -4,6 +4,7 @@
 #include "ads/SDKManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/PanelRequests.h"
 #include "core/Util.h"
 #include "data/Progress.h"
 #include "platform/assets/Templates.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "core/PanelRequests.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
 #include "ui/kit/PanelInstall.h"
@@ -92,7 +92,8 @@ void Page_DoubleIcome::ShowRemaining() {
     if (Text_RemainTime)
         Text_RemainTime->SetText(left > 0 ? Util::Instance()->Second2Times(left) : std::string("00:00"));
     if (Img_Progress)
-        Img_Progress->SetFillAmount(static_cast<float>(left) / static_cast<float>(AdsManager::kMaxDoubleSeconds));
+        Img_Progress->SetFillAmount(static_cast<float>(left) /
+                                    static_cast<float>(AdsManager::kMaxDoubleSeconds));
 }
 
 // The day's count starts again at midnight while the dialog is up. The date is compared step
@@ -114,9 +115,12 @@ void Page_DoubleIcome::FixedUpdate() {
 
 void Page_DoubleIcome::OnApplicationFocus(bool) {
     const Platform::ObjectRef<Page_DoubleIcome> self(this);
-    game().routines().Delay(this, kFocusRefreshDelay, [self] {
-        if (Page_DoubleIcome* page = self.Get()) page->Refresh();
-    }, true);
+    game().routines().Delay(
+        this, kFocusRefreshDelay,
+        [self] {
+            if (Page_DoubleIcome* page = self.Get()) page->Refresh();
+        },
+        true);
 }
 
 void Page_DoubleIcome::PayWatchedAdvertisement() {

@@ -57,9 +57,11 @@ void Page_StudyTanChuang::OnOpen(UIDataPtr data) {
 void Page_StudyTanChuang::SelectOnOpen() {
     StudyManager* study = GameEntry::Study();
     Page_StudyItem* pick = nullptr;
-    for (StudyItemState wanted : {StudyItemState::Studying, StudyItemState::CanStudy, StudyItemState::NoDependy})
+    for (StudyItemState wanted :
+         {StudyItemState::Studying, StudyItemState::CanStudy, StudyItemState::NoDependy})
         for (Page_StudyItem* slot : Page_StudyItemsNowHaveList)
-            if (!pick && slot->studyItemData && study && study->GetStudyItemState(*slot->studyItemData) == wanted)
+            if (!pick && slot->studyItemData && study &&
+                study->GetStudyItemState(*slot->studyItemData) == wanted)
                 pick = slot;
     if (!pick && !Page_StudyItemsNowHaveList.empty()) pick = Page_StudyItemsNowHaveList.front();
     if (pick) pick->SetToggleTrue(true);

@@ -1,9 +1,9 @@
 #include "ui/task/Page_Task.h"
 
 #include "camera/CameraManager.h"
-#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/GuideCode.h"
 #include "core/PanelRequests.h"
 #include "core/PoolManager.h"
 #include "core/Util.h"

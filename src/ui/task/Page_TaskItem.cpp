@@ -1,8 +1,8 @@
 #include "ui/task/Page_TaskItem.h"
 
-#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/GuideCode.h"
 #include "data/TaskData.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"

@@ -1,9 +1,9 @@
 #include "ui/treasury/Page_Treasury.h"
 
 #include "camera/CameraManager.h"
-#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/GuideCode.h"
 #include "core/LocalizationManager.h"
 #include "core/Util.h"
 #include "data/BuildingData.h"
@@ -159,7 +159,9 @@ void Page_Treasury::RefreshCountdown() {
                                Btn_RankCanUpWaitTime);
 }
 
-void Page_Treasury::StopCountdown() { _countdown.Stop(); }
+void Page_Treasury::StopCountdown() {
+    _countdown.Stop();
+}
 
 void Page_Treasury::BuildUpgrade() {
     BuildingBase* vault = Building();

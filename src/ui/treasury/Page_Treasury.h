@@ -2,10 +2,10 @@
 // The vault's bottom sheet: the money capacity now and after the next level, the upgrade (a
 // timed construction that diamonds can finish), what is missing when the next level is locked
 // and the way there, and a staff tab for the vault's staff member.
-#include "ui/kit/RankCountdown.h"
 #include "data/Dependy.h"
 #include "platform/tween/TweenBase.h"
 #include "ui/UIBase.h"
+#include "ui/kit/RankCountdown.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "ui/unlock/Page_UnLockBuilding.h"
 
 #include "camera/CameraManager.h"
-#include "core/GuideCode.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/GuideCode.h"
 #include "core/Util.h"
 #include "data/BuildingData.h"
 #include "data/DataManager.h"
@@ -199,13 +199,16 @@ void Page_UnLockBuilding::BuildingSkip() {
     const int cost = diamondAmount;
     // In real time, the tutorial pausing the game meanwhile; owned by no panel, so that a pop-up
     // covering this one in between does not stop the purchase.
-    game().routines().Delay(nullptr, 0.05, [self, cost] {
-        Page_UnLockBuilding* page = self.Get();
-        if (!page || !page->Building()) return;
-        page->Building()->CompleteByDiamond(cost); // nothing when the time ran out meanwhile
-        if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
-        page->CloseUI();
-    }, true);
+    game().routines().Delay(
+        nullptr, 0.05,
+        [self, cost] {
+            Page_UnLockBuilding* page = self.Get();
+            if (!page || !page->Building()) return;
+            page->Building()->CompleteByDiamond(cost); // nothing when the time ran out meanwhile
+            if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
+            page->CloseUI();
+        },
+        true);
 }
 
 void Page_UnLockBuilding::LockDependyBuilding() {

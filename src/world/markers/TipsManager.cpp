@@ -77,7 +77,8 @@ void TipsManager::Build() {
 
 double TipsManager::HoldSecondsFor(const std::string& text) {
     const size_t chars = Characters(text);
-    const double extra = chars > kQuickReadChars ? static_cast<double>(chars - kQuickReadChars) * kSecondsPerChar : 0.0;
+    const double extra =
+        chars > kQuickReadChars ? static_cast<double>(chars - kQuickReadChars) * kSecondsPerChar : 0.0;
     return std::min(kHoldSeconds + extra, kLongestHoldSeconds);
 }
 
@@ -95,7 +96,8 @@ bool TipsManager::ShowQueueHintOnce(const std::string& buildingID) {
     if (!pick) return false;
     Progress::SetBool(UserData::BoolQueueHintShown, true);
     std::string text = loc->GetValue(kQueueHintKey);
-    if (const size_t at = text.find("**"); at != std::string::npos) text.replace(at, 2, loc->GetValue(pick->Name));
+    if (const size_t at = text.find("**"); at != std::string::npos)
+        text.replace(at, 2, loc->GetValue(pick->Name));
     ShowText(text);
     return true;
 }

@@ -11,7 +11,8 @@ namespace {
 TEST(AssetNames, OnlyPlainNamesAreAccepted) {
     for (const char* good : {"UIAtlas", "IconAtlas", "图标", "a.b", "Page_LevelUp"})
         EXPECT_TRUE(IsPlainAssetName(good)) << good;
-    for (const char* bad : {"", ".", "..", "../UIAtlas", "a/../b", "a/b", "/etc", "a\\b", "C:x", "a\nb", "a\tb"})
+    for (const char* bad :
+         {"", ".", "..", "../UIAtlas", "a/../b", "a/b", "/etc", "a\\b", "C:x", "a\nb", "a\tb"})
         EXPECT_FALSE(IsPlainAssetName(bad)) << bad;
 }
 

@@ -341,9 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"root":{"type":"Sequence","children":[{"type":"Scripted"},{"type":"Sekk","name":"walk"}]}})",
             {"Broken", "root/1", "'walk' (Sekk)", "unknown task type 'Sekk'"}},
         // Found by fuzz_trees: a name that is not a text threw out of the parser.
-        LoadErrorCase{"NameNotAText",
-                      R"({"root":{"type":"Sequence","children":[{"type":"Scripted","name":{"UiName":"x"}}]}})",
-                      {"node root/0", "'name' must be a text"}},
+        LoadErrorCase{
+            "NameNotAText",
+            R"({"root":{"type":"Sequence","children":[{"type":"Scripted","name":{"UiName":"x"}}]}})",
+            {"node root/0", "'name' must be a text"}},
         LoadErrorCase{"UnknownField",
                       R"({"root":{"type":"Scripted","fields":{"scirpt":"S"}}})",
                       {"node root", "Scripted", "unknown field 'scirpt'"}},

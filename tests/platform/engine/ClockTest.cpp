@@ -10,12 +10,9 @@ TEST(OleDate, KnownDatesConvertBothWays) {
         double ole;
     };
     const Case cases[] = {
-        {{1899, 12, 30, 0, 0, 0}, 0.0},
-        {{1900, 1, 1, 0, 0, 0}, 2.0},
-        {{2000, 1, 1, 0, 0, 0}, 36526.0},
-        {{2000, 1, 1, 18, 0, 0}, 36526.75},
-        {{2026, 12, 23, 12, 0, 0}, 46379.5},
-        {{1899, 12, 29, 12, 0, 0}, -0.5},
+        {{1899, 12, 30, 0, 0, 0}, 0.0},      {{1900, 1, 1, 0, 0, 0}, 2.0},
+        {{2000, 1, 1, 0, 0, 0}, 36526.0},    {{2000, 1, 1, 18, 0, 0}, 36526.75},
+        {{2026, 12, 23, 12, 0, 0}, 46379.5}, {{1899, 12, 29, 12, 0, 0}, -0.5},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(OleDate::FromCivil(c.civil), c.ole) << c.civil.year << "-" << c.civil.month;
@@ -34,7 +31,8 @@ TEST(OleDate, SimulatedClockAdvancesAndCrossesMidnight) {
     EXPECT_EQ(t.day, 6);
     EXPECT_EQ(t.hour, 0);
     EXPECT_EQ(t.minute, 1);
-    EXPECT_NEAR(OleDate::SecondsBetween(OleDate::FromCivil({2026, 3, 5, 23, 59, 0}), clock.NowOle()), 120.0, 1e-3);
+    EXPECT_NEAR(OleDate::SecondsBetween(OleDate::FromCivil({2026, 3, 5, 23, 59, 0}), clock.NowOle()), 120.0,
+                1e-3);
     EXPECT_EQ(OleDate::ToText(clock.NowOle()), "2026-03-06 00:01:00");
 }
 

@@ -80,10 +80,9 @@ TEST_F(EngineTest, UpdatesFollowCreationOrderAndPhasesFollowTheFrameOrder) {
     game.routines().Delay(nullptr, 0.0, [&] { trace.push_back("routine"); });
     trace.clear();
     game.Frame(1.0 / 60);
-    const std::vector<std::string> expected = {"input",          "second:Start",  "second:Update",
-                                               "third:Start",    "third:Update",  "trees",
-                                               "routine",        "tweens",        "second:LateUpdate",
-                                               "third:LateUpdate", "render"};
+    const std::vector<std::string> expected = {
+        "input",   "second:Start", "second:Update",     "third:Start",      "third:Update", "trees",
+        "routine", "tweens",       "second:LateUpdate", "third:LateUpdate", "render"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -124,14 +123,14 @@ TEST_F(EngineTest, APassSeesEnablingDisablingAndCreationByEarlierComponentsAsAWa
         first->onUpdate = nullptr;
     };
     game.Frame(1.0 / 60);
-    EXPECT_EQ(trace, (std::vector<std::string>{"first:Update", "later:OnEnable", "doomed:OnDisable",
-                                               "fresh:Awake", "fresh:OnEnable", "later:Start", "later:Update",
-                                               "first:LateUpdate", "later:LateUpdate", "fresh:Start",
-                                               "fresh:LateUpdate"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"first:Update", "later:OnEnable", "doomed:OnDisable", "fresh:Awake",
+                                        "fresh:OnEnable", "later:Start", "later:Update", "first:LateUpdate",
+                                        "later:LateUpdate", "fresh:Start", "fresh:LateUpdate"}));
     trace.clear();
     game.Frame(1.0 / 60);
-    EXPECT_EQ(trace, (std::vector<std::string>{"first:Update", "later:Update", "fresh:Update", "first:LateUpdate",
-                                               "later:LateUpdate", "fresh:LateUpdate"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"first:Update", "later:Update", "fresh:Update",
+                                               "first:LateUpdate", "later:LateUpdate", "fresh:LateUpdate"}));
 
     // A pooled object that comes back after its hooks were found missing is started again in
     // order with the others, and a component re-enabled earlier in the order waits a frame.
@@ -144,9 +143,9 @@ TEST_F(EngineTest, APassSeesEnablingDisablingAndCreationByEarlierComponentsAsAWa
     trace.clear();
     late->onUpdate = [&] { first->SetEnabled(true); };
     game.Frame(1.0 / 60);
-    EXPECT_EQ(trace, (std::vector<std::string>{"later:Update", "fresh:Update", "late:Update", "first:OnEnable",
-                                               "first:LateUpdate", "later:LateUpdate", "fresh:LateUpdate",
-                                               "late:LateUpdate"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"later:Update", "fresh:Update", "late:Update",
+                                               "first:OnEnable", "first:LateUpdate", "later:LateUpdate",
+                                               "fresh:LateUpdate", "late:LateUpdate"}));
 }
 
 TEST_F(EngineTest, AComponentWithoutFrameHooksIsStartedInCreationOrder) {
@@ -156,8 +155,8 @@ TEST_F(EngineTest, AComponentWithoutFrameHooksIsStartedInCreationOrder) {
     game.scene().CreateGameObject("b")->AddComponent<Probe>("b");
     trace.clear();
     game.Frame(1.0 / 60);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a:Start", "a:Update", "startOnly:Start", "b:Start", "b:Update",
-                                               "a:LateUpdate", "b:LateUpdate"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:Start", "a:Update", "startOnly:Start", "b:Start",
+                                               "b:Update", "a:LateUpdate", "b:LateUpdate"}));
 }
 
 TEST(EngineTime, FixedStepsAndScaledTime) {
@@ -226,7 +225,8 @@ TEST(EngineRoutines, ScaledRealtimeStopAndDeactivation) {
     auto* owner = o->AddComponent<Component>();
     int scaled = 0, real = 0, named = 0, repeating = 0;
     game.routines().Delay(owner, 1.0, [&] { ++scaled; });
-    game.routines().Delay(owner, 1.0, [&] { ++real; }, true);
+    game.routines().Delay(
+        owner, 1.0, [&] { ++real; }, true);
     game.routines().Start(owner, "tick", 0.5, [&]() -> std::optional<double> {
         ++repeating;
         return 0.5;

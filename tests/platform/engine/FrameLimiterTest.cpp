@@ -33,7 +33,8 @@ TEST(FrameLimiter, FastFramesArePacedToTheCap) {
 
 TEST(FrameLimiter, ALateFrameIsMadeUpByTheNextOne) {
     FrameLimiter limiter(50.0);
-    const auto delays = Delays(limiter, {milliseconds(1), milliseconds(4), milliseconds(25), milliseconds(5)});
+    const auto delays =
+        Delays(limiter, {milliseconds(1), milliseconds(4), milliseconds(25), milliseconds(5)});
     // Frame 3 ran 5 ms past its slot: no wait, and frame 4 keeps the original beat.
     EXPECT_EQ(delays[2], Clock::duration::zero());
     EXPECT_EQ(delays[3], milliseconds(10));

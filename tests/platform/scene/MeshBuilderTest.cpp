@@ -23,7 +23,8 @@ void ExpectOutwardFlatFaces(const MeshData& mesh, const glm::vec3& inside, const
         const glm::vec3 n = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
         const glm::vec3 centroid = (a.position + b.position + c.position) / 3.0f;
         EXPECT_GT(glm::dot(n, centroid - inside), 0.0f) << what << " triangle " << i / 3;
-        for (const MeshVertex* v : {&a, &b, &c}) EXPECT_GT(glm::dot(v->normal, n), 0.999f) << what;
+        for (const MeshVertex* v : {&a, &b, &c})
+            EXPECT_GT(glm::dot(v->normal, n), 0.999f) << what;
     }
 }
 
@@ -34,9 +35,15 @@ TEST(MeshBuilder, PrimitivesAreClosedFlatAndFaceOutwards) {
         size_t triangles;
     };
     const Case cases[] = {
-        {"box", [](MeshBuilder& b, const glm::mat4& m) { b.Box({1, 2, 3}, kRed, m); }, 12},
-        {"cylinder", [](MeshBuilder& b, const glm::mat4& m) { b.Cylinder(0.5f, 0.5f, 2, 8, kRed, m); }, 16 + 12},
-        {"frustum", [](MeshBuilder& b, const glm::mat4& m) { b.Cylinder(0.6f, 0.2f, 1, 6, kRed, m); }, 12 + 8},
+        {"box",
+         [](MeshBuilder& b, const glm::mat4& m) {
+             b.Box({1, 2, 3}, kRed, m);
+         },
+         12},
+        {"cylinder", [](MeshBuilder& b, const glm::mat4& m) { b.Cylinder(0.5f, 0.5f, 2, 8, kRed, m); },
+         16 + 12},
+        {"frustum", [](MeshBuilder& b, const glm::mat4& m) { b.Cylinder(0.6f, 0.2f, 1, 6, kRed, m); },
+         12 + 8},
         {"cone", [](MeshBuilder& b, const glm::mat4& m) { b.Cone(0.5f, 1, 5, kRed, m); }, 5 + 3},
         {"sphere", [](MeshBuilder& b, const glm::mat4& m) { b.Sphere(1, 4, 6, kRed, m); }, 6 + 6 + 2 * 12},
     };
@@ -66,7 +73,8 @@ TEST(MeshBuilder, PartsMergeWithTheirColoursAndPlaces) {
         const Rgba8 expected = v.position.x < 0 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255};
         EXPECT_EQ(v.colour, expected);
     }
-    for (std::uint32_t i : mesh.indices) EXPECT_LT(i, mesh.vertices.size());
+    for (std::uint32_t i : mesh.indices)
+        EXPECT_LT(i, mesh.vertices.size());
 }
 
 TEST(MeshBuilder, AppendTintsAndMovesAnotherMesh) {
@@ -79,8 +87,10 @@ TEST(MeshBuilder, AppendTintsAndMovesAnotherMesh) {
     EXPECT_EQ(b.Mesh().BoundsMax().y, 5.5f);
     const MeshData mesh = b.Build();
     MeshData upper, lower;
-    for (size_t i = 0; i < 36; ++i) upper.indices.push_back(mesh.indices[i]);
-    for (size_t i = 36; i < 72; ++i) lower.indices.push_back(mesh.indices[i]);
+    for (size_t i = 0; i < 36; ++i)
+        upper.indices.push_back(mesh.indices[i]);
+    for (size_t i = 36; i < 72; ++i)
+        lower.indices.push_back(mesh.indices[i]);
     upper.vertices = lower.vertices = mesh.vertices;
     ExpectOutwardFlatFaces(upper, {0, 5, 0}, "tinted copy");
     ExpectOutwardFlatFaces(lower, {0, -5, 0}, "mirrored copy");

@@ -1,9 +1,9 @@
 // Particle effects: emission, lifetime, pooling of their objects, and moving on while paused.
+#include "platform/scene/ParticleSystem.h"
 #include "core/PSHelper.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/scene/MeshRenderer.h"
-#include "platform/scene/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ struct ParticleTest : ::testing::Test {
     GameObject* holder = game.scene().CreateGameObject("VFX");
     ParticleSystem* system = holder->AddComponent<ParticleSystem>();
     void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) game.Frame(1.0 / 60.0);
+        for (double t = 0; t < seconds; t += 1.0 / 60.0)
+            game.Frame(1.0 / 60.0);
     }
 };
 
@@ -81,7 +82,8 @@ TEST_F(ParticleTest, PausedGameStillMovesEffectsWithAHelper) {
     plain->settings.rate = 30.0f;
     plain->Play();
     other.time().timeScale = 0.0;
-    for (int i = 0; i < 60; ++i) other.Frame(1.0 / 60.0);
+    for (int i = 0; i < 60; ++i)
+        other.Frame(1.0 / 60.0);
     EXPECT_EQ(plain->ParticleCount(), 0) << "without the helper a paused effect stands still";
 }
 

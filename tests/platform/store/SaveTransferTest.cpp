@@ -1,12 +1,12 @@
 // Backups, restore, export and import: a save leaves as one file and comes back whole; a
 // damaged, foreign or newer file is refused and changes nothing; backups rotate; a damaged store
 // starts again from the newest backup that can be read.
+#include "platform/store/SaveTransfer.h"
 #include "TempDir.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/store/SaveFile.h"
-#include "platform/store/SaveTransfer.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "platform/store/StoreBackups.h"
 
@@ -98,7 +98,8 @@ TEST_F(SaveTransferTest, DamagedForeignAndNewerFilesAreRefusedAndChangeNothing) 
         return path;
     };
     std::string damaged = good;
-    for (std::size_t i = 4096; i < damaged.size(); i += 7) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    for (std::size_t i = 4096; i < damaged.size(); i += 7)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
     std::string truncated = good.substr(0, good.size() / 2);
     const std::string foreign = dir.File("foreign.db");
     Exec(foreign, "CREATE TABLE photos (id INTEGER, name TEXT); INSERT INTO photos VALUES (1, 'dog')");
@@ -158,7 +159,8 @@ TEST_F(SaveTransferTest, BackupsRotateAndTheScheduleWritesOneAtStartAndEveryHour
         const auto round = std::find_if(contents->rows.begin(), contents->rows.end(),
                                         [](const auto& row) { return row.first == "Round"; });
         ASSERT_NE(round, contents->rows.end());
-        EXPECT_EQ(std::get<int32_t>(round->second), static_cast<int32_t>(6 - i)) << "newest first, oldest gone";
+        EXPECT_EQ(std::get<int32_t>(round->second), static_cast<int32_t>(6 - i))
+            << "newest first, oldest gone";
     }
 
     Game game;

@@ -52,7 +52,9 @@ void Write(ISettingsStore& store, const Entry& e) {
     if (auto* s = std::get_if<std::string>(&e.value)) store.SetString(e.key, *s);
 }
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The key answers its own value under its own type and the caller's default under the others.
 void ExpectHolds(const ISettingsStore& store, const Entry& e) {
@@ -96,8 +98,10 @@ TYPED_TEST_SUITE(SettingsStoreContract, BackEnds);
 
 TYPED_TEST(SettingsStoreContract, EveryValueReadsBackUnderItsOwnTypeOnly) {
     ISettingsStore& store = *this->store;
-    for (const Entry& e : Entries()) Write(store, e);
-    for (const Entry& e : Entries()) ExpectHolds(store, e);
+    for (const Entry& e : Entries())
+        Write(store, e);
+    for (const Entry& e : Entries())
+        ExpectHolds(store, e);
 }
 
 TYPED_TEST(SettingsStoreContract, AbsentKeysAnswerTheDefault) {

@@ -1,9 +1,9 @@
 // The SQLite store's own promises: values survive a restart, a damaged file is moved aside and
 // never deleted, and a write the disk refuses is logged, keeps answering, and reaches the file
 // with the next write that gets through.
+#include "platform/store/SqliteSettingsStore.h"
 #include "TempDir.h"
 #include "platform/engine/Log.h"
-#include "platform/store/SqliteSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ private:
 std::vector<fs::path> MovedAsideFiles(const fs::path& dir) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+            found.push_back(entry.path());
     return found;
 }
 
@@ -125,7 +126,8 @@ TEST_F(SqliteStoreTest, MissingFolderIsCreated) {
 
 std::string Garbage() {
     std::string bytes;
-    for (int i = 0; i < 300; ++i) bytes += "this is not a database, just a text file " + std::to_string(i) + "\n";
+    for (int i = 0; i < 300; ++i)
+        bytes += "this is not a database, just a text file " + std::to_string(i) + "\n";
     return bytes;
 }
 
@@ -139,11 +141,13 @@ void MakeForeignDatabase(const std::string& path) {
 void MakeDamagedPages(const std::string& path) {
     {
         SqliteSettingsStore store(path);
-        for (int i = 0; i < 400; ++i) store.SetString("Key" + std::to_string(i), std::string(40, 'v'));
+        for (int i = 0; i < 400; ++i)
+            store.SetString("Key" + std::to_string(i), std::string(40, 'v'));
     }
     std::string bytes = ReadBytes(path);
     ASSERT_GT(bytes.size(), 4u * 4096u);
-    for (std::size_t i = 2 * 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+    for (std::size_t i = 2 * 4096; i < 3 * 4096; ++i)
+        bytes[i] = static_cast<char>(0xA5);
     WriteBytes(path, bytes);
 }
 
@@ -175,7 +179,8 @@ TEST_P(DamagedFileTest, IsMovedAsideUntouchedAndAFreshStoreWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,
-                         ::testing::Values(Damage{"text file", [](const std::string& p) { WriteBytes(p, Garbage()); }},
+                         ::testing::Values(Damage{"text file",
+                                                  [](const std::string& p) { WriteBytes(p, Garbage()); }},
                                            Damage{"foreign database", MakeForeignDatabase},
                                            Damage{"damaged page", MakeDamagedPages}),
                          [](const auto& info) {
@@ -301,7 +306,8 @@ TEST_F(SqliteStoreTest, ReadOnlyFileAnswersButIsNotChanged) {
     const std::string before = ReadBytes(path);
     {
         SqliteSettingsStore store(path);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "read-only") || log.Contains(LogLevel::Error, "cannot open"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "read-only") ||
+                    log.Contains(LogLevel::Error, "cannot open"));
         store.SetInt("Diamond", 3);
         EXPECT_EQ(store.GetInt("Diamond"), 3);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write \"Diamond\""));

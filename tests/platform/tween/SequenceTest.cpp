@@ -15,7 +15,8 @@ namespace {
 constexpr double kStep = 1.0 / 16.0;
 
 void Frames(Game& game, int count, double step = kStep) {
-    for (int i = 0; i < count; ++i) game.Frame(step);
+    for (int i = 0; i < count; ++i)
+        game.Frame(step);
 }
 
 // A sequence over numbers, recording the frame at which each event happened.
@@ -25,15 +26,19 @@ struct Timeline {
     std::vector<std::string> events;
     double x = 0.0, y = 0.0;
 
-    std::shared_ptr<Tweener<double>> Move(double& target, double to, double duration, const std::string& name) {
-        auto tween = tweens.To([&target] { return target; }, [&target](const double& v) { target = v; }, to, duration);
+    std::shared_ptr<Tweener<double>> Move(double& target, double to, double duration,
+                                          const std::string& name) {
+        auto tween =
+            tweens.To([&target] { return target; }, [&target](const double& v) { target = v; }, to, duration);
         tween->SetEase(Ease::Linear).OnComplete([this, name] { Note(name + " done"); });
         return tween;
     }
     std::function<void()> Mark(const std::string& name) {
         return [this, name] { Note(name); };
     }
-    void Note(const std::string& what) { events.push_back(what + "@" + std::to_string(game.time().frameCount)); }
+    void Note(const std::string& what) {
+        events.push_back(what + "@" + std::to_string(game.time().frameCount));
+    }
 };
 
 TEST(Sequence, AppendedTweensChainFromWhereThePreviousEnded) {
@@ -74,10 +79,10 @@ TEST(Sequence, JoinInsertIntervalAndCallbacksHappenAtTheirFrames) {
     Timeline t;
     auto seq = t.tweens.CreateSequence();
     seq->AppendCallback(t.Mark("start"));
-    seq->Append(t.Move(t.x, 1.0, 0.25, "x"));         // 0 .. 0.25
-    seq->Join(t.Move(t.y, 1.0, 0.5, "y"));            // 0 .. 0.5
-    seq->AppendInterval(0.25);                        // end 0.75
-    seq->AppendCallback(t.Mark("after pause"));      // 0.75
+    seq->Append(t.Move(t.x, 1.0, 0.25, "x"));          // 0 .. 0.25
+    seq->Join(t.Move(t.y, 1.0, 0.5, "y"));             // 0 .. 0.5
+    seq->AppendInterval(0.25);                         // end 0.75
+    seq->AppendCallback(t.Mark("after pause"));        // 0.75
     seq->Insert(0.125, t.Move(t.x, 5.0, 0.125, "x2")); // 0.125 .. 0.25, after x by start time
     seq->InsertCallback(0.375, t.Mark("inserted"));
     seq->OnComplete(t.Mark("sequence done"));
@@ -87,8 +92,8 @@ TEST(Sequence, JoinInsertIntervalAndCallbacksHappenAtTheirFrames) {
     EXPECT_DOUBLE_EQ(t.x, 0.5);
     EXPECT_DOUBLE_EQ(t.y, 0.25);
     Frames(t.game, 14);
-    EXPECT_EQ(t.events, (std::vector<std::string>{"start@1", "x done@4", "x2 done@4", "inserted@6", "y done@8",
-                                                  "after pause@12", "sequence done@12"}));
+    EXPECT_EQ(t.events, (std::vector<std::string>{"start@1", "x done@4", "x2 done@4", "inserted@6",
+                                                  "y done@8", "after pause@12", "sequence done@12"}));
     EXPECT_DOUBLE_EQ(t.x, 5.0) << "the inserted tween wrote last";
     EXPECT_DOUBLE_EQ(t.y, 1.0);
 }

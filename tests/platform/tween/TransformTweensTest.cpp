@@ -11,7 +11,8 @@ namespace {
 constexpr double kStep = 1.0 / 16.0;
 
 void Frames(Game& game, int count) {
-    for (int i = 0; i < count; ++i) game.Frame(kStep);
+    for (int i = 0; i < count; ++i)
+        game.Frame(kStep);
 }
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
@@ -60,8 +61,8 @@ TEST_F(TransformTweens, RotateTakesTheShortWayToEulerAngles) {
     box->transform().SetLocalEulerAngles({0.0f, 170.0f, 0.0f});
     DOLocalRotate(box->transform(), {0.0f, -170.0f, 0.0f}, 0.25)->SetEase(Ease::Linear);
     Frames(game, 2);
-    EXPECT_NEAR(AngleBetween(box->transform().localRotation, glm::quat(glm::radians(glm::vec3(0, 180, 0)))), 0.0f,
-                0.05f)
+    EXPECT_NEAR(AngleBetween(box->transform().localRotation, glm::quat(glm::radians(glm::vec3(0, 180, 0)))),
+                0.0f, 0.05f)
         << "through 180, not through 0";
     Frames(game, 2);
     EXPECT_NEAR(AngleBetween(box->transform().localRotation, glm::quat(glm::radians(glm::vec3(0, -170, 0)))),
@@ -83,7 +84,8 @@ TEST_F(TransformTweens, TurningByAnAngleAddsUpOverIncrementalLoops) {
 }
 
 TEST_F(TransformTweens, FastBeyond360TurnsThroughTheAnglesThemselves) {
-    DOLocalRotate(box->transform(), {0.0f, 0.0f, 360.0f}, 1.0, RotateMode::FastBeyond360)->SetEase(Ease::Linear);
+    DOLocalRotate(box->transform(), {0.0f, 0.0f, 360.0f}, 1.0, RotateMode::FastBeyond360)
+        ->SetEase(Ease::Linear);
     Frames(game, 8);
     ExpectNear(box->transform().localRotation * glm::vec3(1, 0, 0), {-1.0f, 0.0f, 0.0f}, 1e-3f);
     Frames(game, 8);

@@ -35,7 +35,8 @@ struct Probe {
 };
 
 void Frames(Game& game, int count, double step = kStep) {
-    for (int i = 0; i < count; ++i) game.Frame(step);
+    for (int i = 0; i < count; ++i)
+        game.Frame(step);
 }
 
 TEST(Tween, RunsForItsDurationAndCompletesOnceAfterTheFinalValue) {
@@ -84,8 +85,9 @@ TEST(Tween, DefaultEaseIsOutQuad) {
 TEST(Tween, DelayWaitsAndTheStartValueIsReadWhenItEnds) {
     Game game;
     glm::vec3 position(0.0f);
-    auto tween = TweenManager::Of(game).To([&] { return position; }, [&](const glm::vec3& v) { position = v; },
-                                           glm::vec3(10.0f, 0.0f, 0.0f), 0.5);
+    auto tween =
+        TweenManager::Of(game).To([&] { return position; }, [&](const glm::vec3& v) { position = v; },
+                                  glm::vec3(10.0f, 0.0f, 0.0f), 0.5);
     tween->SetDelay(0.5).SetEase(Ease::Linear);
     Frames(game, 4);
     position.x = 6.0f; // moved by someone else while the tween waits
@@ -125,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Types, TweenLoops,
                                            LoopCase{"YoyoEvenBackAtStart", 2, LoopType::Yoyo, 0.0},
                                            LoopCase{"YoyoFourBackAtStart", 4, LoopType::Yoyo, 0.0},
                                            LoopCase{"YoyoOddAtEnd", 3, LoopType::Yoyo, 10.0},
-                                           LoopCase{"IncrementalAddsEachLoop", 3, LoopType::Incremental, 30.0}),
+                                           LoopCase{"IncrementalAddsEachLoop", 3, LoopType::Incremental,
+                                                    30.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tween, LoopsShowTheRightValueInsideEachLoop) {
@@ -202,8 +205,9 @@ TEST(Tween, SpeedBasedTakesDistanceOverSpeed) {
     Game game;
     glm::vec3 position(0.0f);
     Probe done;
-    auto tween = TweenManager::Of(game).To([&] { return position; }, [&](const glm::vec3& v) { position = v; },
-                                           glm::vec3(180.0f, 0.0f, 240.0f), 150.0); // 300 units at 150/s
+    auto tween =
+        TweenManager::Of(game).To([&] { return position; }, [&](const glm::vec3& v) { position = v; },
+                                  glm::vec3(180.0f, 0.0f, 240.0f), 150.0); // 300 units at 150/s
     tween->SetSpeedBased().OnComplete([&] { ++done.completions; });
     Frames(game, 31);
     EXPECT_EQ(done.completions, 0);
@@ -225,7 +229,8 @@ TEST(Tween, KillByTargetStopsOnlyThatObjectsTweens) {
     auto scaleA = DOScale(a->transform(), 2.0f, 1.0);
     auto tweenB = DOLocalMove(b->transform(), glm::vec3(1.0f), 1.0);
     auto* marker = a->AddComponent<Marker>();
-    auto fill = DOFloat(marker, [](Marker& m) { return m.amount; }, [](Marker& m, float v) { m.amount = v; }, 1.0f, 1.0);
+    auto fill = DOFloat(
+        marker, [](Marker& m) { return m.amount; }, [](Marker& m, float v) { m.amount = v; }, 1.0f, 1.0);
     game.Frame(kStep);
     EXPECT_TRUE(IsTweening(a->transform()));
     EXPECT_EQ(DOKill(a->transform()), 2);
@@ -244,7 +249,8 @@ TEST(Tween, DestroyedTargetEndsSilently) {
     int calls = 0;
     auto move = DOLocalMove(dog->transform(), glm::vec3(5.0f), 1.0);
     move->OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; });
-    auto fill = DOFloat(marker, [](Marker& m) { return m.amount; }, [](Marker& m, float v) { m.amount = v; }, 1.0f, 1.0);
+    auto fill = DOFloat(
+        marker, [](Marker& m) { return m.amount; }, [](Marker& m, float v) { m.amount = v; }, 1.0f, 1.0);
     fill->OnComplete([&] { ++calls; });
     game.Frame(kStep);
     calls = 0;
@@ -267,15 +273,18 @@ TEST(Tween, CapacityWarningIsLoggedOncePerWorld) {
         TweenManager& tweens = TweenManager::Of(game);
         EXPECT_EQ(tweens.Capacity().tweeners, 3);
         std::vector<TweenHandle> keep;
-        for (int i = 0; i < 3; ++i) keep.push_back(tweens.Value(0, 1, 1, nullptr));
+        for (int i = 0; i < 3; ++i)
+            keep.push_back(tweens.Value(0, 1, 1, nullptr));
         keep.push_back(tweens.CreateSequence());
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-        for (int i = 0; i < 5; ++i) keep.push_back(tweens.Value(0, 1, 1, nullptr));
+        for (int i = 0; i < 5; ++i)
+            keep.push_back(tweens.Value(0, 1, 1, nullptr));
         keep.push_back(tweens.CreateSequence());
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "capacity of 3 tweeners and 1 sequences"));
         Frames(game, 20);
-        for (int i = 0; i < 10; ++i) tweens.Value(0, 1, 1, nullptr);
+        for (int i = 0; i < 10; ++i)
+            tweens.Value(0, 1, 1, nullptr);
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
         EXPECT_EQ(tweens.TweenerCount(), 10) << "going past the capacity still works";
     }
@@ -286,7 +295,8 @@ TEST(Tween, CapacityStoredAfterTheManagerWasMadeStillCounts) {
     Game game;
     TweenManager& tweens = TweenManager::Of(game);
     SetTweenCapacity(game, 350, 50);
-    for (int i = 0; i < 300; ++i) tweens.Value(0, 1, 1, nullptr);
+    for (int i = 0; i < 300; ++i)
+        tweens.Value(0, 1, 1, nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_EQ(tweens.Capacity().tweeners, 350);
 }
@@ -329,7 +339,8 @@ TEST(Tween, KillAllWithCompletionFromACallbackFinishesEveryTweenOnce) {
         if (trigger.updates == 2) tweens.KillAll(true);
     });
     Frames(game, 5);
-    for (const Probe* p : {&before, &trigger, &after}) EXPECT_EQ(p->completions, 1);
+    for (const Probe* p : {&before, &trigger, &after})
+        EXPECT_EQ(p->completions, 1);
     EXPECT_DOUBLE_EQ(before.value, 1.0);
     EXPECT_DOUBLE_EQ(trigger.value, 2.0);
     EXPECT_DOUBLE_EQ(after.value, 3.0) << "an endless tween completes the loop it is in";
@@ -382,7 +393,8 @@ TEST(Tween, ANullTargetIsAnErrorNotACrash) {
     Game game;
     LogCapture log;
     Marker* none = nullptr;
-    auto tween = DOFloat(none, [](Marker& m) { return m.amount; }, [](Marker& m, float v) { m.amount = v; }, 1.0f, 1.0);
+    auto tween = DOFloat(
+        none, [](Marker& m) { return m.amount; }, [](Marker& m, float v) { m.amount = v; }, 1.0f, 1.0);
     EXPECT_FALSE(tween->IsActive());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no object to animate"));
     Frames(game, 2);

@@ -18,9 +18,12 @@ float Area(const std::vector<glm::vec2>& t) {
 
 // Whether a point of the unit square is covered by the fill.
 bool Covers(const std::vector<glm::vec2>& t, glm::vec2 p) {
-    const auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
     for (size_t i = 0; i + 2 < t.size(); i += 3) {
-        const float d1 = side(t[i], t[i + 1], p), d2 = side(t[i + 1], t[i + 2], p), d3 = side(t[i + 2], t[i], p);
+        const float d1 = side(t[i], t[i + 1], p), d2 = side(t[i + 1], t[i + 2], p),
+                    d3 = side(t[i + 2], t[i], p);
         if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
     }
     return false;
