@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the Release build (unit, whole-game and,
 # when a display or xvfb-run is there, window tests), then the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with CTest's summary.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Fails first on a C++ file that scripts/format.sh
+# would change. Ends with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+
+echo "== Formatting"
+./scripts/check-format.sh
 jobs=$(nproc)
 
 echo "== Release build and tests"
