@@ -95,17 +95,7 @@ void Page_Collection::OnclickClaim(int coat) {
 }
 
 void Page_Collection::OnclickClose() {
-    CloseUI([this] {
-        const Platform::ObjectRef<Page_Collection> self(this);
-        auto finish = [self] {
-            if (Page_Collection* page = self.Get())
-                if (UIManager* ui = GameEntry::UI()) ui->CloseUI(page);
-        };
-        if (Main)
-            Util::Instance()->DoHide(&Main->transform(), finish);
-        else
-            finish();
-    });
+    CloseUI([this] { HideThenClose(Main); });
 }
 
 } // namespace Quillon

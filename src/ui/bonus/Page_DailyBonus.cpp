@@ -103,17 +103,7 @@ void Page_DailyBonus::OnclickClaim() {
 }
 
 void Page_DailyBonus::OnclickClose() {
-    CloseUI([this] {
-        const Platform::ObjectRef<Page_DailyBonus> self(this);
-        auto finish = [self] {
-            if (Page_DailyBonus* page = self.Get())
-                if (UIManager* ui = GameEntry::UI()) ui->CloseUI(page);
-        };
-        if (Main)
-            Util::Instance()->DoHide(&Main->transform(), finish);
-        else
-            finish();
-    });
+    CloseUI([this] { HideThenClose(Main); });
 }
 
 } // namespace Quillon

@@ -147,17 +147,7 @@ void Page_LuckySpin::Landed(int segment) {
 }
 
 void Page_LuckySpin::OnclickClose() {
-    CloseUI([this] {
-        const Platform::ObjectRef<Page_LuckySpin> self(this);
-        auto finish = [self] {
-            if (Page_LuckySpin* page = self.Get())
-                if (UIManager* ui = GameEntry::UI()) ui->CloseUI(page);
-        };
-        if (Main)
-            Util::Instance()->DoHide(&Main->transform(), finish);
-        else
-            finish();
-    });
+    CloseUI([this] { HideThenClose(Main); });
 }
 
 } // namespace Quillon
