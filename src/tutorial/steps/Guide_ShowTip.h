@@ -37,7 +37,7 @@ public:
     Platform::ObjectRef<UIBase> Ui;
     Platform::ObjectRef<Platform::GameObject> TarGetButton;
     Platform::ObjectRef<Platform::GameObject> Item;
-    Platform::ObjectRef<Guide2D> Pointer; // the spec's Guide2D
+    Platform::ObjectRef<Guide2D> Pointer; // the pooled on-screen pointer this step shows
     std::string _cameraMoveGuid;
 
     void DeclareFields(Platform::FieldBinder& fields) override;

@@ -162,7 +162,7 @@ UIGM* UIGM::Create(GameObject* uiRoot) {
     auto* gm = root->AddComponent<UIGM>();
     BuildSheet(gm, root);
     BuildConsole(gm, root);
-    // Bottom centre, where the spec'd label sits: "FPS: 60" in a 200 x 200 box, 100 px up.
+    // Bottom centre, where the frame-rate label belongs: "FPS: 60" in a 200 x 200 box, 100 px up.
     gm->txtFPSLabel = Label(root, {.name = "txtFPSLabel",
                                    .fontSize = 52,
                                    .anchor = {0.5f, 0.0f},
