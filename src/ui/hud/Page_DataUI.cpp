@@ -303,9 +303,8 @@ void Page_DataUI::RefreshStudyTip() {
 
 void Page_DataUI::RefreshTaskTip() {
     if (!Image_TaskTip) return;
-    Image_TaskTip->SetActive(false);
-    if (const TaskManager* tasks = TaskManager::Existing(); tasks && tasks->HasReady2CompleteTask())
-        Image_TaskTip->SetActive(true);
+    const TaskManager* tasks = TaskManager::Existing();
+    Image_TaskTip->SetActive(tasks && tasks->HasReady2CompleteTask());
 }
 
 void Page_DataUI::UpdateAllButtonBoolShowTip() {

@@ -84,18 +84,7 @@ void Page_ADReward::GetReward() {
 }
 
 void Page_ADReward::CloseUI() {
-    UIBase::CloseUI([this] {
-        const Platform::ObjectRef<Page_ADReward> self(this);
-        auto finish = [self] {
-            if (self.Get())
-                if (UIManager* ui = GameEntry::UI()) ui->CloseUI<Page_ADReward>();
-        };
-        if (!Main) {
-            finish();
-            return;
-        }
-        Util::Instance()->DoHide(&Main->transform(), finish);
-    });
+    UIBase::CloseUI([this] { HideThenClose(Main); });
 }
 
 } // namespace Quillon
