@@ -156,9 +156,10 @@ bool FontLibrary::Bake() {
         !ReadFile(options_.cjkBoldPath, cjkBold))
         RenderLog::Warning("render: bold CJK font {} cannot be read; bold Chinese is emboldened",
                            options_.cjkBoldPath);
-    // The atlas copies every font file it is given (ImGui clones data it does not own), four
-    // bold sizes of the 20 MB collection included. The copies are needed only while the atlas is
-    // built: see ReleaseSourceData.
+    // The atlas would copy every font file once per size (ImGui clones data it does not own):
+    // nine copies of Droid and four of the 20 MB collection for a moment. Every size is handed
+    // the same bytes as "owned by the atlas" instead, and ReleaseSourceData takes them back
+    // before anything can clear the atlas, so the atlas never frees them.
     struct ReleaseOwnBytes {
         std::vector<char>& data;
         ~ReleaseOwnBytes() { std::vector<char>().swap(data); }
@@ -181,7 +182,7 @@ bool FontLibrary::Bake() {
             const float px = std::max(6.0f, std::round(size * options_.scale));
             std::vector<char>& latin = isBold && !boldData_.empty() ? boldData_ : regularData_;
             ImFontConfig cfg;
-            cfg.FontDataOwnedByAtlas = false;
+            cfg.FontDataOwnedByAtlas = true; // not really: see ReleaseSourceData
             cfg.OversampleH = cfg.OversampleV = 1;
             cfg.PixelSnapH = true;
             ImFont* font = atlas_->AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), px,
@@ -222,6 +223,7 @@ bool FontLibrary::Bake() {
         if (!debugFont_) debugFont_ = add(options_.debugSize, false);
         if (!atlas_->Build()) {
             RenderLog::Error("render: the font atlas could not be built");
+            ReleaseSourceData();
             atlas_->Clear();
             baked_.clear();
             debugFont_ = atlas_->AddFontDefault();
@@ -258,12 +260,21 @@ bool FontLibrary::Bake() {
     return true;
 }
 
-// Frees the atlas's copies of the font files once it is built. The configs stay (fonts keep
-// their names) but lose the pointer, so no rebuild can read freed bytes: one that does not come
-// through Bake fails to load those faces instead, and Bake always starts from a cleared atlas.
+// Takes the font files back from the atlas once it is built: the configs point into this
+// library's own buffers, which the atlas must never free, so every pointer is cleared before
+// the atlas can be cleared or destroyed. Data the atlas really owns (ImGui's built-in font) is
+// freed. The configs stay (fonts keep their names) but lose the pointer, so no rebuild can read
+// freed bytes: one that does not come through Bake fails to load those faces instead, and Bake
+// always starts from a cleared atlas.
 void FontLibrary::ReleaseSourceData() {
+    const auto ours = [this](const void* data) {
+        for (const std::vector<char>* buffer : {&regularData_, &boldData_, &cjkData_, &cjkBoldData_}) {
+            if (!buffer->empty() && data == buffer->data()) return true;
+        }
+        return false;
+    };
     for (ImFontConfig& cfg : atlas_->ConfigData) {
-        if (cfg.FontData && cfg.FontDataOwnedByAtlas) ImGui::MemFree(cfg.FontData);
+        if (cfg.FontData && cfg.FontDataOwnedByAtlas && !ours(cfg.FontData)) ImGui::MemFree(cfg.FontData);
         cfg.FontData = nullptr;
         cfg.FontDataSize = 0;
     }
