@@ -51,7 +51,6 @@ TEST(UiImages, SpritesDrawTintedGreyedFilledAndSliced) {
     r->Ui().SetAtlasDirectory(WriteTestAtlas());
     const SpriteAtlas* atlas = r->Ui().LoadAtlas("TestAtlas");
     ASSERT_TRUE(atlas);
-    ASSERT_TRUE(atlas->GetTexture().HasGreyCopy());
 
     GroundSettings noGround;
     noGround.visible = false;
@@ -75,6 +74,13 @@ TEST(UiImages, SpritesDrawTintedGreyedFilledAndSliced) {
     ui.DrawSprite(*atlas, "Red", {400, 0, 100, 100}, faded);
     ui.DrawSprite(*atlas, "Frame", {0, 200, 400, 100}); // 8-pixel white border, stretched green middle
     EXPECT_FALSE(ui.DrawSprite(*atlas, "NoSuchSprite", {0, 400, 10, 10}));
+    // Grey again after colour: a fill, a nine-slice frame, and a plain white shape while grey
+    // is still on (shapes and text must not change).
+    ImageStyle greyHalf = half;
+    greyHalf.greyscale = true;
+    ui.DrawSprite(*atlas, "Blue", {500, 0, 100, 100}, greyHalf);
+    ui.DrawSprite(*atlas, "Frame", {0, 320, 400, 100}, greyed);
+    ui.FillRect({600, 0, 100, 100}, {1, 1, 1, 1});
     r->RenderFrame();
     ASSERT_TRUE(r->SaveScreenshot((OutputDir() / "ui-images.png").string()));
     const PixelImage shot = r->CaptureFrame();
@@ -102,6 +108,18 @@ TEST(UiImages, SpritesDrawTintedGreyedFilledAndSliced) {
     EXPECT_EQ(Channel(shot, 12, 250, 1), 255);
     EXPECT_EQ(Channel(shot, 396, 250, 0), 255); // white right border
     EXPECT_EQ(Channel(shot, 200, 204, 0), 255); // white top border
+    // The greyed blue fill: blue's luminance on the left half only.
+    EXPECT_NEAR(Channel(shot, 520, 50, 2), 29, 2);
+    EXPECT_EQ(Channel(shot, 520, 50, 0), Channel(shot, 520, 50, 2));
+    EXPECT_EQ(Channel(shot, 580, 50, 2), 0);
+    // The greyed frame: white border, the green middle as grey.
+    EXPECT_EQ(Channel(shot, 3, 370, 0), 255);
+    EXPECT_NEAR(Channel(shot, 200, 370, 0), 150, 2);
+    EXPECT_EQ(Channel(shot, 200, 370, 1), Channel(shot, 200, 370, 0));
+    // White stays white under the grey shader.
+    EXPECT_EQ(Channel(shot, 650, 50, 0), 255);
+    EXPECT_EQ(Channel(shot, 650, 50, 1), 255);
+    EXPECT_EQ(Channel(shot, 650, 50, 2), 255);
 }
 
 TEST(UiImages, MissingAtlasesFailQuietlyOnce) {

@@ -13,18 +13,31 @@
 
 namespace Quillon::Platform {
 
-std::optional<PixelImage> PixelImage::Load(const std::string& path, std::string* error) {
+bool PixelImage::Decode(const std::string& path,
+                        const std::function<void(const std::uint8_t* rgba, int width, int height)>& use,
+                        std::string* error) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) {
         if (error) *error = "cannot read image '" + path + "': " + stbi_failure_reason();
-        return std::nullopt;
+        return false;
     }
-    PixelImage image;
-    image.width = w;
-    image.height = h;
-    image.rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
+    use(data, w, h);
     stbi_image_free(data);
+    return true;
+}
+
+std::optional<PixelImage> PixelImage::Load(const std::string& path, std::string* error) {
+    PixelImage image;
+    const bool read = Decode(
+        path,
+        [&image](const std::uint8_t* rgba, int width, int height) {
+            image.width = width;
+            image.height = height;
+            image.rgba.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+        },
+        error);
+    if (!read) return std::nullopt;
     return image;
 }
 
@@ -50,16 +63,6 @@ void PixelImage::FlipVertically() {
         std::memcpy(a, b, rowBytes);
         std::memcpy(b, row.data(), rowBytes);
     }
-}
-
-PixelImage PixelImage::Greyscale() const {
-    PixelImage grey = *this;
-    for (size_t i = 0; i + 3 < grey.rgba.size(); i += 4) {
-        const float lum = 0.299f * grey.rgba[i] + 0.587f * grey.rgba[i + 1] + 0.114f * grey.rgba[i + 2];
-        const auto v = static_cast<std::uint8_t>(std::clamp(lum + 0.5f, 0.0f, 255.0f));
-        grey.rgba[i] = grey.rgba[i + 1] = grey.rgba[i + 2] = v;
-    }
-    return grey;
 }
 
 } // namespace Quillon::Platform

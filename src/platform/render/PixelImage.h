@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,13 +21,16 @@ struct PixelImage {
 
     // Reads a PNG (or any format stb_image knows); nullopt and an error in `error` on failure.
     static std::optional<PixelImage> Load(const std::string& path, std::string* error = nullptr);
+    // Reads a picture and lends its RGBA8 pixels to `use` without copying them; false and an
+    // error in `error` when it cannot be read.
+    static bool Decode(const std::string& path,
+                       const std::function<void(const std::uint8_t* rgba, int width, int height)>& use,
+                       std::string* error = nullptr);
     // Writes a PNG; false and an error in `error` on failure.
     bool WritePng(const std::string& path, std::string* error = nullptr) const;
 
     // Turns rows upside down: GL reads pixels bottom row first.
     void FlipVertically();
-    // The same picture in grey (luminance), alpha kept: the look of the "gray_mat" material.
-    PixelImage Greyscale() const;
 };
 
 } // namespace Quillon::Platform

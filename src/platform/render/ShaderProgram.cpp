@@ -42,7 +42,7 @@ ShaderProgram::~ShaderProgram() {
 }
 
 bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource,
-                          std::string_view fragmentSource) {
+                          std::string_view fragmentSource, const std::vector<Attribute>& attributes) {
     const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
@@ -53,6 +53,9 @@ bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource,
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
+    for (const auto& [attribute, location] : attributes) {
+        if (location >= 0) glBindAttribLocation(program, static_cast<GLuint>(location), attribute);
+    }
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);

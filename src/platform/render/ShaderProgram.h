@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -19,9 +21,15 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
+    // A vertex input bound to a given location before linking (to share another program's
+    // vertex layout).
+    using Attribute = std::pair<const char*, int>;
+
     // Compiles and links; false and the driver's message in the log on failure.
-    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+               const std::vector<Attribute>& attributes = {});
     bool Valid() const { return program_ != 0; }
+    unsigned Id() const { return program_; }
     void Use() const;
 
     int Uniform(const char* name) const;

@@ -95,7 +95,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& directory, con
 
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
     atlas->name_ = name;
-    atlas->texture_ = Texture::Load(base + ".png", true);
+    atlas->texture_ = Texture::Load(base + ".png");
     if (!atlas->texture_) return nullptr;
     std::vector<std::string> errors;
     atlas->sprites_ = ParseSprites(text.str(), atlas->texture_->Width(), atlas->texture_->Height(), errors);

@@ -8,13 +8,12 @@ namespace Quillon::Platform {
 
 namespace {
 
-GLuint Upload(const PixelImage& image) {
+GLuint Upload(const std::uint8_t* rgba, int width, int height) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     // Sprites sit side by side in atlases: no mipmaps, so neighbours never bleed in when shrunk.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -25,42 +24,49 @@ GLuint Upload(const PixelImage& image) {
 
 } // namespace
 
-std::unique_ptr<Texture> Texture::Create(const PixelImage& image, bool withGreyCopy,
-                                         const std::string& name) {
+std::unique_ptr<Texture> Texture::Create(const PixelImage& image, const std::string& name) {
     if (image.Empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
         RenderLog::Error("render: texture '{}' has no pixels", name);
         return nullptr;
     }
+    return FromPixels(image.rgba.data(), image.width, image.height, name);
+}
+
+std::unique_ptr<Texture> Texture::FromPixels(const std::uint8_t* rgba, int width, int height,
+                                             const std::string& name) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (image.width > maxSize || image.height > maxSize) {
-        RenderLog::Error("render: texture '{}' is {}x{}, more than this GPU's {}", name, image.width,
-                         image.height, maxSize);
+    if (width > maxSize || height > maxSize) {
+        RenderLog::Error("render: texture '{}' is {}x{}, more than this GPU's {}", name, width, height,
+                         maxSize);
         return nullptr;
     }
     std::unique_ptr<Texture> texture(new Texture());
-    texture->width_ = image.width;
-    texture->height_ = image.height;
+    texture->width_ = width;
+    texture->height_ = height;
     texture->name_ = name;
-    texture->id_ = Upload(image);
-    if (withGreyCopy) texture->greyId_ = Upload(image.Greyscale());
+    texture->id_ = Upload(rgba, width, height);
     glBindTexture(GL_TEXTURE_2D, 0);
     return texture;
 }
 
-std::unique_ptr<Texture> Texture::Load(const std::string& path, bool withGreyCopy) {
+// The decoder's buffer goes to GL as it is: a second copy of a 16 MB atlas in memory, even for
+// a moment, raises the game's peak.
+std::unique_ptr<Texture> Texture::Load(const std::string& path) {
     std::string error;
-    const auto image = PixelImage::Load(path, &error);
-    if (!image) {
-        RenderLog::Error("render: {}", error);
-        return nullptr;
-    }
-    return Create(*image, withGreyCopy, path);
+    std::unique_ptr<Texture> texture;
+    const bool read = PixelImage::Decode(
+        path,
+        [&](const std::uint8_t* rgba, int width, int height) {
+            texture = FromPixels(rgba, width, height, path);
+        },
+        &error);
+    if (!read) RenderLog::Error("render: {}", error);
+    return texture;
 }
 
 Texture::~Texture() {
     if (id_) glDeleteTextures(1, &id_);
-    if (greyId_) glDeleteTextures(1, &greyId_);
 }
 
 } // namespace Quillon::Platform

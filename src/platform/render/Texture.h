@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,32 +8,28 @@
 
 namespace Quillon::Platform {
 
-// A picture on the GPU for the UI, with an optional second copy in grey. The grey copy is how the
-// "gray_mat" material is drawn: the UI binds it in place of the colour texture, so greyed images
-// keep their tint, alpha and fill like any other image.
+// A picture on the GPU for the UI. Greyed images ("gray_mat") are drawn from it too, by a
+// shader (see UiGreyShader), so no grey copy is kept.
 class Texture {
 public:
     // Uploads `image`; nullptr (and an error in the log) when it is empty or GL refuses it.
-    static std::unique_ptr<Texture> Create(const PixelImage& image, bool withGreyCopy,
-                                           const std::string& name = {});
-    // A PNG from disk.
-    static std::unique_ptr<Texture> Load(const std::string& path, bool withGreyCopy);
+    static std::unique_ptr<Texture> Create(const PixelImage& image, const std::string& name = {});
+    // A PNG from disk, uploaded straight from the decoder's pixels.
+    static std::unique_ptr<Texture> Load(const std::string& path);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     unsigned Id() const { return id_; }
-    // The grey copy, or the colour texture when none was made.
-    unsigned GreyId() const { return greyId_ ? greyId_ : id_; }
-    bool HasGreyCopy() const { return greyId_ != 0; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::string& Name() const { return name_; }
 
 private:
     Texture() = default;
+    static std::unique_ptr<Texture> FromPixels(const std::uint8_t* rgba, int width, int height,
+                                               const std::string& name);
     unsigned id_ = 0;
-    unsigned greyId_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::string name_;

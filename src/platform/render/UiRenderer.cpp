@@ -163,6 +163,7 @@ void UiRenderer::BeginFrame() {
         io.MousePos.y *= static_cast<float>(pixels.y) / points.y;
     }
     ImGui::NewFrame();
+    greyImages_ = false;
     inFrame_ = true;
     hasDrawData_ = false;
 }
@@ -170,6 +171,7 @@ void UiRenderer::BeginFrame() {
 void UiRenderer::EndFrame() {
     if (!inFrame_) return;
     ImGui::SetCurrentContext(context_);
+    GreyImages(false); // ImGui's own windows come after, in their usual colours
     ImGui::Render();
     inFrame_ = false;
     hasDrawData_ = true;
@@ -183,6 +185,19 @@ void UiRenderer::RenderDrawData() {
 
 ImDrawList* UiRenderer::List() const {
     return inFrame_ ? ImGui::GetBackgroundDrawList() : nullptr;
+}
+
+// Greyed images are drawn with the grey shader, switched on and off in the command list only
+// where a greyed image follows a coloured one or the other way round. Text and shapes do not
+// care which is on.
+void UiRenderer::GreyImages(bool grey) {
+    ImDrawList* list = List();
+    if (!list || grey == greyImages_ || (grey && greyShader_.Broken())) return;
+    if (grey)
+        list->AddCallback(&UiGreyShader::Begin, &greyShader_);
+    else
+        list->AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+    greyImages_ = grey;
 }
 
 glm::vec2 UiRenderer::ScreenSize() const {
@@ -225,7 +240,8 @@ void UiRenderer::DrawImage(const Texture& texture, const UiRect& rect, const glm
     ImDrawList* list = List();
     const ImU32 colour = Col(style.colour, style.alpha);
     if (!list || (colour & IM_COL32_A_MASK) == 0 || rect.w <= 0.0f || rect.h <= 0.0f) return;
-    const unsigned id = style.greyscale ? texture.GreyId() : texture.Id();
+    const unsigned id = texture.Id();
+    GreyImages(style.greyscale);
     UiRect r = rect;
     if (style.preserveAspect) {
         const float srcW = std::abs(uv1.x - uv0.x) * static_cast<float>(texture.Width());
@@ -271,7 +287,8 @@ void UiRenderer::DrawSliced(const Texture& texture, const Sprite& sprite, const 
     ImDrawList* list = List();
     const ImU32 colour = Col(style.colour, style.alpha);
     if (!list || (colour & IM_COL32_A_MASK) == 0) return;
-    const ImTextureID id = Tex(style.greyscale ? texture.GreyId() : texture.Id());
+    const ImTextureID id = Tex(texture.Id());
+    GreyImages(style.greyscale);
     // Screen sizes of the borders, shrunk together when the rectangle is smaller than they are.
     float l = sprite.border.x * style.borderScale, t = sprite.border.y * style.borderScale;
     float r = sprite.border.z * style.borderScale, b = sprite.border.w * style.borderScale;
@@ -420,7 +437,7 @@ const Texture* UiRenderer::LoadTexture(const std::string& path) {
     if (const auto it = textures_.find(path); it != textures_.end()) return it->second.get();
     if (std::find(failedAssets_.begin(), failedAssets_.end(), "file:" + path) != failedAssets_.end())
         return nullptr;
-    std::unique_ptr<Texture> texture = Texture::Load(path, true);
+    std::unique_ptr<Texture> texture = Texture::Load(path);
     if (!texture) {
         failedAssets_.push_back("file:" + path);
         return nullptr;

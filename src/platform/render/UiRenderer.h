@@ -14,6 +14,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Texture.h"
+#include "platform/render/UiGreyShader.h"
 #include "platform/ui/ImageFill.h"
 
 struct ImDrawList;
@@ -133,6 +134,7 @@ private:
                     const ImageStyle& style);
     void DrawFilled(unsigned textureId, const UiRect& rect, const glm::vec2& uv0, const glm::vec2& uv1,
                     const FillSpec& fill, unsigned colour);
+    void GreyImages(bool grey);
     void RebuildFonts();
     void UploadFontTexture();
     // The fonts are baked on first use (normally the first frame), so that the caller can name
@@ -144,6 +146,8 @@ private:
     bool sdlBackend_ = false, glBackend_ = false;
     bool inFrame_ = false;
     bool hasDrawData_ = false;
+    UiGreyShader greyShader_;
+    bool greyImages_ = false; // the grey shader is on at the end of the frame's command list
     UiOptions options_;
     std::unique_ptr<FontLibrary> fonts_;
     double lastFontBuild_ = -1.0;
