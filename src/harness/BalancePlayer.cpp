@@ -13,6 +13,7 @@
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
 #include "ui/reward/Page_LiXian.h"
+#include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
 #include "world/MapManager.h"
 
@@ -394,6 +395,8 @@ void BalancePlayer::Sample() {
     s.income = data->AllBuildIncomeSpeed();
     s.diamonds = data->Diamond();
     s.affordable = sessionSeconds - lastActed_ < kSampleSeconds;
+    if (const DoggyManager* doggies = DoggyManager::Existing())
+        s.angry = static_cast<double>(doggies->AngryCount());
     log->samples.push_back(s);
 }
 

@@ -28,6 +28,7 @@ struct BalanceLog {
         double wall = 0.0, play = 0.0;
         double money = 0.0, capacity = 0.0, income = 0.0, diamonds = 0.0;
         bool affordable = false; // something worth doing could be bought or started now
+        double angry = 0.0;      // dogs that left angry so far in this session
     };
     std::vector<Event> events;
     std::vector<Sample> samples;

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/store/MemorySettingsStore.h"
+#include "visitors/DoggyManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,7 +57,8 @@ nlohmann::json SamplesJson(const BalanceLog& log) {
                        {"capacity", s.capacity},
                        {"income", s.income},
                        {"diamonds", s.diamonds},
-                       {"acted", s.affordable}});
+                       {"acted", s.affordable},
+                       {"angry", s.angry}});
     return out;
 }
 
@@ -107,13 +109,18 @@ int RunBalance(const BalanceRunOptions& options) {
         game.game().QueueFocus(false);
         game.game().Frame(options.step);
         const double idle = player->LongestIdle();
+        nlohmann::json angry = nlohmann::json::object();
+        if (const DoggyManager* doggies = DoggyManager::Existing())
+            for (const auto& [id, count] : doggies->AngryByBuilding())
+                angry[id] = count;
         const int actions = log.actions - actionsBefore;
         sessions.push_back({{"start", start},
                             {"length", length},
                             {"day", static_cast<int>(start / kDay) + 1},
                             {"actions", actions},
                             {"longestIdle", idle},
-                            {"idle", actions == 0 || idle >= kIdleShare * length}});
+                            {"idle", actions == 0 || idle >= kIdleShare * length},
+                            {"angryBy", std::move(angry)}});
         played += length;
         finalReport = BuildReport(game);
         std::printf("balance run: day %d %02d:%02d, %d actions, longest idle %.1f min\n",

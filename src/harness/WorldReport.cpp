@@ -210,7 +210,9 @@ nlohmann::json BuildReport(GameWorld& world) {
     if (DoggyManager* doggies = DoggyManager::Existing())
         report["dogs"] = {{"spawned", doggies->SpawnedCount()},
                           {"exited", doggies->ExitedCount()},
-                          {"alive", doggies->AliveCount()}};
+                          {"alive", doggies->AliveCount()},
+                          {"angry", doggies->AngryCount()},
+                          {"angryBy", doggies->AngryByBuilding()}};
     report["simulatedSeconds"] = game.time().time;
     report["frames"] = game.time().frameCount;
     if (DataManager* data = GameEntry::Data()) {

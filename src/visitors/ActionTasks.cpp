@@ -375,8 +375,11 @@ void DoAngry::DeclareFields(Platform::FieldBinder& f) {
 }
 
 void DoAngry::OnStart() {
-    if (CurBuilding->Value && !Is(CurBuilding->Value, kFrisbee))
+    if (CurBuilding->Value && !Is(CurBuilding->Value, kFrisbee)) {
         if (Quillon::Doggy* dog = DogOf(Doggy, *this)) dog->ShowEmoji(EmojiType::shengqi);
+        if (DoggyManager* doggies = DoggyManager::Existing(); doggies && CurBuilding->Value->Data)
+            doggies->CountAngry(CurBuilding->Value->Data->ID);
+    }
     // The first dog turned away explains itself: which item makes the line longer.
     if (BuildingBase* building = CurBuilding->Value; building && building->Data && TutorialComplete())
         if (TipsManager* tips = GameEntry::Tips()) tips->ShowQueueHintOnce(building->Data->ID);

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/PoolManager.h"
+#include "data/BuildingData.h"
 #include "platform/assets/Templates.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -12,6 +13,7 @@
 #include "visitors/DoggyAnimator.h"
 #include "visitors/DoggyModel.h"
 #include "visitors/DoggyShadowController.h"
+#include "world/BuildingBase.h"
 #include "world/MapManager.h"
 #include "world/PointManager.h"
 
@@ -75,10 +77,22 @@ void DoggyManager::CreateDoggies() {
 }
 
 void DoggyManager::DelayCreateDoggies() {
-    game().routines().Delay(this, kSpawnPeriod, [this] {
+    const double wait = firstArrival_ ? kSpawnPeriod : ArrivalPeriod();
+    firstArrival_ = false;
+    game().routines().Delay(this, wait, [this] {
         CreateOneDoggy();
         DelayCreateDoggies();
     });
+}
+
+double DoggyManager::ArrivalPeriod() const {
+    MapManager* map = MapManager::Existing();
+    const BuildingBase* hall = map ? map->GetBuilding(BuildingID::前厅) : nullptr;
+    if (!hall || !hall->Data) return kSpawnPeriod;
+    const int desks = hall->UnlockEquipsNum();
+    const int seconds = hall->Data->Duration();
+    if (desks <= 0 || seconds <= 0) return kSpawnPeriod;
+    return std::max(kSpawnPeriod, static_cast<double>(seconds) / desks);
 }
 
 Doggy* DoggyManager::CreateOneDoggy() {
@@ -109,6 +123,13 @@ void DoggyManager::LateUpdate() {
         agents_.erase(std::remove(agents_.begin(), agents_.end(), nullptr), agents_.end());
         holes_ = false;
     }
+}
+
+uint64_t DoggyManager::AngryCount() const {
+    uint64_t total = 0;
+    for (const auto& [id, count] : angryBy_)
+        total += count;
+    return total;
 }
 
 size_t DoggyManager::AliveCount() const {

@@ -6,6 +6,8 @@
 #include "platform/engine/Routines.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Quillon {
@@ -27,8 +29,13 @@ public:
     void OnDestroy() override;
     // Starts the spawn stream (once per run; a second call does nothing).
     void CreateDoggies();
-    // One link of the stream: wait 2 s, take a dog, start the next link.
+    // One link of the stream: wait, take a dog, start the next link. The first dog comes after
+    // kSpawnPeriod; each next one after ArrivalPeriod().
     void DelayCreateDoggies();
+    // Dogs arrive no faster than the front hall's open desks can register them (one dog per
+    // desk per service), and never faster than one every kSpawnPeriod: a centre with one desk
+    // has no line of dogs turned away at the door.
+    double ArrivalPeriod() const;
     // Takes one dog from the pool at once, under the map.
     Doggy* CreateOneDoggy();
 
@@ -44,12 +51,18 @@ public:
     // The agents on the map, with empty slots where one left during the current pass.
     const std::vector<AIComponent*>& Agents() const { return agents_; }
     void CountExit() { ++exited_; }
+    // Dogs that left angry (a full line or no free station), by the building that sent them away.
+    void CountAngry(const std::string& buildingID) { ++angryBy_[buildingID]; }
+    uint64_t AngryCount() const;
+    const std::map<std::string, uint64_t>& AngryByBuilding() const { return angryBy_; }
 
 private:
     std::vector<AIComponent*> agents_;
     uint64_t spawned_ = 0;
     uint64_t exited_ = 0;
+    std::map<std::string, uint64_t> angryBy_;
     bool streamStarted_ = false;
+    bool firstArrival_ = true;
     bool holes_ = false;
     int guideDoneRegistration_ = 0;
 };

@@ -2,6 +2,8 @@
 // the park, leave and go back to their pool.
 #include "TestGame.h"
 #include "core/PoolManager.h"
+#include "data/BuildingData.h"
+#include "data/BuildingItemData.h"
 #include "harness/WorldReport.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -42,16 +45,42 @@ TEST(VisitTest, TheShippedTreeLoadsAndTheWalkAreasMakeTwoGraphs) {
     EXPECT_TRUE(nav.Graph(1));
 }
 
-TEST(VisitTest, DogsArriveEveryTwoSecondsAfterTheLoadingScreen) {
+// The first dog comes two seconds after the loading screen; the next ones as fast as the front
+// hall's open desks register them (one dog per desk per service), but never more than one every
+// two seconds.
+TEST(VisitTest, DogsArriveAtThePaceOfTheFrontDesks) {
     TestGame game;
     game.SeedFinishedTutorial();
     game.OpenAndPlay();
     DoggyManager* doggies = GameEntry::Doggy();
+    BuildingBase* hall = GameEntry::Map()->GetBuilding(BuildingID::前厅);
+    ASSERT_EQ(hall->UnlockEquipsNum(), 1);
+    const int service = hall->Data->Duration();
+    ASSERT_GT(service, 2) << "one desk is slower than a dog every two seconds";
+    EXPECT_DOUBLE_EQ(doggies->ArrivalPeriod(), service);
     EXPECT_EQ(doggies->SpawnedCount(), 0u);
-    game.Run(2.05);
+    double waited = 0.0;
+    while (doggies->SpawnedCount() == 0 && waited < 3.0) {
+        game.Run(0.05);
+        waited += 0.05;
+    }
+    EXPECT_EQ(doggies->SpawnedCount(), 1u) << "the first dog within two seconds";
+    game.Run(service - 0.1);
     EXPECT_EQ(doggies->SpawnedCount(), 1u);
-    game.Run(4.0);
-    EXPECT_EQ(doggies->SpawnedCount(), 3u);
+    game.Run(0.2);
+    EXPECT_EQ(doggies->SpawnedCount(), 2u);
+
+    // A second and a third desk: the pace follows, down to one dog every two seconds.
+    game.data().GetBuildingItemData("前厅前台2")->DoLevelUp();
+    ASSERT_EQ(hall->UnlockEquipsNum(), 2);
+    EXPECT_DOUBLE_EQ(doggies->ArrivalPeriod(), std::max(2.0, service / 2.0));
+    game.data().GetBuildingItemData("前厅前台4")->DoLevelUp();
+    ASSERT_EQ(hall->UnlockEquipsNum(), 3);
+    EXPECT_DOUBLE_EQ(doggies->ArrivalPeriod(), std::max(2.0, service / 3.0));
+    game.Run(service); // the link under way ends at the old pace
+    const uint64_t before = doggies->SpawnedCount();
+    game.Run(20.0);
+    EXPECT_NEAR(static_cast<double>(doggies->SpawnedCount() - before), 20.0 / doggies->ArrivalPeriod(), 1.0);
 }
 
 TEST(VisitTest, ADogRegistersVisitsAndReturnsToThePool) {
@@ -100,6 +129,10 @@ TEST(VisitTest, WithEverythingBuiltNoDogGetsStuckAndThePoolIsReused) {
     game.SeedFinishedTutorial();
     BuildEverything(game, 3);
     game.OpenAndPlay();
+    // Three desks: the busiest stream, a dog every two seconds.
+    for (const char* desk : {"前厅前台2", "前厅前台4"})
+        game.data().GetBuildingItemData(desk)->DoLevelUp();
+    ASSERT_DOUBLE_EQ(GameEntry::Doggy()->ArrivalPeriod(), DoggyManager::kSpawnPeriod);
     Platform::LogCapture log;
     std::map<Doggy*, std::pair<std::string, double>> lastChange; // signature and when it last changed
     const double window = 120.0;

@@ -92,6 +92,11 @@ def figures(run):
         a[0] += 1
         a[1] += 0 if s["acted"] else 1
     f["nothing_by_day"] = {d: b / a for d, (a, b) in sorted(per_day.items())}
+    # Angry dogs (a full line or no free station) in the first session, counted as they leave.
+    first = [s for s in samples if s["play"] <= sessions[0]["length"]] if sessions else []
+    f["angry_by_minute"] = {m: max([s.get("angry", 0) for s in first if s["play"] <= m * 60], default=0)
+                            for m in (5, 10)}
+    f["angry_first_session"] = sessions[0].get("angryBy", {}) if sessions else {}
     return f
 
 
@@ -121,6 +126,11 @@ def summary_lines(f, run, seconds=None):
     out.append(f"At the end: income {f['final_income']:,.0f}/min, {built}/{len(f['final_levels'])} buildings, "
                f"ranks {ranks}, research {f['research_done']}, stages {f['stages']}, play {f['played_minutes']:.0f} min")
     out.append("Dead ends: " + ("; ".join(f["dead_ends"]) if f["dead_ends"] else "none"))
+    angry = f["angry_first_session"]
+    if angry:
+        where = ", ".join(f"{name(b)} {n}" for b, n in sorted(angry.items(), key=lambda kv: -kv[1]))
+        out.append(f"Angry dogs in the first session: {f['angry_by_minute'][5]:.0f} by minute 5, "
+                   f"{f['angry_by_minute'][10]:.0f} by minute 10, {sum(angry.values())} in all ({where})")
     return out
 
 
