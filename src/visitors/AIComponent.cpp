@@ -110,6 +110,7 @@ void AIComponent::CheckIsReach() {
     if (_ai && _ai->canMove && _ai->reachedDestination()) {
         _isReach = true;
         _ai->canMove = false;
+        if (_behavior) _behavior->Wake(); // tasks waiting for the arrival sleep until now
         if (_onReach) {
             auto onReach = std::move(_onReach);
             _onReach = nullptr;

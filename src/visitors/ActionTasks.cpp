@@ -117,7 +117,7 @@ void Seek::OnStart() {
 
 TaskStatus Seek::OnUpdate() {
     if (!_ai) return TaskStatus::Failure;
-    if (!_ai->IsReach()) return TaskStatus::Running;
+    if (!_ai->IsReach()) return WaitAsleep();
     if (IsExit && Is(CurBuilding->Value, kTunnel)) _ai->ShowEmoji(EmojiType::chenggong);
     if (Is(CurBuilding->Value, kPole) && TutorialComplete()) return TaskStatus::Failure;
     if (PointName->Value == "扎马步检测点") SendGuideCode(GuideCode::DogAtStancePoint);
@@ -145,7 +145,8 @@ void Go2CheckPos::OnStart() {
 
 TaskStatus Go2CheckPos::OnUpdate() {
     Quillon::Doggy* dog = DogOf(Doggy, *this);
-    if (!dog || !dog->IsReach()) return TaskStatus::Running;
+    if (!dog) return TaskStatus::Running;
+    if (!dog->IsReach()) return WaitAsleep();
     if (!TutorialComplete()) {
         if (GuideManager* guide = GameEntry::Guide()) guide->IsPlayAnim = false;
         SendGuideCode(GuideCode::DogAtCheckPoint);
@@ -174,7 +175,8 @@ TaskStatus Go2Equipment::OnUpdate() {
     EquipmentBase* station = CurEquipment->Value;
     if (!station && IsAmusementPark->Value) return TaskStatus::Success;
     Quillon::Doggy* dog = DogOf(Doggy, *this);
-    if (!station || !dog || !dog->IsReach()) return TaskStatus::Running;
+    if (!station || !dog) return TaskStatus::Running;
+    if (!dog->IsReach()) return WaitAsleep();
     if (Is(station->BelongBuilding, kFrisbee)) FrisbeeComplete->Value = true;
     if (IsAmusementPark->Value) WindingOfPileComplete->Value = true;
     return TaskStatus::Success;
@@ -187,7 +189,8 @@ void Go2SpecialEquipment::DeclareFields(Platform::FieldBinder& f) {
 
 TaskStatus Go2SpecialEquipment::OnUpdate() {
     Quillon::Doggy* dog = DogOf(Doggy, *this);
-    if (!dog || !dog->IsReach()) return TaskStatus::Running;
+    if (!dog) return TaskStatus::Running;
+    if (!dog->IsReach()) return WaitAsleep();
     TurnDog(dog, {0, 180, 0});
     return TaskStatus::Success;
 }
@@ -234,6 +237,7 @@ void DoQueueAction::OnLateUpdate() {
         auto* desk = dynamic_cast<EquipmentBase*>(place->BelongObject);
         if (desk && !desk->IsUsing) {
             _isComplete = true;
+            WakeTree();
             desk->IsUsing = true;
             if (place->Holder() == self) place->Free();
         }
@@ -241,7 +245,7 @@ void DoQueueAction::OnLateUpdate() {
 }
 
 TaskStatus DoQueueAction::OnUpdate() {
-    if (!_isComplete) return TaskStatus::Running;
+    if (!_isComplete) return WaitAsleep();
     _isReach = false;
     return TaskStatus::Success;
 }
@@ -291,6 +295,7 @@ void DoInSideQueueAction::OnLateUpdate() {
         CurEquipment->Value = station;
         if (station) {
             _isComplete = true;
+            WakeTree();
             station->IsUsing = true;
             if (place->Holder() == self) place->Free();
             if (EventManager* bus = GameEntry::Event())
@@ -300,7 +305,7 @@ void DoInSideQueueAction::OnLateUpdate() {
 }
 
 TaskStatus DoInSideQueueAction::OnUpdate() {
-    if (!_isComplete) return TaskStatus::Running;
+    if (!_isComplete) return WaitAsleep();
     _isReach = false;
     return TaskStatus::Success;
 }
@@ -326,13 +331,14 @@ void DoSpecialEquipmentAction::OnStart() {
     dog->SetPos(desk->ActionPos, PathRange::室内, Guarded([this, dog, desk] {
                     desk->DoAction(dog, Guarded([this] {
                                        _isComplete = true;
+                                       WakeTree();
                                        SendGuideCode(GuideCode::DogRegistered);
                                    }));
                 }));
 }
 
 TaskStatus DoSpecialEquipmentAction::OnUpdate() {
-    if (!_isComplete) return TaskStatus::Running;
+    if (!_isComplete) return WaitAsleep();
     if (CurBuilding->Value && CurBuilding->Value->Data)
         Statistics::CountService(CurBuilding->Value->Data->ID);
     LoopTimes->Value += 1;
@@ -354,13 +360,16 @@ void DoEquipmentAction::OnStart() {
     _isComplete = false;
     Quillon::Doggy* dog = DogOf(Doggy, *this);
     if (CurEquipment->Value && dog)
-        CurEquipment->Value->DoAction(dog, Guarded([this] { _isComplete = true; }));
+        CurEquipment->Value->DoAction(dog, Guarded([this] {
+                                          _isComplete = true;
+                                          WakeTree();
+                                      }));
 }
 
 TaskStatus DoEquipmentAction::OnUpdate() {
     EquipmentBase* station = CurEquipment->Value;
     if (!station && IsAmusementPark->Value) return TaskStatus::Success;
-    if (!_isComplete) return TaskStatus::Running;
+    if (!_isComplete) return station ? WaitAsleep() : TaskStatus::Running;
     if (station && station->BelongBuilding && station->BelongBuilding->Data)
         Statistics::CountService(station->BelongBuilding->Data->ID);
     if (!IsAmusementPark->Value && station && !Is(station->BelongBuilding, kFrisbee))
@@ -403,7 +412,11 @@ void PlayAnim::OnStart() {
     }
     const bool pose = ClipName == "SuccessPos";
     if (pose) dog->ShowOrHideVFX(0, true);
-    dog->AIComponent::PlayAnim(ClipName, Guarded([this] { _isComplete = true; }), true, 1, true);
+    dog->AIComponent::PlayAnim(ClipName, Guarded([this] {
+                                   _isComplete = true;
+                                   WakeTree();
+                               }),
+                               true, 1, true);
     if (pose && game().random().Range(1, 3) == 1) {
         Platform::ObjectRef<Doggy> ref(dog);
         UtilExtension::Delay2Do(dog, game().random().Range(2.0f, 7.0f), [ref] {
@@ -413,7 +426,7 @@ void PlayAnim::OnStart() {
 }
 
 TaskStatus PlayAnim::OnUpdate() {
-    return _isComplete ? TaskStatus::Success : TaskStatus::Running;
+    return _isComplete ? TaskStatus::Success : WaitAsleep();
 }
 
 void ExitMap::OnStart() {
@@ -424,7 +437,8 @@ void ExitMap::OnStart() {
 
 TaskStatus ExitMap::OnUpdate() {
     Quillon::Doggy* dog = DogOf(Doggy, *this);
-    if (!dog || !dog->IsReach()) return TaskStatus::Running;
+    if (!dog) return TaskStatus::Running;
+    if (!dog->IsReach()) return WaitAsleep();
     dog->RecycleSelf(false);
     return TaskStatus::Success;
 }

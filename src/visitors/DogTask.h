@@ -28,6 +28,13 @@ bool IsBuilt(const BuildingBase* building);
 
 template <class Base> class DogTaskOf : public Base {
 protected:
+    // Running, with the tree asleep until it is woken: AIComponent wakes its tree on every
+    // arrival, and a task waiting for its own callback (or after-frame update) wakes it when that
+    // marks it complete. Only while the update would answer Running from that state alone.
+    Platform::TaskStatus WaitAsleep() {
+        this->SleepUntilWoken();
+        return Platform::TaskStatus::Running;
+    }
     // A callback that runs `fn` only while this task still exists.
     template <class Fn> auto Guarded(Fn fn) {
         std::weak_ptr<bool> alive = alive_;

@@ -87,12 +87,16 @@ uint64_t BehaviorTree::TickCount() const {
 }
 
 void BehaviorTree::Tick() {
-    if (!instance_ || !isActiveAndEnabled()) return;
+    // A sleeping tree's tick would run the same path to the same waiting leaves and change
+    // nothing; its running list stays as it is, so their after-frame updates go on.
+    if (!instance_ || instance_->context.asleep || !isActiveAndEnabled()) return;
     if (status_ != TaskStatus::Inactive && status_ != TaskStatus::Running && !restartWhenComplete) return;
     TreeInstance& instance = *instance_;
     ++instance.context.tick;
     instance.context.running.clear();
     instance.context.halted = false;
+    instance.context.sleepers = 0;
+    instance.context.tickAgain = false;
     ticking_ = true;
     stopRequested_ = false;
     const TaskStatus result = instance.root->Execute();
@@ -107,11 +111,23 @@ void BehaviorTree::Tick() {
             instance.context.halted = false;
             instance.root->Abort();
             instance.context.running.clear();
+            instance.context.asleep = false;
             status_ = TaskStatus::Inactive;
         }
         return;
     }
     status_ = result;
+    TreeContext& context = instance.context;
+    context.asleep = result == TaskStatus::Running && !context.tickAgain && !context.running.empty() &&
+                     context.sleepers == context.running.size();
+}
+
+void BehaviorTree::Wake() {
+    if (instance_) instance_->context.asleep = false;
+}
+
+bool BehaviorTree::IsAsleep() const {
+    return instance_ && instance_->context.asleep;
 }
 
 void BehaviorTree::LateUpdate() {
@@ -137,6 +153,7 @@ void BehaviorTree::Stop() {
     }
     if (instance_->root) instance_->root->Abort();
     instance_->context.running.clear();
+    instance_->context.asleep = false;
     status_ = TaskStatus::Inactive;
 }
 

@@ -52,8 +52,12 @@ public:
 
     // One tick of the tree; the engine's behaviour-tree phase calls it.
     void Tick();
+    // A sleeping tree (every running leaf waits to be woken, see Task) skips its ticks until
+    // this is called; calling it on an awake tree does nothing.
+    void Wake();
+    bool IsAsleep() const;
     uint64_t CreationOrder() const { return creationOrder_; }
-    // Ticks of the current instance so far.
+    // Ticks of the current instance so far (a sleeping tree is not ticked).
     uint64_t TickCount() const;
 
     void Awake() override;

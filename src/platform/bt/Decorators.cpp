@@ -19,6 +19,7 @@ TaskStatus RepeatingDecorator::RunChild() {
 
 TaskStatus RepeatingDecorator::RunAgainNextTick() {
     waitTick_ = context()->tick;
+    context()->tickAgain = true;
     return TaskStatus::Running;
 }
 

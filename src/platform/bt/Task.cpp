@@ -39,12 +39,16 @@ TaskStatus Task::Execute() {
         status_ = TaskStatus::Running;
         OnStart();
     }
+    sleepAsked_ = false;
     TaskStatus result = Tick();
     // A task must never answer Inactive; treat it as a failure so the tree cannot stall.
     if (result == TaskStatus::Inactive) result = TaskStatus::Failure;
     status_ = result;
     if (result == TaskStatus::Running) {
-        if (!IsParent() && context_) context_->running.push_back(this);
+        if (!IsParent() && context_) {
+            context_->running.push_back(this);
+            if (sleepAsked_) ++context_->sleepers;
+        }
     } else {
         running_ = false;
         OnEnd();

@@ -6,6 +6,11 @@
 //                 and its parent continues in the same frame);
 //   OnLateUpdate  after every frame's updates while the task is running (leaf tasks only);
 //   OnEnd         when the task has ended or was stopped from outside.
+// A leaf that waits for something outside the tree (an arrival, a callback) may answer Running
+// after SleepUntilWoken(): the tree then skips its ticks until WakeTree() (or the tree's Wake())
+// is called, which whoever changes what the leaf waits for must do. Its after-frame updates go on
+// while it sleeps. A leaf must only sleep while its OnUpdate would keep answering Running without
+// doing anything else, so that a sleeping tree behaves exactly as one ticked every frame.
 // Leaves derive from Action or Conditional (the game's own tasks); composites and decorators
 // from ParentTask. Fields are declared in DeclareFields so that tree assets can set them.
 #include "platform/bt/TaskStatus.h"
@@ -27,6 +32,9 @@ struct TreeContext {
     uint64_t tick = 0;                // number of the current tree tick
     std::vector<class Task*> running; // leaves that reported Running in the current tick
     bool halted = false;              // the tree was stopped inside its own tick: start nothing more
+    size_t sleepers = 0;              // running leaves of this tick that asked to sleep
+    bool tickAgain = false;           // something of this tick needs the next tick (a repeat)
+    bool asleep = false;              // every running leaf sleeps: skip ticks until woken
 };
 
 class Task {
@@ -66,6 +74,12 @@ public:
 
 protected:
     TreeContext* context() const { return context_; }
+    // Called by a leaf in OnUpdate before it answers Running (see the top of this file).
+    void SleepUntilWoken() { sleepAsked_ = true; }
+    // What the sleeping leaf waits for has happened (or may have): tick the tree again.
+    void WakeTree() const {
+        if (context_) context_->asleep = false;
+    }
     virtual TaskStatus Tick() { return OnUpdate(); }
     virtual void AbortChildren() {}
 
@@ -76,6 +90,7 @@ private:
     std::string label_;
     std::string path_;
     bool running_ = false;
+    bool sleepAsked_ = false;
     TaskStatus status_ = TaskStatus::Inactive;
 };
 
