@@ -2,11 +2,36 @@
 
 namespace Quillon::Platform {
 
+const nlohmann::json& FieldBinder::NoFields() {
+    static const nlohmann::json none = nlohmann::json::object();
+    return none;
+}
+
 const nlohmann::json* FieldBinder::Take(std::string_view name) {
+    if (replay_) {
+        lastVariable_ = -1;
+        if (next_ >= replay_->size() || (*replay_)[next_].name != name) {
+            Fail(name, "is not declared as when the tree was checked");
+            return nullptr;
+        }
+        const FieldSource& source = (*replay_)[next_++];
+        lastVariable_ = source.variable;
+        return source.json;
+    }
     declared_.emplace(name);
-    if (!fields_.is_object()) return nullptr;
-    auto it = fields_.find(std::string(name));
-    return it == fields_.end() ? nullptr : &*it;
+    const nlohmann::json* found = nullptr;
+    if (fields_.is_object()) {
+        auto it = fields_.find(std::string(name));
+        if (it != fields_.end()) found = &*it;
+    }
+    if (record_) record_->push_back(FieldSource{std::string(name), found, -1});
+    return found;
+}
+
+void FieldBinder::RecordVariable(const std::string& variable) {
+    auto it = variables_.find(variable);
+    if (it != variables_.end() && !record_->empty())
+        record_->back().variable = static_cast<int>(std::distance(variables_.begin(), it));
 }
 
 void FieldBinder::Fail(std::string_view field, const std::string& reason) {

@@ -4,6 +4,10 @@
 // binds shared fields to the tree's variables by name ({"var": "LoopTimes"}) or gives them a
 // private variable holding a literal, and remembers the first error. Fields that the asset
 // names but the task does not declare are reported by UnknownFields().
+//
+// Building a tree from a checked asset again need not search the JSON: the first (checking) build
+// records where each declared field came from (FieldSource), and later builds replay that record
+// in the same order of declarations, binding variables by position.
 #include "platform/bt/JsonNumber.h"
 #include "platform/bt/SharedVariable.h"
 
@@ -24,6 +28,13 @@
 namespace Quillon::Platform {
 
 using VariableTable = std::map<std::string, std::shared_ptr<SharedVariable>, std::less<>>;
+
+// Where one declared field of a task comes from, in the order of its DeclareFields.
+struct FieldSource {
+    std::string name;
+    const nlohmann::json* json = nullptr; // the asset's value; nullptr: the task's default
+    int variable = -1;                    // bound to the tree variable at this position of the table
+};
 
 namespace FieldDetail {
 template <class T> struct IsVector : std::false_type {};
@@ -63,14 +74,29 @@ template <class T> bool Read(const nlohmann::json& json, T& out) {
 
 class FieldBinder {
 public:
-    FieldBinder(const nlohmann::json& fields, const VariableTable& variables)
-        : fields_(fields), variables_(variables) {}
+    // Checks the fields of a node against its declarations, recording their sources in `record`
+    // when given.
+    FieldBinder(const nlohmann::json& fields, const VariableTable& variables,
+                std::vector<FieldSource>* record = nullptr)
+        : fields_(fields), variables_(variables), record_(record) {}
+    // Replays a record for a new task of the same node; `ordered` holds the instance's variables
+    // in the order of its table. A declaration that does not match the record fails (Ok() false).
+    FieldBinder(const std::vector<FieldSource>& replay, const VariableTable& variables,
+                const std::vector<std::shared_ptr<SharedVariable>>& ordered)
+        : fields_(NoFields()), variables_(variables), replay_(&replay), ordered_(&ordered) {}
 
     // A shared field: bound to a tree variable, or a private variable (with an optional literal).
     template <class S> void Shared(std::string_view name, std::shared_ptr<S>& field) {
         const nlohmann::json* json = Take(name);
+        if (replay_ && Ok() && lastVariable_ >= 0) {
+            // Checked when recorded: the variable at that position is an S.
+            field = std::static_pointer_cast<S>((*ordered_)[static_cast<size_t>(lastVariable_)]);
+            return;
+        }
         field = BindShared<S>(name, json);
         if (!field) field = std::make_shared<S>();
+        if (record_ && json && json->is_object() && json->contains("var") && field->IsShared())
+            RecordVariable(field->Name);
     }
 
     // A list of shared fields, each element bound or literal.
@@ -118,9 +144,13 @@ public:
     const std::string& Error() const { return error_; }
     // Asset fields that no declaration asked for.
     std::vector<std::string> UnknownFields() const;
+    // Replaying: every recorded field was declared again.
+    bool ReplayedAll() const { return replay_ && Ok() && next_ == replay_->size(); }
 
 private:
+    static const nlohmann::json& NoFields();
     const nlohmann::json* Take(std::string_view name);
+    void RecordVariable(const std::string& variable);
     void Fail(std::string_view field, const std::string& reason);
     std::shared_ptr<SharedVariable> Lookup(std::string_view field, const std::string& variable);
 
@@ -155,6 +185,11 @@ private:
     const VariableTable& variables_;
     std::set<std::string, std::less<>> declared_;
     std::string error_;
+    std::vector<FieldSource>* record_ = nullptr;
+    const std::vector<FieldSource>* replay_ = nullptr;
+    const std::vector<std::shared_ptr<SharedVariable>>* ordered_ = nullptr;
+    size_t next_ = 0;
+    int lastVariable_ = -1;
 };
 
 } // namespace Quillon::Platform

@@ -63,6 +63,12 @@ std::unique_ptr<Task> TaskTypes::Create(std::string_view name) {
     return factory();
 }
 
+TaskTypes::Factory TaskTypes::FactoryOf(std::string_view name) {
+    std::lock_guard lock(TableMutex());
+    auto it = TaskTable().find(name);
+    return it == TaskTable().end() ? Factory() : it->second;
+}
+
 bool TaskTypes::IsRegistered(std::string_view name) {
     std::lock_guard lock(TableMutex());
     return TaskTable().count(name) > 0;

@@ -22,6 +22,8 @@ template <class T> void Register(const std::string& name) {
 }
 // A new task of that class, or nullptr when the name is unknown.
 std::unique_ptr<Task> Create(std::string_view name);
+// The factory registered under the name (empty when unknown), to make many without a lookup.
+Factory FactoryOf(std::string_view name);
 bool IsRegistered(std::string_view name);
 std::vector<std::string> Names();
 } // namespace TaskTypes

@@ -7,8 +7,9 @@ namespace Quillon::Platform {
 // Builds the tasks of a tree instance from its JSON; friend of Task to set the node identity.
 class TreeBuilder {
 public:
-    TreeBuilder(const std::string& treeName, TreeInstance& instance)
-        : treeName_(treeName), instance_(instance) {}
+    TreeBuilder(const std::string& treeName, TreeInstance& instance,
+                std::vector<TreeAsset::NodePlan>* record = nullptr)
+        : treeName_(treeName), instance_(instance), record_(record) {}
 
     bool BuildVariables(const nlohmann::json& variables) {
         if (variables.is_null()) return true;
@@ -59,11 +60,17 @@ public:
         task->label_ = label;
         task->path_ = path;
         task->context_ = &instance_.context;
+        TreeAsset::NodePlan* plan = nullptr;
+        if (record_) {
+            record_->push_back({TaskTypes::FactoryOf(type), type, label, path, {}, 0});
+            plan = &record_->back();
+        }
+        const size_t planIndex = record_ ? record_->size() - 1 : 0;
 
         static const nlohmann::json kNoFields = nlohmann::json::object();
         const nlohmann::json& fields = node.contains("fields") ? node["fields"] : kNoFields;
         if (!fields.is_object()) return failNode("'fields' must be an object");
-        FieldBinder binder(fields, instance_.variables);
+        FieldBinder binder(fields, instance_.variables, plan ? &plan->fields : nullptr);
         task->DeclareFields(binder);
         if (!binder.Ok()) return failNode(binder.Error());
         if (auto unknown = binder.UnknownFields(); !unknown.empty())
@@ -91,6 +98,33 @@ public:
             if (!child) return nullptr;
             parent->AddChild(std::move(child));
         }
+        if (record_) (*record_)[planIndex].children = static_cast<size_t>(count);
+        return task;
+    }
+
+    // The same node again from its record, children included; nullptr when a declaration no
+    // longer matches the record (the caller then builds from the JSON).
+    std::unique_ptr<Task> ReplayNode(const std::vector<TreeAsset::NodePlan>& plan, size_t& at,
+                                     const std::vector<std::shared_ptr<SharedVariable>>& ordered) {
+        const TreeAsset::NodePlan& node = plan[at++];
+        std::unique_ptr<Task> task = node.make ? node.make() : nullptr;
+        if (!task) return nullptr;
+        task->typeName_ = node.type;
+        task->label_ = node.label;
+        task->path_ = node.path;
+        task->context_ = &instance_.context;
+        FieldBinder binder(node.fields, instance_.variables, ordered);
+        task->DeclareFields(binder);
+        if (!binder.ReplayedAll()) return nullptr;
+        instance_.tasks.push_back(task.get());
+        if (node.children == 0) return task;
+        auto* parent = dynamic_cast<ParentTask*>(task.get());
+        if (!parent) return nullptr;
+        for (size_t i = 0; i < node.children; ++i) {
+            auto child = ReplayNode(plan, at, ordered);
+            if (!child) return nullptr;
+            parent->AddChild(std::move(child));
+        }
         return task;
     }
 
@@ -104,6 +138,7 @@ private:
 
     const std::string& treeName_;
     TreeInstance& instance_;
+    std::vector<TreeAsset::NodePlan>* record_;
     std::string error_;
 };
 
@@ -126,17 +161,43 @@ std::shared_ptr<const TreeAsset> TreeAsset::FromJson(const std::string& name, nl
     auto asset = std::shared_ptr<TreeAsset>(new TreeAsset());
     asset->name_ = name;
     asset->json_ = std::move(json);
-    // Building one instance checks every node, field and binding once, at load time.
-    auto probe = asset->Instantiate(nullptr, error);
+    // Building one instance checks every node, field and binding once, at load time, and
+    // records the nodes for the instances to come.
+    std::vector<NodePlan> plan;
+    auto probe = asset->Build(nullptr, error, &plan);
     if (!probe) return nullptr;
     asset->nodeCount_ = probe->tasks.size();
+    asset->plan_ = std::move(plan);
     return asset;
 }
 
 std::unique_ptr<TreeInstance> TreeAsset::Instantiate(BehaviorTree* owner, std::string& error) const {
+    if (auto replayed = Replay(owner)) return replayed;
+    return Build(owner, error, nullptr);
+}
+
+std::unique_ptr<TreeInstance> TreeAsset::Replay(BehaviorTree* owner) const {
+    if (plan_.empty()) return nullptr;
     auto instance = std::make_unique<TreeInstance>();
     instance->context.owner = owner;
     TreeBuilder builder(name_, *instance);
+    if (!builder.BuildVariables(json_.contains("variables") ? json_["variables"] : nlohmann::json()))
+        return nullptr;
+    std::vector<std::shared_ptr<SharedVariable>> ordered;
+    ordered.reserve(instance->variables.size());
+    for (const auto& [name, variable] : instance->variables)
+        ordered.push_back(variable);
+    size_t at = 0;
+    instance->root = builder.ReplayNode(plan_, at, ordered);
+    if (!instance->root || at != plan_.size()) return nullptr;
+    return instance;
+}
+
+std::unique_ptr<TreeInstance> TreeAsset::Build(BehaviorTree* owner, std::string& error,
+                                               std::vector<NodePlan>* record) const {
+    auto instance = std::make_unique<TreeInstance>();
+    instance->context.owner = owner;
+    TreeBuilder builder(name_, *instance, record);
     if (!builder.BuildVariables(json_.contains("variables") ? json_["variables"] : nlohmann::json())) {
         error = builder.Error();
         return nullptr;

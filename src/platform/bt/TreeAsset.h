@@ -18,6 +18,7 @@
 // number of children.
 #include "platform/bt/FieldBinder.h"
 #include "platform/bt/Task.h"
+#include "platform/bt/TaskTypes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,15 +45,31 @@ public:
                                                      std::string& error);
 
     const std::string& Name() const { return name_; }
-    // A fresh instance for an owner (nullptr with the reason when it cannot be built).
+    // A fresh instance for an owner (nullptr with the reason when it cannot be built). Built
+    // from the nodes recorded when the asset was checked, without reading the JSON again (a
+    // pooled visitor gets its tree anew at every visit).
     std::unique_ptr<TreeInstance> Instantiate(BehaviorTree* owner, std::string& error) const;
     // Number of nodes in the tree.
     size_t NodeCount() const { return nodeCount_; }
 
+    // One node as checked: its class, identity, field sources and number of children.
+    struct NodePlan {
+        TaskTypes::Factory make;
+        std::string type, label, path;
+        std::vector<FieldSource> fields;
+        size_t children = 0;
+    };
+
 private:
+    friend class TreeBuilder;
+    std::unique_ptr<TreeInstance> Build(BehaviorTree* owner, std::string& error,
+                                        std::vector<NodePlan>* record) const;
+    std::unique_ptr<TreeInstance> Replay(BehaviorTree* owner) const;
+
     std::string name_;
     nlohmann::json json_;
     size_t nodeCount_ = 0;
+    std::vector<NodePlan> plan_; // depth first, as the tasks of an instance
 };
 
 } // namespace Quillon::Platform
