@@ -3,6 +3,10 @@
 // with LIBGL_ALWAYS_SOFTWARE=1 to measure Mesa's software renderer (see tests/render/README).
 //
 //   quillon_render_bench [--msaa=N] [--width=W --height=H] [benchmark flags]
+//
+// --msaa=N multisamples the world (N samples a pixel, 0: none; the UI is never multisampled).
+// Without it the world is drawn as the game draws it by default on this renderer: multisampled 4x
+// with a GPU, without samples on a software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,7 +32,7 @@ namespace {
 struct BenchSettings {
     int width = 720;
     int height = 1280;
-    int msaa = 4;
+    int msaa = -1; // -1: the game's default for the renderer
 };
 BenchSettings gSettings;
 
@@ -158,10 +162,11 @@ private:
         options.window.height = gSettings.height;
         options.window.vsync = false; // measure the renderer, not the display
         options.window.maxFps = 0;
-        options.window.msaaSamples = gSettings.msaa;
+        options.worldSamples = gSettings.msaa > 0 ? gSettings.msaa : 0;
         options.ui.fonts.corpus = Sample::PanelCorpus();
         renderer_ = Renderer::Create(options);
         if (!renderer_) return;
+        if (gSettings.msaa < 0) renderer_->SetWorldSamples(renderer_->DefaultWorldSamples());
         meshes_ = Sample::Upload(renderer_->World());
         parts_ = UploadDogParts(renderer_->World());
         PlaceDogs();

@@ -20,7 +20,7 @@ struct AppOptions {
     double timeScale = 1.0;
     std::string logFile;
     std::string scriptPath;
-    int msaa = 4; // window anti-aliasing samples
+    int msaa = -1; // samples a pixel of the world; -1: the player's picture quality decides
 };
 
 // Runs the game as the options say (window, or headless when asked or when there is no window

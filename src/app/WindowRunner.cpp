@@ -17,6 +17,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiTreeRenderer.h"
 #include "platform/render/WindowInput.h"
+#include "ui/GraphicsQuality.h"
 #include "ui/SaveMove.h"
 
 #include <chrono>
@@ -33,7 +34,7 @@ using SteadyClock = std::chrono::steady_clock;
 // Longest real frame handed to the world: a stall (window dragged, debugger) is not replayed.
 constexpr double kMaxFrameSeconds = 0.25;
 
-Platform::RendererOptions MakeRendererOptions(const WorldOptions& world, int msaa) {
+Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
     Platform::RendererOptions options;
     options.window.title = "Quillon";
     options.window.width = 720;
@@ -41,7 +42,6 @@ Platform::RendererOptions MakeRendererOptions(const WorldOptions& world, int msa
     options.window.resizable = true;
     options.window.highDpi = true;
     options.window.maxFps = 60.0;
-    options.window.msaaSamples = msaa;
     options.ui.atlasDirectory = (fs::path(world.paths.assetsDir) / "atlases").string();
     return options;
 }
@@ -80,6 +80,7 @@ public:
             HandleEvents(game, input);
             game.Frame(dt);
             FollowLanguage();
+            FollowQuality();
             Draw();
             TakeScreenshots(game);
             if (audio_) audio_->Poll();
@@ -124,6 +125,27 @@ private:
                                     shown == SystemLanguage::ChineseTraditional ||
                                     shown == SystemLanguage::Japanese || shown == SystemLanguage::Korean);
         renderer_.Ui().AddFontCorpus(localization->LanguageText(localization->curLanguage));
+    }
+
+    // The world's samples a pixel: the command line's for this run, else the player's picture
+    // quality, applied from the next frame on when it changes.
+    void FollowQuality() {
+        int samples = options_.msaa;
+        if (samples < 0) {
+            switch (GraphicsQuality::Current(world_.game())) {
+            case GraphicsQualityChoice::Fast:
+                samples = 0;
+                break;
+            case GraphicsQualityChoice::Best:
+                samples = Platform::Renderer::kSmoothSamples;
+                break;
+            default:
+                samples = renderer_.DefaultWorldSamples();
+                break;
+            }
+        }
+        if (samples != samplesSet_) renderer_.SetWorldSamples(samples);
+        samplesSet_ = samples;
     }
 
     void HandleEvents(Platform::Game& game, Platform::Input* input) {
@@ -182,6 +204,7 @@ private:
     Platform::WindowInput input_;
     std::vector<std::string> pendingShots_;
     std::optional<SystemLanguage> languageBaked_;
+    int samplesSet_ = -1;
     bool quit_ = false;
     bool failed_ = false;
     std::optional<RestartRequest> restart_;
@@ -198,7 +221,7 @@ int RunGame(const AppOptions& options) {
 
     WorldOptions first = MakeWorldOptions(options);
     first.headless = false;
-    auto renderer = Platform::Renderer::Create(MakeRendererOptions(first, options.msaa));
+    auto renderer = Platform::Renderer::Create(MakeRendererOptions(first));
     if (!renderer) {
         Platform::Log::Error("the window could not be opened; run with --headless, or under xvfb-run "
                              "on a machine without a display");

@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
     cli.add_option("--script", options.scriptPath, "Play a script of player actions (see ScriptRunner.h)")
         ->check(CLI::ExistingFile);
     cli.add_option("--msaa", options.msaa,
-                   "Anti-aliasing samples of the window: 0 (off: a quarter of the memory and about half "
-                   "the drawing time on a software renderer), 2, 4 (default) or 8")
+                   "Anti-aliasing samples of the 3D world for this run: 0 (off), 2, 4 or 8; without it the "
+                   "picture quality of the settings decides (auto: 4 with a GPU, off on a software "
+                   "renderer, where 4 costs more than the rest of the frame)")
         ->check(CLI::IsMember({0, 2, 4, 8}));
 
     std::string balanceOut;

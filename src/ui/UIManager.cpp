@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "ui/GraphicsQuality.h"
 #include "ui/InterfaceScale.h"
 #include "ui/bonus/Page_Collection.h"
 #include "ui/bonus/Page_DailyBonus.h"
@@ -38,6 +39,7 @@ void UIManager::OnSingletonInit() {
     loader_ = Platform::ResLoader::Allocate();
     Platform::EventSystem::Of(game());
     InterfaceScale::ApplyStored();
+    GraphicsQuality::ApplyStored();
     GetUIRoot();
     // The HUD and the small panels register their templates and openers; the desktop shows
     // its advertisements on the in-game ad screen.

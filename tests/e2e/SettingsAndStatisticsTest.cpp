@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
+#include "ui/GraphicsQuality.h"
 #include "ui/InterfaceScale.h"
 #include "ui/SaveMove.h"
 #include "ui/UIManager.h"
@@ -99,6 +100,36 @@ TEST_F(SettingsGame, ABrokenStoredScaleFallsBackToNormal) {
     game.Open();
     EXPECT_EQ(InterfaceScale::Stored(), InterfaceScaleChoice::Normal);
     EXPECT_FLOAT_EQ(Platform::Canvas::InterfaceScale(game.game()), 1.0f);
+}
+
+TEST_F(SettingsGame, PictureQualityIsLeftToTheDeviceUntilChosenAndSurvivesARestart) {
+    EXPECT_EQ(GraphicsQuality::Current(game.game()), GraphicsQualityChoice::Auto);
+    OpenSettings();
+    const Page_SetUp* setup = GameEntry::UI()->GetUI<Page_SetUp>();
+    ASSERT_EQ(setup->QualityChoices.size(), 3u);
+    EXPECT_EQ(setup->QualityChoices[0].look->sprite, "Bt_jz_green") << "auto shows chosen at first";
+    EXPECT_EQ(TextOf(std::string(kDialog) + "Row_Quality/Button_Choice3/Text"), "Best");
+
+    Press(std::string(kDialog) + "Row_Quality/Button_Choice2");
+    EXPECT_EQ(GraphicsQuality::Current(game.game()), GraphicsQualityChoice::Fast)
+        << "the window follows from the next frame";
+    EXPECT_EQ(setup->QualityChoices[1].look->sprite, "Bt_jz_green");
+    EXPECT_EQ(setup->QualityChoices[0].look->sprite, "Tab_Off");
+    Press(std::string(kDialog) + "Row_Quality/Button_Choice3");
+    EXPECT_EQ(GraphicsQuality::Current(game.game()), GraphicsQualityChoice::Best);
+
+    game.Close();
+    game.Open();
+    game.Run(3.2);
+    EXPECT_EQ(GraphicsQuality::Current(game.game()), GraphicsQualityChoice::Best);
+    OpenSettings();
+    EXPECT_EQ(GameEntry::UI()->GetUI<Page_SetUp>()->QualityChoices[2].look->sprite, "Bt_jz_green");
+
+    game.store().SetInt(GraphicsQuality::kStoredKey, 9);
+    game.Close();
+    game.Open();
+    EXPECT_EQ(GraphicsQuality::Current(game.game()), GraphicsQualityChoice::Auto)
+        << "a value that names no quality leaves it to the device";
 }
 
 TEST_F(SettingsGame, VibrationIsOfferedOnlyWhereTheDeviceHasAMotor) {

@@ -1,7 +1,10 @@
 #include "platform/render/Renderer.h"
 
+#include <array>
 #include <chrono>
+#include <string_view>
 
+#include "platform/render/GlHeaders.h"
 #include "platform/render/RenderLog.h"
 
 namespace Quillon::Platform {
@@ -20,6 +23,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     if (!renderer->window_) return nullptr;
     renderer->world_ = std::make_unique<WorldRenderer>();
     if (!renderer->world_->Init()) return nullptr;
+    renderer->world_->SetSamples(options.worldSamples);
     renderer->ui_ = std::make_unique<UiRenderer>();
     if (!renderer->ui_->Init(*renderer->window_, options.ui)) return nullptr;
     UiRenderer* ui = renderer->ui_.get();
@@ -34,6 +38,17 @@ Renderer::~Renderer() {
     ui_.reset();
     world_.reset();
     window_.reset();
+}
+
+bool Renderer::SoftwareRendered() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string_view renderer(name);
+    constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "SwiftShader",
+                                                           "Software Rasterizer", "swrast"};
+    for (std::string_view software : kSoftware)
+        if (renderer.find(software) != std::string_view::npos) return true;
+    return false;
 }
 
 const WindowEventList& Renderer::PollEvents() {

@@ -13,6 +13,7 @@ namespace Quillon::Platform {
 struct RendererOptions {
     WindowOptions window;
     UiOptions ui;
+    int worldSamples = 0; // multisampling of the world's edges; the window's own framebuffer has none
 };
 
 // Timings of the last frame, for the debug panel and the benchmark.
@@ -38,6 +39,15 @@ public:
     OrthoCamera& Camera() { return camera_; }
     WorldRenderer& World() { return *world_; }
     UiRenderer& Ui() { return *ui_; }
+    // Samples a pixel of the world from the next frame on (0: none, edges are not smoothed).
+    void SetWorldSamples(int samples) { world_->SetSamples(samples); }
+    // A renderer without a GPU (Mesa's llvmpipe and the like), where every sample costs CPU time.
+    bool SoftwareRendered() const;
+    // Samples a pixel of smoothed world edges.
+    static constexpr int kSmoothSamples = 4;
+    // The world's samples when the player leaves it to the device: smooth edges with a GPU (cheap
+    // there), none on a software renderer (4 samples cost it more than the rest of a frame).
+    int DefaultWorldSamples() const { return SoftwareRendered() ? 0 : kSmoothSamples; }
 
     // Window and input events since the last call (the camera follows size changes).
     const WindowEventList& PollEvents();

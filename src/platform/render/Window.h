@@ -24,7 +24,9 @@ struct WindowOptions {
     bool highDpi = true;
     bool vsync = true;
     double maxFps = 60.0; // frame cap on top of vsync; 0 turns it off
-    int msaaSamples = 4;  // falls back to none when the driver refuses
+    // Samples of the window's own framebuffer (falls back to none when the driver refuses). The
+    // world smooths its edges in its own target (RendererOptions::edges), so this stays 0.
+    int msaaSamples = 0;
     bool hidden = false;
 };
 

@@ -277,7 +277,11 @@ void WorldRenderer::SetUniforms(const OrthoCamera& camera) {
 void WorldRenderer::Render(const OrthoCamera& camera) {
     stats_ = {};
     const glm::ivec2 viewport = camera.Viewport();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (ready_) {
+        target_.Begin(viewport);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(0, 0, viewport.x, viewport.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -317,6 +321,7 @@ void WorldRenderer::Render(const OrthoCamera& camera) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    target_.Finish();
 }
 
 void WorldRenderer::DrawBatches(const OrthoCamera& camera, const std::vector<std::vector<Instance>>& batches,

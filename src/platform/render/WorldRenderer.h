@@ -11,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/WorldTarget.h"
 #include "platform/scene/MeshData.h"
 #include "platform/scene/OrthoCamera.h"
 
@@ -70,6 +71,9 @@ public:
     void SetGround(const GroundSettings& ground) { ground_ = ground; }
     const GroundSettings& Ground() const { return ground_; }
     void SetClearColour(const glm::vec4& colour) { clearColour_ = colour; }
+    // Samples a pixel of the world's edges from the next Render on (0: no smoothing).
+    void SetSamples(int samples) { target_.SetSamples(samples); }
+    const WorldTarget& Target() const { return target_; }
     // Colour and darkness of blob shadows (alpha is the darkness at full strength).
     void SetShadowColour(const glm::vec4& colour) { shadowColour_ = colour; }
 
@@ -84,7 +88,8 @@ public:
                       float strength = 1.0f);
 
     // Clears the frame and draws everything submitted, seen through `camera`, into the viewport
-    // the camera names (drawable pixels).
+    // the camera names (drawable pixels), multisampled as set, and brings it into the window's
+    // back buffer; the window's framebuffer is bound when it returns.
     void Render(const OrthoCamera& camera);
     const WorldStats& Stats() const { return stats_; }
 
@@ -120,6 +125,7 @@ private:
     std::vector<Run> runs_;
     std::unordered_set<MeshId> reportedUnknown_;
 
+    WorldTarget target_;
     ShaderProgram meshShader_;
     ShaderProgram shadowShader_;
     unsigned instanceBuffer_ = 0;

@@ -59,6 +59,7 @@ void Page_SetUp::ShowChoices() {
     const LocalizationManager* loc = GameEntry::Localization();
     ShowChosen(LanguageChoices, loc ? LanguageIndex(loc->curLanguage) : -1);
     ShowChosen(ScaleChoices, static_cast<int>(InterfaceScale::Stored()));
+    ShowChosen(QualityChoices, static_cast<int>(GraphicsQuality::Stored()));
 }
 
 void Page_SetUp::ShowSwitch(size_t index, bool on) {
@@ -101,6 +102,11 @@ void Page_SetUp::OnclickLanguage(SystemLanguage language) {
 
 void Page_SetUp::OnclickScale(InterfaceScaleChoice scale) {
     InterfaceScale::Choose(scale);
+    ShowChoices();
+}
+
+void Page_SetUp::OnclickQuality(GraphicsQualityChoice quality) {
+    GraphicsQuality::Choose(quality);
     ShowChoices();
 }
 
@@ -155,6 +161,7 @@ void Page_SetUp::ClearUIComponents() {
     Saves = nullptr;
     Text_SaveStatus = nullptr;
     ScaleChoices.clear();
+    QualityChoices.clear();
 }
 
 } // namespace Quillon

@@ -1,11 +1,13 @@
 #pragma once
 // The settings dialog: the music, sound and vibration switches (each an off and an on look), the
-// display language and the interface scale (a row of choices each, applied at once and stored),
+// display language, the interface scale and the picture quality (a row of choices each, applied
+// at once and stored),
 // the statistics page, the save's export and import, contact, and the hidden tap counter of the
 // debug panel (music-switch taps; reset on close unless it reached the unlock count).
 #include "core/SystemLanguage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/GraphicsQuality.h"
 #include "ui/InterfaceScale.h"
 #include "ui/UIBase.h"
 
@@ -31,6 +33,8 @@ public:
         SystemLanguage::English, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional};
     static constexpr InterfaceScaleChoice kScales[] = {
         InterfaceScaleChoice::Small, InterfaceScaleChoice::Normal, InterfaceScaleChoice::Large};
+    static constexpr GraphicsQualityChoice kQualities[] = {
+        GraphicsQualityChoice::Auto, GraphicsQualityChoice::Fast, GraphicsQualityChoice::Best};
 
     // Entry 0: the music switch's look, entry 1: the sound switch's, entry 2: vibration's.
     std::vector<Platform::GameObject*> BtnGroupOff;
@@ -41,6 +45,7 @@ public:
     Platform::GameObject* Text_NoVibrator = nullptr;
     std::vector<SetUpChoice> LanguageChoices; // one per kLanguages entry
     std::vector<SetUpChoice> ScaleChoices;    // one per kScales entry
+    std::vector<SetUpChoice> QualityChoices;  // one per kQualities entry
     Platform::GameObject* Saves = nullptr;    // the export and import buttons (desktop only)
     Platform::Text* Text_SaveStatus = nullptr;
 
@@ -49,6 +54,7 @@ public:
     void OnclickButtonVibrate();
     void OnclickLanguage(SystemLanguage language);
     void OnclickScale(InterfaceScaleChoice scale);
+    void OnclickQuality(GraphicsQualityChoice quality);
     void OnclickStatistics();
     void OnclickExport();
     void OnclickImport();

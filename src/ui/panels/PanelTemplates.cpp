@@ -126,7 +126,8 @@ MyButton* MakeSwitchRow(Scene& scene, GameObject* main, const std::string& name,
     return AddButton(toggle);
 }
 
-// A row of choices under a caption (the language, the interface scale): each choice a tab that
+// A row of choices under a caption (the language, the interface scale, the picture quality): each
+// choice a tab that
 // shows itself chosen. Texts are keys of the localisation table.
 std::vector<SetUpChoice> MakeChoiceRow(Scene& scene, GameObject* main, const std::string& name, float y,
                                        const std::string& icon, const std::string& key,
@@ -158,7 +159,7 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
     GameObject* root = MakeStretched(scene, Page_SetUp::Name, parent);
     auto* page = root->AddComponent<Page_SetUp>();
     MyButton* close = nullptr;
-    GameObject* main = MakeDialog(scene, root, {860.0f, 1600.0f}, "设置", &close);
+    GameObject* main = MakeDialog(scene, root, {860.0f, 1700.0f}, "设置", &close);
     page->Main = main;
     GameObject *musicOff = nullptr, *musicOn = nullptr, *soundOff = nullptr, *soundOn = nullptr;
     MyButton* music =
@@ -182,17 +183,19 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
                                           {"语言名English", "语言名简体中文", "语言名繁體中文"});
     page->ScaleChoices = MakeChoiceRow(scene, main, "Row_Scale", -820.0f, "Icon_Setup", "界面大小",
                                        {"界面小", "界面标准", "界面大"});
+    page->QualityChoices = MakeChoiceRow(scene, main, "Row_Quality", -1040.0f, "Icon_Speed", "画面",
+                                         {"画面自动", "画面流畅", "画面精美"});
     for (size_t i = 0; i < page->LanguageChoices.size(); ++i)
         page->LanguageChoices[i].button->AddListener(
             [page, i] { page->OnclickLanguage(Page_SetUp::kLanguages[i]); });
     for (size_t i = 0; i < page->ScaleChoices.size(); ++i)
         page->ScaleChoices[i].button->AddListener([page, i] { page->OnclickScale(Page_SetUp::kScales[i]); });
+    for (size_t i = 0; i < page->QualityChoices.size(); ++i)
+        page->QualityChoices[i].button->AddListener(
+            [page, i] { page->OnclickQuality(Page_SetUp::kQualities[i]); });
 
-    MyButton* statistics =
-        MakeWideButton(scene, main, "Button_Statistics", {kTop, {560.0f, 130.0f}, {0.0f, -1040.0f}},
-                       "Btn_Purple", "统计", "Icon_Income");
     // The save's export and import (desktop), side by side, with a line that says what happened.
-    GameObject* saves = MakeElement(scene, "Saves", main, {kTop, {760.0f, 200.0f}, {0.0f, -1190.0f}});
+    GameObject* saves = MakeElement(scene, "Saves", main, {kTop, {760.0f, 200.0f}, {0.0f, -1270.0f}});
     page->Saves = saves;
     MyButton* exportSave = MakeWideButton(
         scene, saves, "Button_Export", {kTop, {370.0f, 120.0f}, {-195.0f, 0.0f}}, "Btn_Orange", "导出存档");
@@ -204,8 +207,12 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
     status->outlineWidth = 0.0f;
     status->wrap = true;
     page->Text_SaveStatus = status;
+    // The statistics and contact side by side at the foot.
+    MyButton* statistics =
+        MakeWideButton(scene, main, "Button_Statistics", {kBottom, {370.0f, 130.0f}, {-195.0f, 60.0f}},
+                       "Btn_Purple", "统计", "Icon_Income");
     page->Button_ContactUs =
-        MakeWideButton(scene, main, "Button_ContactUs", {kBottom, {560.0f, 130.0f}, {0.0f, 60.0f}},
+        MakeWideButton(scene, main, "Button_ContactUs", {kBottom, {370.0f, 130.0f}, {195.0f, 60.0f}},
                        "Btn_Blue", "联系我们", "Icon_Contact");
     exportSave->AddListener([page] { page->OnclickExport(); });
     importSave->AddListener([page] { page->OnclickImport(); });
