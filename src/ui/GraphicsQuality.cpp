@@ -2,10 +2,9 @@
 
 #include "data/Progress.h"
 #include "platform/engine/Game.h"
-#include "platform/engine/Log.h"
+#include "ui/StoredChoice.h"
 
 #include <memory>
-#include <string>
 
 namespace Quillon::GraphicsQuality {
 
@@ -30,14 +29,8 @@ void Apply(GraphicsQualityChoice choice) {
 } // namespace
 
 GraphicsQualityChoice Stored() {
-    const int stored = Progress::GetInt(kStoredKey, static_cast<int>(GraphicsQualityChoice::Auto));
-    if (stored < static_cast<int>(GraphicsQualityChoice::Auto) ||
-        stored > static_cast<int>(GraphicsQualityChoice::Best)) {
-        Platform::Log::Error(std::string(kStoredKey) + " holds " + std::to_string(stored) +
-                             ", which names no picture quality; the device chooses");
-        return GraphicsQualityChoice::Auto;
-    }
-    return static_cast<GraphicsQualityChoice>(stored);
+    return StoredChoice(kStoredKey, GraphicsQualityChoice::Auto, GraphicsQualityChoice::Auto,
+                        GraphicsQualityChoice::Best, "picture quality", "the device chooses");
 }
 
 void Choose(GraphicsQualityChoice choice) {

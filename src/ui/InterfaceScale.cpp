@@ -4,20 +4,15 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
+#include "ui/StoredChoice.h"
 
 #include <string>
 
 namespace Quillon::InterfaceScale {
 
 InterfaceScaleChoice Stored() {
-    const int stored = Progress::GetInt(kStoredKey, static_cast<int>(InterfaceScaleChoice::Normal));
-    if (stored < static_cast<int>(InterfaceScaleChoice::Small) ||
-        stored > static_cast<int>(InterfaceScaleChoice::Large)) {
-        Platform::Log::Error(std::string(kStoredKey) + " holds " + std::to_string(stored) +
-                             ", which names no interface scale; using the normal one");
-        return InterfaceScaleChoice::Normal;
-    }
-    return static_cast<InterfaceScaleChoice>(stored);
+    return StoredChoice(kStoredKey, InterfaceScaleChoice::Normal, InterfaceScaleChoice::Small,
+                        InterfaceScaleChoice::Large, "interface scale", "using the normal one");
 }
 
 float Factor(InterfaceScaleChoice choice) {

@@ -13,27 +13,14 @@
 namespace Quillon::Platform {
 namespace {
 
-using Testing::OpenRenderer;
-using Testing::SampleOptions;
-
 constexpr int kCoats = 3;
 constexpr size_t kMeshesPerDog = DoggyModel::kParts.size() + 1; // the posable parts and the shadow disc
 
-class DogBatchTest : public ::testing::Test {
+class DogBatchTest : public Testing::SceneDrawTest {
 protected:
     void SetUp() override {
-        renderer = OpenRenderer(SampleOptions());
-        ASSERT_TRUE(renderer);
-        scene = std::make_unique<SceneRenderer>(renderer->World());
-        GameObject* cameraObject = game.scene().CreateGameObject("Main Camera");
-        camera = cameraObject->AddComponent<Camera>();
-        camera->isMain = true;
-        camera->orthographicSize = 6.0f;
-        cameraObject->transform().SetPosition({-23.18f, 30.0f, 25.75f});
-    }
-    void TearDown() override {
-        scene.reset();
-        renderer.reset();
+        SceneDrawTest::SetUp();
+        camera = Testing::AddMainCamera(game, 6.0f);
     }
 
     DoggyModel::Parts AddDog(int coat, const glm::vec3& at) {
@@ -44,17 +31,6 @@ protected:
         return parts;
     }
 
-    PixelImage Draw() {
-        renderer->PollEvents();
-        renderer->BeginFrame();
-        EXPECT_TRUE(scene->Submit(game.scene(), renderer->Camera(), renderer->GetWindow().DrawableSize()));
-        renderer->RenderFrame();
-        return renderer->CaptureFrame();
-    }
-
-    Game game;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<SceneRenderer> scene;
     Camera* camera = nullptr;
 };
 
@@ -71,7 +47,8 @@ TEST_F(DogBatchTest, EachVisibleDogIsInItsCoatsBatchesOnceAndHiddenDogsAreNot) {
     const int visible = 11;
     EXPECT_EQ(scene->Stats().renderers, static_cast<int>((visible + 1) * kMeshesPerDog))
         << "the hidden dog is not submitted";
-    EXPECT_EQ(stats.instances, static_cast<int>(visible * kMeshesPerDog) + 1) << "every visible dog once, and the lawn";
+    EXPECT_EQ(stats.instances, static_cast<int>(visible * kMeshesPerDog) + 1)
+        << "every visible dog once, and the lawn";
     EXPECT_EQ(stats.culled, static_cast<int>(kMeshesPerDog)) << "the dog far away is left out";
     // One draw per part mesh of a coat in use, one for all the shadow discs and one for the lawn,
     // however many dogs there are.

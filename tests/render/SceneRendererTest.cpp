@@ -44,18 +44,11 @@ std::shared_ptr<const MeshData> CylinderMesh(const glm::vec4& colour) {
 }
 
 // A few objects of the world seen from the main camera, the way the window draws the game.
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public Testing::SceneDrawTest {
 protected:
     void SetUp() override {
-        renderer = OpenRenderer(SampleOptions());
-        ASSERT_TRUE(renderer);
-        scene = std::make_unique<SceneRenderer>(renderer->World());
-
-        GameObject* cameraObject = game.scene().CreateGameObject("Main Camera");
-        camera = cameraObject->AddComponent<Camera>();
-        camera->isMain = true;
-        camera->orthographicSize = 6.0f;
-        cameraObject->transform().SetPosition({-23.18f, 30.0f, 25.75f}); // looking at the origin
+        SceneDrawTest::SetUp();
+        camera = Testing::AddMainCamera(game, 6.0f);
 
         red = BoxMesh({0.9f, 0.12f, 0.1f, 1});
         blue = CylinderMesh({0.15f, 0.3f, 0.95f, 1});
@@ -83,27 +76,11 @@ protected:
         return o;
     }
 
-    PixelImage Draw() {
-        renderer->PollEvents();
-        renderer->BeginFrame();
-        EXPECT_TRUE(scene->Submit(game.scene(), renderer->Camera(), renderer->GetWindow().DrawableSize()));
-        renderer->RenderFrame();
-        return renderer->CaptureFrame();
-    }
-
     glm::vec3 Screen(const glm::vec3& world) const { return camera->WorldToScreenPoint(world); }
 
-    Game game;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<SceneRenderer> scene;
     Camera* camera = nullptr;
     std::shared_ptr<const MeshData> red, blue;
     GameObject *redBox = nullptr, *twin = nullptr, *cylinder = nullptr, *grey = nullptr, *stretched = nullptr;
-
-    void TearDown() override {
-        scene.reset(); // its meshes go while the GL context lives
-        renderer.reset();
-    }
 };
 
 TEST_F(SceneRendererTest, ObjectsAppearWhereTheMainCameraSeesThem) {

@@ -17,24 +17,15 @@
 namespace Quillon::Platform {
 namespace {
 
-using Testing::OpenRenderer;
-using Testing::SampleOptions;
-
 struct Box {
     int x, y, w, h;
 };
 
-class WorldTargetTest : public ::testing::Test {
+class WorldTargetTest : public Testing::SceneDrawTest {
 protected:
     void SetUp() override {
-        renderer = OpenRenderer(SampleOptions());
-        ASSERT_TRUE(renderer);
-        scene = std::make_unique<SceneRenderer>(renderer->World());
-        GameObject* cameraObject = game.scene().CreateGameObject("Main Camera");
-        auto* camera = cameraObject->AddComponent<Camera>();
-        camera->isMain = true;
-        camera->orthographicSize = 3.0f;
-        cameraObject->transform().SetPosition({-23.18f, 30.0f, 25.75f});
+        SceneDrawTest::SetUp();
+        Testing::AddMainCamera(game, 3.0f);
         // A turned box: its outline runs slanted over the lawn, where steps show.
         GameObject* box = game.scene().CreateGameObject("Box");
         box->transform().SetLocalEulerAngles({0, 23, 0});
@@ -42,19 +33,11 @@ protected:
         b.Box({1.6f, 1.0f, 1.6f}, {0.9f, 0.15f, 0.1f, 1}, MeshBuilder::Trs({0, 0.5f, 0}));
         box->AddComponent<MeshRenderer>()->SetMesh(std::make_shared<const MeshData>(b.Build()));
     }
-    void TearDown() override {
-        scene.reset();
-        renderer.reset();
-    }
-
     // One frame of the box with a UI panel over the lower part of the window.
-    PixelImage Draw() {
-        renderer->PollEvents();
-        renderer->BeginFrame();
-        scene->Submit(game.scene(), renderer->Camera(), renderer->GetWindow().DrawableSize());
-        renderer->Ui().FillRect({40, 900, 640, 300}, {0.95f, 0.9f, 0.8f, 0.9f}, 40.0f);
-        renderer->RenderFrame();
-        return renderer->CaptureFrame();
+    PixelImage DrawWithPanel() {
+        return Draw([this] {
+            renderer->Ui().FillRect({40, 900, 640, 300}, {0.95f, 0.9f, 0.8f, 0.9f}, 40.0f);
+        });
     }
 
     // Distinct colours around the box: a few flat faces and the lawn when edges are plain, many
@@ -77,33 +60,30 @@ protected:
         return true;
     }
 
-    Game game;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<SceneRenderer> scene;
     const Box world{160, 340, 400, 500}; // the box and the lawn around it
     const Box panel{80, 940, 560, 220};  // inside the UI panel
 };
 
 TEST_F(WorldTargetTest, EdgesAreSmoothedOnlyWhenAskedAndTheChoiceChangesBetweenFrames) {
-    const PixelImage plain = Draw();
+    const PixelImage plain = DrawWithPanel();
     EXPECT_EQ(renderer->World().Target().ActiveSamples(), 0);
     const size_t plainColours = Colours(plain, world);
     EXPECT_LT(plainColours, 12u) << "faces and lawn only";
 
     renderer->SetWorldSamples(4);
-    const PixelImage smooth = Draw();
+    const PixelImage smooth = DrawWithPanel();
     EXPECT_EQ(renderer->World().Target().ActiveSamples(), 4);
     EXPECT_GT(Colours(smooth, world), plainColours + 8) << "blends along the slanted edges";
     EXPECT_TRUE(SameArea(plain, smooth, panel)) << "the UI is drawn the same over either world";
 
     renderer->SetWorldSamples(0);
-    const PixelImage again = Draw();
+    const PixelImage again = DrawWithPanel();
     EXPECT_EQ(renderer->World().Target().ActiveSamples(), 0);
     EXPECT_TRUE(SameArea(plain, again, world)) << "back to plain edges, the same picture";
 
     // More samples than the driver offers give its most, never nothing.
     renderer->SetWorldSamples(64);
-    Draw();
+    DrawWithPanel();
     EXPECT_GE(renderer->World().Target().ActiveSamples(), 2);
 }
 

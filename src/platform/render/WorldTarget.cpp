@@ -38,8 +38,8 @@ int WorldTarget::Build(const glm::ivec2& size, int samples) {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        RenderLog::Error("render: a {}-sample target of {}x{} is refused by the driver (status {:#x})", samples,
-                         size.x, size.y, status);
+        RenderLog::Error("render: a {}-sample target of {}x{} is refused by the driver (status {:#x})",
+                         samples, size.x, size.y, status);
         Release();
         return 0;
     }
