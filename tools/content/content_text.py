@@ -221,7 +221,7 @@ UI = {
     "钱不够了": ("You're out of money!", "钱不够了！"),
     "增加**利润10%": ("Rank up: ** earns +100% base profit", "升阶：**基础利润+100%"),
     "你需要": ("Requires: **", "你需要：**"),
-    "建造**来解锁研究": ("Build the ** to unlock its research", "建造**来解锁研究"),
+    "建造**来解锁研究": ("Build ** first", "建造**来解锁研究"),
     "Tier": ("Tier", "等级"),
     # Staff skill rows: the skill's name and the staff level from which it works.
     "员工技能阶": ("Tier **", "**级解锁"),

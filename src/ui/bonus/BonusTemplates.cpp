@@ -33,9 +33,9 @@ Page_DailyBonus::DayCard MakeDayCard(GameObject* parent, int day, glm::vec2 size
     card.Bg = Picture(cell, {.name = "Bg", .sprite = "RoundRect_White", .size = size});
     Label(cell, {.name = "Text_Day",
                  .text = LocWith("第**天", std::to_string(day)),
-                 .fontSize = 32,
+                 .fontSize = 38,
                  .anchor = {0.5f, 1.0f},
-                 .size = {size.x - 20, 50},
+                 .size = {size.x - 20, 54},
                  .pos = {0, -34},
                  .bold = true});
     const bool wide = size.x > 400;
@@ -48,9 +48,9 @@ Page_DailyBonus::DayCard MakeDayCard(GameObject* parent, int day, glm::vec2 size
         Picture(cell,
                 {.name = "Chest", .sprite = "Chest", .size = {130, 130}, .pos = {size.x / 2 - 120, -14}});
     card.Text_Amount = Label(cell, {.name = "Text_Amount",
-                                    .fontSize = 34,
+                                    .fontSize = 40,
                                     .anchor = {0.5f, 0.0f},
-                                    .size = {size.x - 20, 50},
+                                    .size = {size.x - 20, 56},
                                     .pos = wide ? glm::vec2(0, 70) : glm::vec2(0, 40),
                                     .color = {0.85f, 0.5f, 0.1f, 1},
                                     .bold = true});
@@ -68,8 +68,8 @@ GameObject* Page_DailyBonus::BuildTemplate(Platform::Scene& scene, GameObject* p
     page->Button_Close = CloseButton(main, "Button_Close", {-60, -60});
     Label(main, {.name = "Text_Des",
                  .text = Loc("每日签到描述"),
-                 .fontSize = 34,
-                 .size = {820, 80},
+                 .fontSize = 38,
+                 .size = {840, 100},
                  .pos = {0, 430},
                  .color = kInkSoft});
 
@@ -136,8 +136,8 @@ Platform::Text* WheelSegment(GameObject* wheel, int i, float radius) {
                    .size = {90, 90},
                    .pos = {0, 40}});
     return Label(face, {.name = "Text_Prize",
-                        .fontSize = 34,
-                        .size = {200, 50},
+                        .fontSize = 38,
+                        .size = {200, 54},
                         .pos = {0, -30},
                         .look = LabelLook::Outlined});
 }
@@ -177,17 +177,17 @@ GameObject* Page_LuckySpin::BuildTemplate(Platform::Scene& scene, GameObject* pa
                                      .color = glm::vec4{0.85f, 0.45f, 0.1f, 1},
                                      .bold = true});
     // The odds: every segment's icon, prize and chance, in two columns.
-    Label(main, {.key = "转盘概率", .fontSize = 30, .size = {860, 44}, .pos = {0, -240}, .color = kInkSoft});
+    Label(main, {.key = "转盘概率", .fontSize = 36, .size = {860, 50}, .pos = {0, -236}, .color = kInkSoft});
     for (int i = 0; i < LuckySpin::kSegments; ++i) {
-        const glm::vec2 at{i % 2 == 0 ? -215.0f : 215.0f, -295.0f - 54.0f * static_cast<float>(i / 2)};
-        GameObject* row = Node(main, "Odds" + std::to_string(i + 1), kCentre, {400, 50}, at);
+        const glm::vec2 at{i % 2 == 0 ? -215.0f : 215.0f, -292.0f - 58.0f * static_cast<float>(i / 2)};
+        GameObject* row = Node(main, "Odds" + std::to_string(i + 1), kCentre, {400, 56}, at);
         Picture(row, {.name = "Icon",
                       .sprite = PrizeIcon(LuckySpin::kWheel[static_cast<size_t>(i)].prize),
                       .size = {46, 46},
                       .pos = {-170, 0}});
         page->Text_Odds[static_cast<size_t>(i)] = Label(row, {.name = "Text_Odds",
-                                                              .fontSize = 32,
-                                                              .size = {330, 50},
+                                                              .fontSize = 36,
+                                                              .size = {330, 56},
                                                               .pos = {30, 0},
                                                               .color = kInk,
                                                               .align = TextAnchor::MiddleLeft});
@@ -209,7 +209,7 @@ GameObject* Page_Collection::BuildTemplate(Platform::Scene& scene, GameObject* p
     page->Main = main;
     page->Button_Close = CloseButton(main, "Button_Close", {-60, -60});
     Label(main,
-          {.key = "收集图鉴描述", .fontSize = 32, .size = {860, 90}, .pos = {0, 500}, .color = kInkSoft});
+          {.key = "收集图鉴描述", .fontSize = 36, .size = {860, 100}, .pos = {0, 500}, .color = kInkSoft});
     // Two columns of four coats.
     const glm::vec2 cell{420, 255};
     for (int coat = 0; coat < kCoats; ++coat) {
@@ -226,20 +226,21 @@ GameObject* Page_Collection::BuildTemplate(Platform::Scene& scene, GameObject* p
         c.Image_Dog = Picture(
             card, {.name = "Image_Dog", .sprite = "Icon_Customer", .size = {120, 120}, .pos = {-110, 20}});
         c.Text_Name = Label(
-            card, {.name = "Text_Name", .fontSize = 34, .size = {220, 50}, .pos = {85, 70}, .bold = true});
+            card, {.name = "Text_Name", .fontSize = 38, .size = {230, 54}, .pos = {85, 80}, .bold = true});
         c.Text_Count = Label(
             card,
-            {.name = "Text_Count", .fontSize = 32, .size = {220, 46}, .pos = {85, 20}, .color = kInkSoft});
-        c.Button_Claim = PanelKit::Button(card, "Button_Claim", "Bt_jz_green", kCentre, {200, 90}, {85, -50});
+            {.name = "Text_Count", .fontSize = 36, .size = {230, 50}, .pos = {85, 28}, .color = kInkSoft});
+        c.Button_Claim =
+            PanelKit::Button(card, "Button_Claim", "Bt_jz_green", kCentre, {210, 120}, {85, -62});
         Picture(c.Button_Claim->gameObject(),
                 {.name = "Icon", .sprite = "Icon_Diamond", .size = {50, 50}, .pos = {-50, 4}});
         c.Text_Claim = Label(
             c.Button_Claim->gameObject(),
-            {.name = "Text", .fontSize = 34, .size = {110, 70}, .pos = {25, 4}, .look = LabelLook::Caption});
+            {.name = "Text", .fontSize = 40, .size = {120, 90}, .pos = {25, 4}, .look = LabelLook::Caption});
         Label(card, {.name = "Text_Served",
                      .key = "已服务",
-                     .fontSize = 26,
-                     .size = {200, 40},
+                     .fontSize = 36,
+                     .size = {200, 48},
                      .pos = {-110, -90},
                      .color = kInkSoft});
     }

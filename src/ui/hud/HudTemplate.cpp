@@ -11,6 +11,7 @@
 #include "ui/hud/Page_DataUI.h"
 #include "ui/hud/PointingHand.h"
 #include "ui/hud/RewardBurst.h"
+#include "ui/kit/PanelKit.h"
 
 namespace Quillon {
 
@@ -62,15 +63,16 @@ void BuildMoney(Scene& scene, GameObject* root, Page_DataUI* page) {
     page->Image_MoneyProgress = AddFillBar(fill, "Bar_Fill_Gold", 0.0f);
     // "FULL" sits on the bar's right end while income is stopped by the vault.
     GameObject* full =
-        MakeElement(scene, "Image_VaultFull", bar, {kRightMid, {132.0f, 48.0f}, {20.0f, 0.0f}});
-    AddPlain(full, HudColors::AlertRed, 20.0f)->raycastTarget = false;
-    AddLocalLabel(MakeStretched(scene, "Text_VaultFull", full), "已满", 32.0f);
+        MakeElement(scene, "Image_VaultFull", bar, {kRightMid, {140.0f, 52.0f}, {20.0f, 0.0f}});
+    AddPlain(full, HudColors::AlertRed, 22.0f)->raycastTarget = false;
+    AddLocalLabel(MakeStretched(scene, "Text_VaultFull", full), "已满", 36.0f);
     full->SetActive(false);
     page->Image_VaultFull = full;
     GameObject* add =
         MakeElement(scene, "Button_AddMoney", left, {kRightMid, {88.0f, 88.0f}, {-14.0f, 0.0f}});
     AddSprite(add, "Build_Plus");
-    AddButton(add);
+    // The plus stays small on the pill; the finger gets the pill's full height.
+    PanelKit::HitPad(AddButton(add), {124.0f, 124.0f});
     // Coins that land fly in to the coin.
     GameObject* land = MakeElement(scene, "MVFX2", coin, {kCentre, {10.0f, 10.0f}});
     page->MVFX2 = land->AddComponent<RewardBurst>();
@@ -102,7 +104,7 @@ void BuildDiamonds(Scene& scene, GameObject* root, Page_DataUI* page) {
     GameObject* add =
         MakeElement(scene, "Button_AddDiamond", right, {kRightMid, {88.0f, 88.0f}, {-14.0f, 0.0f}});
     AddSprite(add, "Build_Plus");
-    AddButton(add);
+    PanelKit::HitPad(AddButton(add), {124.0f, 124.0f});
     GameObject* land = MakeElement(scene, "DVFX2", gem, {kCentre, {10.0f, 10.0f}});
     page->DVFX2 = land->AddComponent<RewardBurst>();
     page->DVFX2->sprite = "Icon_Diamond";
@@ -197,8 +199,8 @@ void BuildDoubleIncome(Scene& scene, GameObject* root, Page_DataUI* page) {
     page->Image_BgLong->SetActive(false);
     AddButton(button);
     GameObject* label =
-        MakeElement(scene, "Text_Label", button, {kBottomLeft, {300.0f, 46.0f}, {0.0f, -50.0f}});
-    AddLocalLabel(label, "双倍收益", 34.0f, TextAnchor::MiddleLeft);
+        MakeElement(scene, "Text_Label", button, {kBottomLeft, {300.0f, 50.0f}, {0.0f, -52.0f}});
+    AddLocalLabel(label, "双倍收益", 36.0f, TextAnchor::MiddleLeft);
     page->Button_IcomeDouble = button;
 }
 

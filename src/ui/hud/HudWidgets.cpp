@@ -98,8 +98,8 @@ EntryButton MakeEntryButton(Platform::Scene& scene, const std::string& name, Gam
     entry.icon->raycastTarget = false;
     if (!labelKey.empty()) {
         GameObject* label = MakeElement(scene, "Text_Label", entry.root,
-                                        {{0.5f, 0.0f}, {place.size.x + 60.0f, 46.0f}, {0.0f, -8.0f}});
-        AddLocalLabel(label, labelKey, 34.0f);
+                                        {{0.5f, 0.0f}, {place.size.x + 30.0f, 50.0f}, {0.0f, -10.0f}});
+        AddLocalLabel(label, labelKey, 36.0f);
     }
     entry.button = AddButton(entry.root);
     entry.button->targetGraphic = face;

@@ -1,5 +1,7 @@
 #include "ui/kit/PanelKit.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
@@ -45,6 +47,10 @@ Platform::Image* Picture(GameObject* parent, const std::string& name, const std:
     return image;
 }
 
+float ShrinkFloor(float fontSize, float fraction) {
+    return std::max(std::min(fontSize, kMinBodyText), fontSize * fraction);
+}
+
 Platform::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
                       glm::vec2 anchor, glm::vec2 size, glm::vec2 pos, glm::vec4 color,
                       Platform::TextAnchor align, bool bold) {
@@ -55,7 +61,7 @@ Platform::Text* Label(GameObject* parent, const std::string& name, const std::st
     label->alignment = align;
     label->bold = bold;
     label->bestFit = true;
-    label->minFontSize = fontSize * 0.6f;
+    label->minFontSize = ShrinkFloor(fontSize, 0.6f);
     return label;
 }
 
@@ -69,7 +75,7 @@ void ApplyLook(Platform::Text* text, LabelLook look) {
     }
     // The HUD's look: no wrapping, a dark outline as thick as the size asks, a soft drop shadow.
     text->wrap = false;
-    text->minFontSize = text->fontSize * 0.5f;
+    text->minFontSize = ShrinkFloor(text->fontSize, 0.5f);
     text->outlineColor = Palette::Outline;
     text->outlineWidth = text->fontSize >= 40.0f ? 4.0f : 3.0f;
     text->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
@@ -96,7 +102,7 @@ Platform::Text* Label(GameObject* parent, const LabelDef& def) {
     label->bold = def.bold;
     label->wrap = def.wrap;
     label->bestFit = true;
-    label->minFontSize = def.fontSize * 0.6f;
+    label->minFontSize = ShrinkFloor(def.fontSize, 0.6f);
     ApplyLook(label, def.look);
     return label;
 }
@@ -166,9 +172,16 @@ GameObject* Backdrop(GameObject* root) {
     return dim;
 }
 
+void HitPad(MyButton* button, glm::vec2 size) {
+    auto* pad = Node(button->gameObject(), "HitPad", {0.5f, 0.5f}, size)->AddComponent<Platform::Image>();
+    pad->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    pad->raycastTarget = true;
+}
+
 MyButton* CloseButton(GameObject* parent, const std::string& name, glm::vec2 pos) {
     MyButton* button = Button(parent, name, "Btn_Red", {1.0f, 1.0f}, {110, 110}, pos);
     Picture(button->gameObject(), "X", "UIAtlas", "Close_X", {0.5f, 0.5f}, {64, 64});
+    HitPad(button, {144, 144});
     return button;
 }
 

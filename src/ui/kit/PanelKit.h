@@ -38,6 +38,13 @@ inline constexpr glm::vec4 kCream = Palette::Cream;
 inline constexpr glm::vec4 kDim = Palette::Dim;
 inline constexpr glm::vec4 kGreen = Palette::Green;
 
+// Body text on the 1080x1920 canvas is never smaller than this (12 sp on a 360 dp phone): labels
+// shrink to fit their boxes, but not below it.
+inline constexpr float kMinBodyText = 36.0f;
+// The smallest size a label of `fontSize` shrinks to: `fraction` of it, yet not below the body
+// text's floor (a smaller label keeps its own size).
+float ShrinkFloor(float fontSize, float fraction);
+
 // How a label looks: plain text; a caption (bold white with a soft dark outline, for headers
 // and coloured buttons); the HUD's look (bold white, dark outline and a drop shadow).
 enum class LabelLook { Plain, Caption, Outlined };
@@ -143,6 +150,9 @@ MyButton* Button(Platform::GameObject* parent, const std::string& name, const st
                  float fontSize = 44.0f);
 // The dark full-screen backdrop of a dialog; it swallows taps on the world behind.
 Platform::GameObject* Backdrop(Platform::GameObject* root);
+// Widens a small control's hit area to `size` (centred on it) without changing its picture: an
+// invisible child catches the finger for it.
+void HitPad(MyButton* button, glm::vec2 size);
 // A round close button at the top right of `parent`.
 MyButton* CloseButton(Platform::GameObject* parent, const std::string& name, glm::vec2 pos);
 // A money or diamond price: the currency icon left of a number text (returned).

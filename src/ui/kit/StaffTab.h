@@ -18,7 +18,7 @@ struct Layout {
     float nameFont = 52.0f, nameHeight = 70.0f, nameY = 490.0f;
     glm::vec2 levelSize{170, 60}, levelPos{-45, 420};
     float levelFont = 36.0f;
-    float desFont = 32.0f, desHeight = 130.0f, desY = 320.0f;
+    float desFont = 36.0f, desHeight = 130.0f, desY = 320.0f;
     float buttonY = 185.0f;
     bool maxButtonInteractable = false;
     float skillRowStep = 140.0f;
@@ -70,9 +70,9 @@ template <class Page> void Build(Page* page, Platform::GameObject* body, const L
     page->Btn_StaffLevelUp = up->gameObject();
     Label(page->Btn_StaffLevelUp, {.name = "Caption",
                                    .text = Loc("升级"),
-                                   .fontSize = 32,
-                                   .size = {400, 44},
-                                   .pos = {0, 28},
+                                   .fontSize = 36,
+                                   .size = {400, 46},
+                                   .pos = {0, 30},
                                    .color = kWhite,
                                    .bold = true});
     page->Text_StaffCostMoney =

@@ -34,9 +34,9 @@ GameObject* RankPictures(GameObject* parent, const std::string& name, glm::vec2 
 
 MyButton* Tab(GameObject* parent, const std::string& name, const std::string& caption, float x,
               GameObject*& highlight) {
-    MyButton* tab = PanelKit::Button(parent, name, "Tab_Off", kCentre, {470, 104}, {x, 512});
+    MyButton* tab = PanelKit::Button(parent, name, "Tab_Off", kCentre, {470, 120}, {x, 518});
     Platform::Image* on =
-        Picture(tab->gameObject(), {.name = "Highlight", .sprite = "Tab_On", .size = {470, 104}});
+        Picture(tab->gameObject(), {.name = "Highlight", .sprite = "Tab_On", .size = {470, 120}});
     highlight = on->gameObject();
     Label(tab->gameObject(),
           {.name = "Text", .text = caption, .fontSize = 44, .size = {440, 90}, .pos = {0, 4}, .bold = true})
@@ -55,21 +55,21 @@ Platform::Text* Property(GameObject* parent, const std::string& key, float x, Pl
                                         .sprite = "",
                                         .atlas = "IconAtlas",
                                         .anchor = {0.0f, 0.5f},
-                                        .size = {76, 76},
-                                        .pos = {54, 0}});
+                                        .size = {68, 68},
+                                        .pos = {46, 0}});
     Label(chip->gameObject(), {.name = "Caption",
                                .text = Loc(key),
-                               .fontSize = 26,
+                               .fontSize = 36,
                                .anchor = {0.0f, 0.5f},
-                               .size = {210, 40},
-                               .pos = {205, 26},
+                               .size = {226, 46},
+                               .pos = {199, 27},
                                .color = kInkSoft,
                                .align = TextAnchor::MiddleLeft});
     return Label(chip->gameObject(), {.name = textName,
                                       .fontSize = 38,
                                       .anchor = {0.0f, 0.5f},
-                                      .size = {210, 50},
-                                      .pos = {205, -18},
+                                      .size = {226, 50},
+                                      .pos = {199, -20},
                                       .align = TextAnchor::MiddleLeft,
                                       .bold = true});
 }
@@ -77,34 +77,33 @@ Platform::Text* Property(GameObject* parent, const std::string& key, float x, Pl
 void BuildCanUp(Page_LevelUp* page, GameObject* box) {
     GameObject* canUp = Fill(box, "Transform_RankCanUp");
     page->Transform_RankCanUp = canUp;
-    page->Transform_RankCanUpNow = RankPictures(canUp, "Transform_RankCanUpNow", {-400, 40}, 120);
-    Picture(canUp, {.name = "Arrow", .sprite = "Build_Arrow", .size = {60, 60}, .pos = {-300, 40}});
-    page->Transform_RankCanUpNext = RankPictures(canUp, "Transform_RankCanUpNext", {-200, 40}, 120);
+    page->Transform_RankCanUpNow = RankPictures(canUp, "Transform_RankCanUpNow", {-400, 50}, 120);
+    Picture(canUp, {.name = "Arrow", .sprite = "Build_Arrow", .size = {60, 60}, .pos = {-300, 50}});
+    page->Transform_RankCanUpNext = RankPictures(canUp, "Transform_RankCanUpNext", {-200, 50}, 120);
     page->Text_CanUpImproveShort = Label(canUp, {.name = "Text_CanUpImproveShort",
-                                                 .fontSize = 30,
-                                                 .size = {360, 60},
-                                                 .pos = {-300, -85},
+                                                 .fontSize = 36,
+                                                 .size = {400, 130},
+                                                 .pos = {-300, -95},
                                                  .color = kInkSoft});
-    // The bubble is an oval: its text keeps to the rectangle inside the oval (about 0.7 of each
-    // side) and shrinks to fit there, so a long building name in any language stays inside.
+    // The bubble is an oval: its text keeps to the rectangle inside the oval (about 0.75 of each
+    // side), three lines of body text, so a long building name in any language stays inside.
     Platform::Image* longDes = Picture(canUp, {.name = "Image_LongDes",
                                                .sprite = "Bubble",
-                                               .size = {560, 136},
-                                               .pos = {210, 72},
+                                               .size = {600, 176},
+                                               .pos = {200, 74},
                                                .color = {1, 1, 1, 1}});
     page->Image_LongDes = longDes->gameObject();
     page->Text_CanUpImproveLong =
         Label(page->Image_LongDes,
-              {.name = "Text_CanUpImproveLong", .fontSize = 30, .size = {400, 88}, .pos = {0, 6}});
-    page->Text_CanUpImproveLong->bestFit = true;
-    page->Text_CanUpImproveLong->minFontSize = 22;
-    MyButton* rank = PanelKit::Button(canUp, "Btn_RankCanUp", "Bt_jz_green", kCentre, {420, 120}, {210, -70});
+              {.name = "Text_CanUpImproveLong", .fontSize = 36, .size = {460, 132}, .pos = {0, 6}});
+    MyButton* rank =
+        PanelKit::Button(canUp, "Btn_RankCanUp", "Bt_jz_green", kCentre, {420, 120}, {210, -100});
     page->Btn_RankCanUp = rank->gameObject();
     Label(page->Btn_RankCanUp, {.name = "Caption",
                                 .text = Loc("升阶"),
-                                .fontSize = 32,
-                                .size = {380, 44},
-                                .pos = {0, 28},
+                                .fontSize = 36,
+                                .size = {380, 46},
+                                .pos = {0, 30},
                                 .color = kWhite,
                                 .bold = true});
     page->Text_CanUpCostMoney =
@@ -114,7 +113,7 @@ void BuildCanUp(Page_LevelUp* page, GameObject* box) {
     GameObject* wait = Fill(canUp, "Transform_CanUpWaitTime");
     page->Transform_CanUpWaitTime = wait;
     Platform::Image* barBg =
-        Picture(wait, {.name = "Bar", .sprite = "Bar_Bg", .size = {500, 56}, .pos = {210, 70}});
+        Picture(wait, {.name = "Bar", .sprite = "Bar_Bg", .size = {500, 56}, .pos = {210, 60}});
     Platform::Image* fill =
         Picture(barBg->gameObject(),
                 {.name = "Image_CanUpProgressFill", .sprite = "Bar_Fill_Blue", .size = {500, 56}});
@@ -131,13 +130,13 @@ void BuildCanUp(Page_LevelUp* page, GameObject* box) {
     page->Text_CanUpCostTime->outlineColor = {0, 0, 0, 0.5f};
     page->Text_CanUpCostTime->outlineWidth = 2.0f;
     MyButton* finish =
-        PanelKit::Button(wait, "Btn_RankCanUpWaitTime", "Btn_Purple", kCentre, {420, 120}, {210, -70});
+        PanelKit::Button(wait, "Btn_RankCanUpWaitTime", "Btn_Purple", kCentre, {420, 120}, {210, -100});
     page->Btn_RankCanUpWaitTime = finish->gameObject();
     Label(page->Btn_RankCanUpWaitTime, {.name = "Caption",
                                         .text = Loc("立即完成"),
-                                        .fontSize = 32,
-                                        .size = {380, 44},
-                                        .pos = {0, 28},
+                                        .fontSize = 36,
+                                        .size = {380, 46},
+                                        .pos = {0, 30},
                                         .color = kWhite,
                                         .bold = true});
     page->Text_CanUpCostDiamon =
@@ -149,18 +148,18 @@ void BuildCanUp(Page_LevelUp* page, GameObject* box) {
 void BuildCantUp(Page_LevelUp* page, GameObject* box) {
     GameObject* cantUp = Fill(box, "Transform_RankCantUp");
     page->Transform_RankCantUp = cantUp;
-    page->Transform_RankCantUpNow = RankPictures(cantUp, "Transform_RankCantUpNow", {-400, 40}, 120);
-    Picture(cantUp, {.name = "Arrow", .sprite = "Build_Arrow", .size = {60, 60}, .pos = {-300, 40}});
-    page->Transform_RankCantUpNext = RankPictures(cantUp, "Transform_RankCantUpNext", {-200, 40}, 120);
-    Picture(cantUp, {.name = "Lock", .sprite = "Lock", .size = {60, 60}, .pos = {-160, 0}});
+    page->Transform_RankCantUpNow = RankPictures(cantUp, "Transform_RankCantUpNow", {-400, 50}, 120);
+    Picture(cantUp, {.name = "Arrow", .sprite = "Build_Arrow", .size = {60, 60}, .pos = {-300, 50}});
+    page->Transform_RankCantUpNext = RankPictures(cantUp, "Transform_RankCantUpNext", {-200, 50}, 120);
+    Picture(cantUp, {.name = "Lock", .sprite = "Lock", .size = {60, 60}, .pos = {-160, 10}});
     page->Text_RankCondition = Label(cantUp, {.name = "Text_RankCondition",
                                               .fontSize = 36,
-                                              .size = {500, 110},
-                                              .pos = {210, 70},
+                                              .size = {540, 130},
+                                              .pos = {210, 66},
                                               .color = {0.78f, 0.25f, 0.18f, 1},
                                               .bold = true});
     MyButton* go =
-        PanelKit::Button(cantUp, "ButtonUnlock", "Btn_Blue", kCentre, {420, 120}, {210, -70}, Loc("前往"));
+        PanelKit::Button(cantUp, "ButtonUnlock", "Btn_Blue", kCentre, {420, 120}, {210, -100}, Loc("前往"));
     go->AddListener([page] { page->ButtonUnlock(); });
     cantUp->SetActive(false);
 }
@@ -202,18 +201,18 @@ void BuildNoUp(Page_LevelUp* page, GameObject* box) {
                          .pos = {30, 0}});
         page->RewardList.push_back(Label(reward, {.name = "Text",
                                                   .text = "0",
-                                                  .fontSize = 32,
+                                                  .fontSize = 36,
                                                   .anchor = {0.0f, 0.5f},
-                                                  .size = {140, 50},
+                                                  .size = {150, 54},
                                                   .pos = {125, 0},
                                                   .align = TextAnchor::MiddleLeft,
                                                   .bold = true}));
     }
     Label(noUp, {.name = "Hint",
                  .text = Loc("阶段奖励"),
-                 .fontSize = 30,
-                 .size = {400, 44},
-                 .pos = {-140, 82},
+                 .fontSize = 36,
+                 .size = {400, 50},
+                 .pos = {-140, 92},
                  .color = kInkSoft,
                  .align = TextAnchor::MiddleLeft,
                  .bold = true});
@@ -231,18 +230,18 @@ void BuildEquip(Page_LevelUp* page, GameObject* body) {
         Property(equip, "每分钟收益", 340, page->Image_PropertyIncomeSpeed, "Text_PropertyIncomeSpeed");
     Platform::Image* box = Picture(equip, {.name = "RankBox",
                                            .sprite = "Panel_Inner",
-                                           .size = {1000, 280},
-                                           .pos = {0, 290},
+                                           .size = {1000, 340},
+                                           .pos = {0, 260},
                                            .color = {1, 1, 1, 1}});
     BuildCanUp(page, box->gameObject());
     BuildCantUp(page, box->gameObject());
     BuildNoUp(page, box->gameObject());
 
-    GameObject* view = Node(equip, "Scroll", kCentre, {1000, 700}, {0, -215});
+    GameObject* view = Node(equip, "Scroll", kCentre, {1000, 640}, {0, -245});
     view->AddComponent<Platform::Mask>()->showMaskGraphic = false;
     view->AddComponent<Platform::Image>()->color = {1, 1, 1, 0.01f};
     auto* scroll = view->AddComponent<Platform::ScrollRect>();
-    GameObject* content = Node(view, "Content", {0.5f, 1.0f}, {1000, 700});
+    GameObject* content = Node(view, "Content", {0.5f, 1.0f}, {1000, 640});
     Platform::RectOf(content)->pivot = {0.5f, 1.0f};
     Platform::RectOf(content)->SetAnchoredPosition({0, 0});
     auto* layout = content->AddComponent<Platform::VerticalLayoutGroup>();
@@ -293,9 +292,9 @@ GameObject* Page_LevelUp::BuildTemplate(Platform::Scene& scene, GameObject* pare
     page->Text_BuildName->outlineColor = {0, 0, 0, 0.35f};
     page->Text_BuildName->outlineWidth = 2.0f;
     page->Text_Line_RankNow = Label(down, {.name = "Text_Line_RankNow",
-                                           .fontSize = 34,
-                                           .size = {560, 44},
-                                           .pos = {-60, 600},
+                                           .fontSize = 38,
+                                           .size = {560, 50},
+                                           .pos = {-60, 598},
                                            .color = {1, 0.96f, 0.85f, 1},
                                            .align = TextAnchor::MiddleLeft,
                                            .bold = true});

@@ -164,13 +164,13 @@ Platform::GameObject* Page_LevelUp_Item::BuildTemplate(Platform::Scene& scene, P
     Platform::Image* badge = Picture(root, {.name = "LevelBadge",
                                             .sprite = "Circle_White",
                                             .anchor = {0.0f, 0.5f},
-                                            .size = {58, 58},
-                                            .pos = {160, -52},
+                                            .size = {66, 66},
+                                            .pos = {164, -52},
                                             .color = {0.95f, 0.55f, 0.20f, 1}});
     row->Text_ItemLevel = Label(badge->gameObject(), {.name = "Text_ItemLevel",
                                                       .text = "0",
-                                                      .fontSize = 32,
-                                                      .size = {58, 58},
+                                                      .fontSize = 36,
+                                                      .size = {62, 62},
                                                       .pos = {0, 2},
                                                       .color = kWhite,
                                                       .bold = true});
@@ -178,14 +178,14 @@ Platform::GameObject* Page_LevelUp_Item::BuildTemplate(Platform::Scene& scene, P
                                       .fontSize = 42,
                                       .anchor = {0.0f, 0.5f},
                                       .size = {420, 56},
-                                      .pos = {410, 58},
+                                      .pos = {410, 64},
                                       .align = Platform::TextAnchor::MiddleLeft,
                                       .bold = true});
     row->Text_ItemDes = Label(root, {.name = "Text_ItemDes",
-                                     .fontSize = 30,
+                                     .fontSize = 36,
                                      .anchor = {0.0f, 0.5f},
-                                     .size = {440, 64},
-                                     .pos = {420, 4},
+                                     .size = {490, 76},
+                                     .pos = {445, 0},
                                      .color = kInkSoft,
                                      .align = Platform::TextAnchor::MiddleLeft});
 
@@ -193,20 +193,20 @@ Platform::GameObject* Page_LevelUp_Item::BuildTemplate(Platform::Scene& scene, P
     Platform::Image* barBg = Picture(root, {.name = "Bar",
                                             .sprite = "Bar_Bg",
                                             .anchor = {0.0f, 0.5f},
-                                            .size = {kBarWidth, 34},
-                                            .pos = {450, -54}});
+                                            .size = {kBarWidth, 42},
+                                            .pos = {450, -62}});
     barBg->gameObject()->AddComponent<Platform::Mask>();
     row->TxControllerSlider = barBg->gameObject()->AddComponent<Platform::Slider>();
     row->TxControllerSlider->interactable = false;
     row->TxControllerSlider->SetValue(0.0f, false);
     row->Image_ItemJindutiao = Picture(barBg->gameObject(), {.name = "Image_ItemJindutiao",
                                                              .sprite = "Bar_Fill",
-                                                             .size = {kBarWidth, 34},
+                                                             .size = {kBarWidth, 42},
                                                              .pos = {-kBarWidth, 0}});
     row->Text_ItemJindutiao = Label(barBg->gameObject(), {.name = "Text_ItemJindutiao",
                                                           .text = "0/0",
-                                                          .fontSize = 26,
-                                                          .size = {kBarWidth, 34},
+                                                          .fontSize = 36,
+                                                          .size = {kBarWidth, 42},
                                                           .pos = {0, 1},
                                                           .color = kWhite,
                                                           .bold = true});
@@ -219,9 +219,9 @@ Platform::GameObject* Page_LevelUp_Item::BuildTemplate(Platform::Scene& scene, P
     row->Button_LevelUp->AddComponent<Page_LevelUpBtn>();
     Label(row->Button_LevelUp, {.name = "Caption",
                                 .text = Loc("升级"),
-                                .fontSize = 30,
-                                .size = {230, 40},
-                                .pos = {0, 30},
+                                .fontSize = 36,
+                                .size = {230, 46},
+                                .pos = {0, 32},
                                 .color = kWhite,
                                 .bold = true});
     row->Text_ItemCostMoney =

@@ -193,8 +193,6 @@ Page_LevelUp_Staff* Page_LevelUp_Staff::Create(Platform::GameObject* parent, int
                                           .pos = {75, 0},
                                           .align = Platform::TextAnchor::MiddleLeft,
                                           .bold = true});
-    self->Text_StaffImprove->bestFit = true;
-    self->Text_StaffImprove->minFontSize = 30;
     self->Text_StaffLockPercent = Label(row, {.name = "Text_StaffLockPercent",
                                               .fontSize = 36,
                                               .anchor = {1.0f, 0.5f},

@@ -55,6 +55,7 @@ GameObject* MakeDialog(Scene& scene, GameObject* root, const glm::vec2& size, co
             MakeElement(scene, "Button_Close", main, {{1.0f, 1.0f}, {110.0f, 110.0f}, {30.0f, 40.0f}});
         AddSprite(x, "Close_X");
         *close = AddButton(x);
+        PanelKit::HitPad(*close, {144.0f, 144.0f});
     }
     return main;
 }
@@ -123,7 +124,9 @@ MyButton* MakeSwitchRow(Scene& scene, GameObject* main, const std::string& name,
     AddSprite(onLook, "Toggle_On")->raycastTarget = false;
     if (off) *off = offLook;
     if (on) *on = onLook;
-    return AddButton(toggle);
+    MyButton* button = AddButton(toggle);
+    PanelKit::HitPad(button, {210.0f, 124.0f}); // the switch's picture is slim; the finger gets the row
+    return button;
 }
 
 // A row of choices under a caption (the language, the interface scale, the picture quality): each
@@ -150,6 +153,7 @@ std::vector<SetUpChoice> MakeChoiceRow(Scene& scene, GameObject* main, const std
         choice.look = AddSprite(chip, "Tab_Off", ImageType::Sliced);
         AddLocalLabel(MakeStretched(scene, "Text", chip), choiceKeys[i], 38.0f);
         choice.button = AddButton(chip);
+        PanelKit::HitPad(choice.button, {width, 124.0f});
         choices.push_back(choice);
     }
     return choices;
@@ -172,8 +176,8 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
     // Under the caption, where the device has no motor (the switch is grey then).
     GameObject* noVibrator =
         MakeElement(scene, "Text_NoVibrator", page->Button_Vibrate->gameObject()->parent(),
-                    {kLeftMid, {330.0f, 40.0f}, {140.0f, -40.0f}});
-    AddLocalLabel(noVibrator, "本设备无震动", 28.0f, TextAnchor::MiddleLeft, HudColors::Ink)->outlineWidth =
+                    {kLeftMid, {330.0f, 44.0f}, {140.0f, -42.0f}});
+    AddLocalLabel(noVibrator, "本设备无震动", 36.0f, TextAnchor::MiddleLeft, HudColors::Ink)->outlineWidth =
         0.0f;
     page->Text_NoVibrator = noVibrator;
     page->BtnGroupOff = {musicOff, soundOff, vibOff};
@@ -203,7 +207,7 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
                                           {kTop, {370.0f, 120.0f}, {195.0f, 0.0f}}, "Btn_Orange", "导入存档");
     auto* status =
         AddLabel(MakeElement(scene, "Text_SaveStatus", saves, {kTop, {760.0f, 70.0f}, {0.0f, -126.0f}}), "",
-                 28.0f, TextAnchor::MiddleCenter, HudColors::Ink);
+                 36.0f, TextAnchor::MiddleCenter, HudColors::Ink);
     status->outlineWidth = 0.0f;
     status->wrap = true;
     page->Text_SaveStatus = status;
@@ -274,28 +278,28 @@ GameObject* BuildStatistics(Scene& scene, GameObject* parent) {
     constexpr int kCells = 12;
     for (int i = 0; i < kCells; ++i) {
         const float x = i % 2 == 0 ? -196.0f : 196.0f;
-        const float cellY = y - static_cast<float>(i / 2) * 62.0f;
+        const float cellY = y - static_cast<float>(i / 2) * 66.0f;
         GameObject* cell = Picture(main, {.name = "Cell_" + std::to_string(i + 1),
                                           .anchor = kTop,
-                                          .size = {384.0f, 56.0f},
+                                          .size = {384.0f, 60.0f},
                                           .pos = {x, cellY},
                                           .color = {1.0f, 1.0f, 1.0f, 0.35f}})
                                ->gameObject();
         cell->GetComponent<Platform::Image>()->cornerRadius = 16.0f;
         auto* name = Label(cell, {.name = "Text_Name",
                                   .key = "前厅",
-                                  .fontSize = 32.0f,
+                                  .fontSize = 36.0f,
                                   .anchor = kLeftMid,
-                                  .size = {250.0f, 50.0f},
+                                  .size = {250.0f, 54.0f},
                                   .pos = {141.0f, 0.0f},
                                   .align = TextAnchor::MiddleLeft,
                                   .bold = true});
         page->BuildingNames.push_back(static_cast<LocalizationText*>(name));
         page->BuildingCounts.push_back(Label(cell, {.name = "Text_Count",
                                                     .text = "0",
-                                                    .fontSize = 34.0f,
+                                                    .fontSize = 38.0f,
                                                     .anchor = kRightMid,
-                                                    .size = {130.0f, 50.0f},
+                                                    .size = {130.0f, 54.0f},
                                                     .pos = {-81.0f, 0.0f},
                                                     .color = Palette::Gold,
                                                     .align = TextAnchor::MiddleRight,
@@ -364,9 +368,9 @@ GameObject* BuildAdvertisement(Scene& scene, GameObject* parent) {
     AddSprite(star, "Star")->raycastTarget = false;
     page->Image_Star = star;
     GameObject* badge =
-        MakeElement(scene, "Image_AdBadge", main, {{0.0f, 1.0f}, {230.0f, 70.0f}, {30.0f, -30.0f}});
-    AddPlain(badge, {0.0f, 0.0f, 0.0f, 0.45f}, 35.0f)->raycastTarget = false;
-    AddLocalLabel(MakeStretched(scene, "Text", badge), "赞助", 34.0f);
+        MakeElement(scene, "Image_AdBadge", main, {{0.0f, 1.0f}, {250.0f, 72.0f}, {30.0f, -30.0f}});
+    AddPlain(badge, {0.0f, 0.0f, 0.0f, 0.45f}, 36.0f)->raycastTarget = false;
+    AddLocalLabel(MakeStretched(scene, "Text", badge), "赞助", 36.0f);
     GameObject* line = MakeElement(scene, "Text_Slogan", main, {kCentre, {780.0f, 200.0f}});
     line->GetComponent<Platform::RectTransform>()->pivot = kCentre;
     line->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, -190.0f});
@@ -385,6 +389,7 @@ GameObject* BuildAdvertisement(Scene& scene, GameObject* parent) {
         MakeElement(scene, "Button_Close", main, {{1.0f, 1.0f}, {100.0f, 100.0f}, {-24.0f, -24.0f}});
     AddSprite(x, "Close_X");
     page->Button_Close = AddButton(x);
+    PanelKit::HitPad(page->Button_Close, {140.0f, 140.0f});
     page->Button_Close->AddListener([page] { page->OnclickClose(); });
     page->Button_Collect->AddListener([page] { page->OnclickCollect(); });
     return root;

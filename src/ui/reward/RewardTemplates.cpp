@@ -131,8 +131,8 @@ GameObject* Page_DoubleIcome::BuildTemplate(Platform::Scene& scene, GameObject* 
     page->Transform_NoManager = bank;
     Label(bank, {.name = "Caption",
                  .text = Loc("剩余时间"),
-                 .fontSize = 34,
-                 .size = {760, 50},
+                 .fontSize = 38,
+                 .size = {760, 54},
                  .pos = {0, 55},
                  .bold = true});
     Platform::Image* bar =
@@ -168,17 +168,17 @@ GameObject* Page_DoubleIcome::BuildTemplate(Platform::Scene& scene, GameObject* 
                 ->gameObject();
         Label(lights, {.name = "Number" + std::to_string(i + 1),
                        .text = std::to_string(i + 1),
-                       .fontSize = 30,
-                       .size = {60, 40},
-                       .pos = at + glm::vec2(0, -82),
+                       .fontSize = 36,
+                       .size = {70, 48},
+                       .pos = at + glm::vec2(0, -86),
                        .color = kInkSoft,
                        .bold = true});
     }
-    Platform::Text* bonus = PanelKit::Price(lights, "Bonus", true, kCentre, {270 + 40, 102}, 30);
+    Platform::Text* bonus = PanelKit::Price(lights, "Bonus", true, kCentre, {270 + 40, 102}, 36);
     bonus->SetText("+50");
     bonus->color = {0.2f, 0.5f, 0.9f, 1};
     page->Text_Accumulate3viewofad = Label(
-        main, {.name = "Text_Accumulate3viewofad", .fontSize = 34, .size = {780, 90}, .pos = {0, -300}});
+        main, {.name = "Text_Accumulate3viewofad", .fontSize = 38, .size = {800, 100}, .pos = {0, -300}});
     page->Text_Accumulate3viewofad->wrap = true;
 
     MyButton* watch = PanelKit::Button(main, "Button_Watch", "Bt_jz_green", kCentre, {500, 160}, {0, -460});
@@ -187,14 +187,14 @@ GameObject* Page_DoubleIcome::BuildTemplate(Platform::Scene& scene, GameObject* 
                                 .text = Loc("观看广告"),
                                 .fontSize = 42,
                                 .size = {320, 56},
-                                .pos = {40, 24},
+                                .pos = {40, 26},
                                 .color = kWhite,
                                 .bold = true});
     Label(watch->gameObject(), {.name = "Gain",
                                 .text = "+30m",
-                                .fontSize = 34,
-                                .size = {320, 44},
-                                .pos = {40, -28},
+                                .fontSize = 36,
+                                .size = {320, 48},
+                                .pos = {40, -30},
                                 .color = {1, 0.95f, 0.6f, 1},
                                 .bold = true});
     page->Button_Watch = watch;

@@ -57,7 +57,7 @@ GameObject* AreaTitle(GameObject* area, const std::string& key) {
                                            .pos = {0, -30},
                                            .color = {0.99f, 0.90f, 0.72f, 1}});
     Label(band->gameObject(),
-          {.name = "Text", .text = Loc(key), .fontSize = 34, .size = {900, 50}, .bold = true});
+          {.name = "Text", .text = Loc(key), .fontSize = 38, .size = {900, 50}, .bold = true});
     return band->gameObject();
 }
 } // namespace
@@ -89,9 +89,9 @@ GameObject* Page_StudyBuildItem::BuildTemplate(Platform::Scene& scene, GameObjec
                                       .align = TextAnchor::MiddleLeft,
                                       .bold = true});
     row->Text_ItemDes = Label(root, {.name = "Text_ItemDes",
-                                     .fontSize = 24,
+                                     .fontSize = 36,
                                      .anchor = kLeft,
-                                     .size = {460, 34},
+                                     .size = {460, 44},
                                      .pos = {360, 32},
                                      .color = kInkSoft,
                                      .align = TextAnchor::MiddleLeft});
@@ -102,30 +102,30 @@ GameObject* Page_StudyBuildItem::BuildTemplate(Platform::Scene& scene, GameObjec
         SlidingBar(root, "Image_StudyProgress", "Bar_Fill_Blue", kProgressWidth, 26, {-109, -12}, front);
     row->Image_StudyProgressFn = front;
     row->Text_Progress = Label(root, {.name = "Text_Progress",
-                                      .fontSize = 30,
-                                      .size = {120, 40},
-                                      .pos = {200, -12},
+                                      .fontSize = 36,
+                                      .size = {100, 44},
+                                      .pos = {185, -14},
                                       .align = TextAnchor::MiddleLeft,
                                       .bold = true});
 
     Platform::Image* hint = Picture(root, {.name = "Image_UnLockToResearch",
                                            .sprite = "RoundRect_White",
                                            .anchor = kLeft,
-                                           .size = {500, 50},
-                                           .pos = {380, -16},
+                                           .size = {560, 52},
+                                           .pos = {410, -20},
                                            .color = {0.98f, 0.91f, 0.88f, 1}});
     row->Image_UnLockToResearch = hint->gameObject();
     Picture(hint->gameObject(),
             {.name = "Lock", .sprite = "Lock", .anchor = kLeft, .size = {36, 36}, .pos = {28, 0}});
     row->Text_UnLockToResearch = Label(hint->gameObject(), {.name = "Text_UnLockToResearch",
-                                                            .fontSize = 26,
+                                                            .fontSize = 36,
                                                             .anchor = kLeft,
-                                                            .size = {440, 44},
-                                                            .pos = {270, 0},
+                                                            .size = {500, 48},
+                                                            .pos = {304, 0},
                                                             .color = kRed,
                                                             .align = TextAnchor::MiddleLeft});
 
-    GameObject* running = Node(root, "InProgress", kCentre, {560, 40}, {-40, -44});
+    GameObject* running = Node(root, "InProgress", kCentre, {560, 44}, {-40, -28});
     row->InProgress = running;
     row->Image_Studying = Picture(running, {.name = "Image_Studying",
                                             .sprite = "Icon_Study",
@@ -141,27 +141,27 @@ GameObject* Page_StudyBuildItem::BuildTemplate(Platform::Scene& scene, GameObjec
                               ->gameObject();
     row->Text_InStudying = Label(running, {.name = "Text_InStudying",
                                            .text = Loc("研究中"),
-                                           .fontSize = 24,
+                                           .fontSize = 36,
                                            .anchor = kLeft,
-                                           .size = {130, 36},
-                                           .pos = {104, 0},
+                                           .size = {210, 44},
+                                           .pos = {140, 0},
                                            .color = kInkSoft,
                                            .align = TextAnchor::MiddleLeft,
                                            .bold = true});
     row->Text_InBuilding = Label(running, {.name = "Text_InBuilding",
                                            .text = Loc("建造中"),
-                                           .fontSize = 24,
+                                           .fontSize = 36,
                                            .anchor = kLeft,
-                                           .size = {130, 36},
-                                           .pos = {104, 0},
+                                           .size = {210, 44},
+                                           .pos = {140, 0},
                                            .color = kInkSoft,
                                            .align = TextAnchor::MiddleLeft,
                                            .bold = true});
-    GameObject* bar =
-        SlidingBar(running, "RunBar", "Bar_Fill", kRunBarWidth, 30, {90, 0}, row->Image_BuildingInProgressFn);
+    GameObject* bar = SlidingBar(running, "RunBar", "Bar_Fill", kRunBarWidth, 44, {120, 0},
+                                 row->Image_BuildingInProgressFn);
     row->Text_BuildRemainTime = Label(bar, {.name = "Text_BuildRemainTime",
-                                            .fontSize = 22,
-                                            .size = {kRunBarWidth, 30},
+                                            .fontSize = 36,
+                                            .size = {kRunBarWidth, 44},
                                             .pos = {0, 1},
                                             .color = kWhite,
                                             .bold = true});
@@ -170,33 +170,36 @@ GameObject* Page_StudyBuildItem::BuildTemplate(Platform::Scene& scene, GameObjec
     row->InBuildingEmptyObj = Node(root, "InBuildingEmptyObj", kCentre, {10, 10}, {0, 0});
     running->SetActive(false);
 
-    const glm::vec2 buttonPos{365, 0};
+    // The buttons fill the row's height for the finger (rows sit 124 apart); two lines of body
+    // text fit on them.
+    const glm::vec2 buttonPos{350, 0}, buttonSize{230, 108};
     MyButton* study =
-        PanelKit::Button(root, "Button_Study", "Btn_Blue", kCentre, {190, 96}, buttonPos, Loc("研究"), 36);
+        PanelKit::Button(root, "Button_Study", "Btn_Blue", kCentre, buttonSize, buttonPos, Loc("研究"), 40);
     row->Button_Study = study->gameObject();
-    MyButton* build = PanelKit::Button(root, "Button_Build", "Bt_jz_green", kCentre, {190, 96}, buttonPos);
+    MyButton* build = PanelKit::Button(root, "Button_Build", "Bt_jz_green", kCentre, buttonSize, buttonPos);
     row->Button_Build = build->gameObject();
     Label(row->Button_Build, {.name = "Caption",
                               .text = Loc("建造"),
-                              .fontSize = 28,
-                              .size = {180, 36},
-                              .pos = {0, 20},
+                              .fontSize = 36,
+                              .size = {216, 42},
+                              .pos = {0, 24},
                               .color = kWhite,
                               .bold = true});
-    row->Text_CostMoney = PanelKit::Price(row->Button_Build, "Text_CostMoney", false, kCentre, {0, -18}, 28);
+    row->Text_CostMoney = PanelKit::Price(row->Button_Build, "Text_CostMoney", false, kCentre, {0, -22}, 36);
     MyButton* finish =
-        PanelKit::Button(root, "Button_FinishNow", "Btn_Purple", kCentre, {190, 96}, buttonPos);
+        PanelKit::Button(root, "Button_FinishNow", "Btn_Purple", kCentre, buttonSize, buttonPos);
     row->Button_FinishNow = finish->gameObject();
     Label(row->Button_FinishNow, {.name = "Caption",
                                   .text = Loc("立即完成"),
-                                  .fontSize = 26,
-                                  .size = {180, 36},
-                                  .pos = {0, 20},
+                                  .fontSize = 36,
+                                  .size = {216, 42},
+                                  .pos = {0, 24},
                                   .color = kWhite,
                                   .bold = true});
     row->Text_CostDiamond =
-        PanelKit::Price(row->Button_FinishNow, "Text_CostDiamond", true, kCentre, {0, -18}, 28);
+        PanelKit::Price(row->Button_FinishNow, "Text_CostDiamond", true, kCentre, {0, -22}, 36);
     for (MyButton* button : {study, build, finish}) {
+        PanelKit::HitPad(button, {buttonSize.x, Page_Study::kRowHeight});
         button->AddListener([row] { row->OnClickBtnResearch(); });
         button->gameObject()->SetActive(false);
     }
@@ -205,7 +208,8 @@ GameObject* Page_StudyBuildItem::BuildTemplate(Platform::Scene& scene, GameObjec
             ->gameObject();
     row->SmallTip->SetActive(false);
     row->Button_Ad =
-        PanelKit::Button(root, "Button_Ad", "Btn_Yellow", kCentre, {80, 80}, {240, 0})->gameObject();
+        PanelKit::Button(root, "Button_Ad", "Btn_Yellow", kCentre, {88, 88}, {170, 0})->gameObject();
+    PanelKit::HitPad(row->Button_Ad->GetComponent<MyButton>(), {110, Page_Study::kRowHeight});
     Picture(row->Button_Ad, {.name = "Icon", .sprite = "Icon_Ad", .size = {50, 50}});
     row->Button_Ad->SetActive(false);
     return root;
@@ -294,12 +298,13 @@ GameObject* Page_StudyTanChuang::BuildTemplate(Platform::Scene& scene, GameObjec
         slot->Image_ItemIcon = Picture(slotObject, {.name = "Image_ItemIcon",
                                                     .sprite = "",
                                                     .atlas = "IconAtlas",
-                                                    .size = {130, 130},
-                                                    .pos = {0, 60}});
+                                                    .size = {120, 120},
+                                                    .pos = {0, 86}});
+        // Names take two lines of body text ("Front Hall: Premium Service").
         slot->Text_ItemName = Label(
             slotObject,
-            {.name = "Text_ItemName", .fontSize = 32, .size = {380, 44}, .pos = {0, -26}, .bold = true});
-        slot->Transform_ItemInfo = Node(slotObject, "Transform_ItemInfo", kCentre, {380, 90}, {0, -100});
+            {.name = "Text_ItemName", .fontSize = 36, .size = {380, 84}, .pos = {0, -20}, .bold = true});
+        slot->Transform_ItemInfo = Node(slotObject, "Transform_ItemInfo", kCentre, {380, 90}, {0, -110});
         // Dark figures: the slots are pale cards, grey while locked.
         slot->Text_StudyCostMoney =
             PanelKit::Price(slot->Transform_ItemInfo, "Text_StudyCostMoney", false, kCentre, {-90, 0}, 36);
@@ -315,13 +320,13 @@ GameObject* Page_StudyTanChuang::BuildTemplate(Platform::Scene& scene, GameObjec
                                                                     .bold = true});
         Picture(slot->Transform_Nodependy,
                 {.name = "Lock", .sprite = "Lock", .size = {56, 56}, .pos = {150, 120}});
-        slot->Transform_OverStudy = Node(slotObject, "Transform_OverStudy", kCentre, {380, 90}, {0, -100});
+        slot->Transform_OverStudy = Node(slotObject, "Transform_OverStudy", kCentre, {380, 90}, {0, -110});
         Picture(slot->Transform_OverStudy,
                 {.name = "Check", .sprite = "CheckMark", .size = {60, 60}, .pos = {-70, 0}});
         Label(slot->Transform_OverStudy, {.name = "Text",
                                           .text = Loc("已完成"),
-                                          .fontSize = 30,
-                                          .size = {200, 44},
+                                          .fontSize = 36,
+                                          .size = {220, 48},
                                           .pos = {40, 0},
                                           .color = kGreen,
                                           .align = TextAnchor::MiddleLeft,

@@ -46,7 +46,7 @@ void BuildChest(Page_Task* page, GameObject* main) {
             ->gameObject();
     page->Text_SmallTip = Label(bar->gameObject(), {.name = "Text_SmallTip",
                                                     .text = "0/0",
-                                                    .fontSize = 34,
+                                                    .fontSize = 38,
                                                     .size = {300, 48},
                                                     .pos = {0, 2},
                                                     .color = kWhite,
@@ -55,8 +55,8 @@ void BuildChest(Page_Task* page, GameObject* main) {
     page->Text_SmallTip->outlineWidth = 2.0f;
     Label(top, {.name = "Text_ChestReward",
                 .text = "+25",
-                .fontSize = 34,
-                .size = {120, 50},
+                .fontSize = 38,
+                .size = {130, 54},
                 .pos = {-45, -70},
                 .color = kInkSoft,
                 .align = TextAnchor::MiddleLeft,
@@ -90,7 +90,7 @@ void BuildChestBubble(Page_Task* page, GameObject* main) {
     bubble->AddListener([page] { page->OnclickBaoxiangTip(); });
     Label(bubble->gameObject(), {.name = "Text",
                                  .text = Loc("完成全部任务领取宝箱"),
-                                 .fontSize = 30,
+                                 .fontSize = 36,
                                  .size = {460, 120},
                                  .pos = {0, 4}})
         ->wrap = true;
@@ -164,7 +164,7 @@ GameObject* Page_TaskItem::BuildTemplate(Platform::Scene& scene, GameObject* par
             ->gameObject()};
     row->Text_RewardNumber = Label(
         root,
-        {.name = "Text_RewardNumber", .fontSize = 34, .size = {150, 46}, .pos = {-350, -46}, .bold = true});
+        {.name = "Text_RewardNumber", .fontSize = 38, .size = {150, 50}, .pos = {-350, -46}, .bold = true});
 
     row->Text_ItemDes = Label(root, {.name = "Text_ItemDes",
                                      .fontSize = 36,
@@ -181,7 +181,7 @@ GameObject* Page_TaskItem::BuildTemplate(Platform::Scene& scene, GameObject* par
     fill->fillMethod = Platform::ImageFillMethod::Horizontal;
     row->Img_Progress = fill;
     row->Text_Progress = Label(bar->gameObject(), {.name = "Text_Progress",
-                                                   .fontSize = 30,
+                                                   .fontSize = 36,
                                                    .size = {440, 44},
                                                    .pos = {0, 2},
                                                    .color = kWhite,
@@ -190,9 +190,9 @@ GameObject* Page_TaskItem::BuildTemplate(Platform::Scene& scene, GameObject* par
     row->Text_Progress->outlineWidth = 2.0f;
 
     row->btnMoveTo =
-        PanelKit::Button(root, "btnMoveTo", "Btn_Blue", kCentre, {210, 110}, {320, 0}, Loc("前往"), 40);
+        PanelKit::Button(root, "btnMoveTo", "Btn_Blue", kCentre, {220, 144}, {320, 0}, Loc("前往"), 42);
     row->btnGet =
-        PanelKit::Button(root, "btnGet", "Bt_jz_green", kCentre, {210, 110}, {320, 0}, Loc("领取"), 40);
+        PanelKit::Button(root, "btnGet", "Bt_jz_green", kCentre, {220, 144}, {320, 0}, Loc("领取"), 42);
     row->Buttonlist = {row->btnMoveTo->gameObject(), row->btnGet->gameObject()};
     row->btnGet->gameObject()->SetActive(false);
     return root;

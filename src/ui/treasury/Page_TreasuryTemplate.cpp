@@ -20,8 +20,8 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 MyButton* Tab(GameObject* parent, const std::string& name, const std::string& caption, float x,
               GameObject*& on) {
-    MyButton* tab = PanelKit::Button(parent, name, "Tab_Off", kCentre, {470, 104}, {x, 392});
-    on = Picture(tab->gameObject(), {.name = "Highlight", .sprite = "Tab_On", .size = {470, 104}})
+    MyButton* tab = PanelKit::Button(parent, name, "Tab_Off", kCentre, {470, 120}, {x, 400});
+    on = Picture(tab->gameObject(), {.name = "Highlight", .sprite = "Tab_On", .size = {470, 120}})
              ->gameObject();
     Label(tab->gameObject(),
           {.name = "Text", .text = caption, .fontSize = 44, .size = {440, 90}, .pos = {0, 4}, .bold = true});
@@ -36,7 +36,7 @@ Platform::Text* Capacity(GameObject* parent, const std::string& key, const std::
                                              .color = {0.99f, 0.93f, 0.80f, 1}});
     Label(card->gameObject(), {.name = "Caption",
                                .text = Loc(key),
-                               .fontSize = 32,
+                               .fontSize = 36,
                                .size = {380, 50},
                                .pos = {0, 60},
                                .color = kInkSoft});
@@ -100,8 +100,8 @@ void BuildEquip(Page_Treasury* page, GameObject* body) {
                                                   .bold = true});
     Label(canUp, {.name = "Hint",
                   .text = Loc("金库描述"),
-                  .fontSize = 30,
-                  .size = {900, 90},
+                  .fontSize = 36,
+                  .size = {900, 100},
                   .pos = {0, 65},
                   .color = kInkSoft});
     MyButton* up = PanelKit::Button(canUp, "Btn_RankCanUp", "Bt_jz_green", kCentre, {520, 140}, {0, -110});
@@ -180,8 +180,8 @@ void BuildStaff(Page_Treasury* page, GameObject* body) {
     layout.nameY = 410.0f;
     layout.levelSize = {170, 56};
     layout.levelPos = {-45, 350};
-    layout.levelFont = 34.0f;
-    layout.desFont = 30.0f;
+    layout.levelFont = 36.0f;
+    layout.desFont = 36.0f;
     layout.desHeight = 100.0f;
     layout.desY = 270.0f;
     layout.buttonY = 160.0f;

@@ -166,7 +166,7 @@ GameObject* Page_UnLockBuilding_QueueIsFull::BuildTemplate(Platform::Scene& scen
         main, {.name = "Text_BuildingMsg", .fontSize = 50, .size = {800, 70}, .pos = {0, 70}, .bold = true});
     page->Text_Description = Label(
         main,
-        {.name = "Text_Description", .fontSize = 34, .size = {800, 110}, .pos = {0, -30}, .color = kInkSoft});
+        {.name = "Text_Description", .fontSize = 36, .size = {800, 110}, .pos = {0, -30}, .color = kInkSoft});
     GameObject* bar = SlidingBar(main, kBarWidth, {0, -140}, page->Image_BuildingProgress);
     page->TimerText = Label(bar, {.name = "TimerText",
                                   .fontSize = 36,
@@ -181,7 +181,7 @@ GameObject* Page_UnLockBuilding_QueueIsFull::BuildTemplate(Platform::Scene& scen
     page->Button_BuildingSkip = skip->gameObject();
     Label(page->Button_BuildingSkip, {.name = "Caption",
                                       .text = Loc("立即完成"),
-                                      .fontSize = 34,
+                                      .fontSize = 36,
                                       .size = {340, 50},
                                       .pos = {0, 30},
                                       .color = kWhite,

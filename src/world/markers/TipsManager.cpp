@@ -9,6 +9,7 @@
 #include "data/UserData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -59,6 +60,7 @@ void TipsManager::Build() {
     // Toasts run in a lane in the upper part of the screen, clear of a dialog's figures and
     // buttons in the middle and of the HUD's bands.
     Platform::GameObject* lane = Markers::NewChild(self, "Lane", {10.0f, 10.0f}, {0.0f, kToastLaneY});
+    _lane = Platform::RectOf(lane);
     Platform::GameObject* bg = Markers::NewChild(lane, "Bg", kToastSize);
     // Opaque and dark, so the message stays readable over a white card or a dimmed screen.
     Markers::AddImage(bg, "RoundRect_White")->color = kToastColour;
@@ -69,8 +71,8 @@ void TipsManager::Build() {
     Platform::RectOf(msg)->sizeDelta = {-70.0f, -16.0f};
     _txtMsg = Markers::AddText(msg, 48.0f, glm::vec4(1.0f));
     _txtMsg->bestFit = true;
-    _txtMsg->wrap = true; // a sentence takes two lines rather than shrinking to a thread
-    _txtMsg->minFontSize = 34.0f;
+    _txtMsg->wrap = true;         // a sentence takes two lines rather than shrinking to a thread
+    _txtMsg->minFontSize = 36.0f; // body text on a phone
     _txtMsg->outlineWidth = 0.0f;
     _txtMsg->shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
 }
@@ -125,8 +127,46 @@ void TipsManager::ShowTips(const std::string& key) {
     ShowText(loc ? loc->GetValue(key) : key);
 }
 
+namespace {
+// The card of a dialog: the panel's "Main" (or the sheet "down" of the building sheets).
+Platform::RectTransform* CardOf(UIBase* panel) {
+    Platform::GameObject* root = panel ? panel->gameObject() : nullptr;
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    Platform::GameObject* card = root->FindChild("Main");
+    if (!card) card = root->FindChild("down");
+    return card && card->activeSelf() ? card->GetComponent<Platform::RectTransform>() : nullptr;
+}
+} // namespace
+
+float TipsManager::LaneY() const {
+    UIManager* ui = UIManager::Existing();
+    Platform::Canvas* canvas = _lane ? _lane->rootCanvas() : nullptr;
+    if (!ui || !canvas) return kToastLaneY;
+    const std::vector<UIBase*> panels = ui->OpenPanels();
+    Platform::GameObject* popUps = ui->GetLevelRoot(UILevel::PopUp);
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+        if (!*it || (*it)->gameObject()->parent() != popUps) continue;
+        Platform::RectTransform* card = CardOf(*it);
+        if (!card) return kToastLaneY;
+        // The card's rectangle as laid out, whatever its opening animation's scale is now; the
+        // dialog's root covers the canvas.
+        const glm::vec2 screen = canvas->Size();
+        const Platform::RectPlacement placed = Platform::RectTransform::Place(screen, {0.5f, 0.5f}, *card);
+        const float pivotY = placed.local[2].y;
+        const float top = pivotY + (1.0f - card->pivot.y) * placed.size.y;
+        const float bottom = pivotY - card->pivot.y * placed.size.y;
+        constexpr float gap = 24.0f;
+        const float half = kToastSize.y * 0.5f;
+        if (top + gap + 2.0f * half + kRiseHeight <= screen.y * 0.5f) return top + gap + half;
+        if (bottom - gap - 2.0f * half >= -screen.y * 0.5f) return bottom - gap - half;
+        return kToastLaneY;
+    }
+    return kToastLaneY;
+}
+
 void TipsManager::ShowText(const std::string& text) {
     _txtMsg->SetText(text);
+    if (_lane) _lane->SetAnchoredPositionY(LaneY());
 
     isShow = true;
     Platform::DOKill(*_transBg);

@@ -9,6 +9,7 @@
 
 namespace Quillon::Platform {
 class CanvasGroup;
+class RectTransform;
 class Text;
 class Transform;
 } // namespace Quillon::Platform
@@ -34,6 +35,7 @@ public:
     // The advert reward offered with a toast: money for a lack of money, diamonds otherwise.
     enum class RewardType { Diamond = 0, Money = 1 };
 
+    Platform::RectTransform* _lane = nullptr;
     Platform::Transform* _transBg = nullptr;
     Platform::Text* _txtMsg = nullptr;
     Platform::CanvasGroup* _canvasGroup = nullptr;
@@ -57,6 +59,11 @@ public:
     // The toast itself, with a text already in the player's language.
     void ShowText(const std::string& text);
     void LateUpdate() override;
+
+    // Where the toast's lane sits for a toast shown now (canvas units above the centre): clear
+    // of the card of the dialog on top, above it where the screen has room, else below it;
+    // the usual lane in the upper part of the screen when no dialog is open.
+    float LaneY() const;
 
 private:
     void Build();

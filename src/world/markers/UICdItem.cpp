@@ -18,7 +18,8 @@ using Platform::GameObject;
 namespace {
 constexpr glm::vec2 kPanelSize{330.0f, 124.0f};
 constexpr glm::vec2 kBarSize{290.0f, 30.0f};
-constexpr glm::vec2 kButtonSize{170.0f, 72.0f};
+constexpr glm::vec2 kButtonSize{190.0f, 88.0f};
+constexpr glm::vec2 kButtonHitSize{210.0f, 124.0f}; // a fingertip's reach around the button
 constexpr glm::vec4 kWhite{1.0f};
 } // namespace
 
@@ -48,17 +49,20 @@ void UICdItem::Build() {
     _imgProgress->fillMethod = Platform::ImageFillMethod::Horizontal;
 
     // The finish-now button hangs under the panel: a diamond and its price.
-    GameObject* button = Markers::NewChild(marker, "Btn_FinishNow", kButtonSize, {0.0f, -104.0f});
+    GameObject* button = Markers::NewChild(marker, "Btn_FinishNow", kButtonSize, {0.0f, -112.0f});
     _imgFinish = Markers::AddImage(button, "Btn_Blue");
     _imgFinish->raycastTarget = true;
+    Platform::Image* hit = Markers::AddImage(Markers::NewChild(button, "HitPad", kButtonHitSize), "");
+    hit->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    hit->raycastTarget = true;
     _btnFinish = button->AddComponent<Platform::Button>();
     Platform::ObjectRef<UICdItem> self(this);
     _btnFinish->onClick.AddListener([self]() {
         if (UICdItem* item = self.Get()) item->FinishNow();
     });
-    GameObject* diamond = Markers::NewChild(button, "Diamond", {50.0f, 50.0f}, {-42.0f, 3.0f});
+    GameObject* diamond = Markers::NewChild(button, "Diamond", {56.0f, 56.0f}, {-46.0f, 3.0f});
     Markers::AddImage(diamond, "Icon_Diamond")->type = Platform::ImageType::Simple;
-    GameObject* cost = Markers::NewChild(button, "Cost", {90.0f, 56.0f}, {24.0f, 3.0f});
+    GameObject* cost = Markers::NewChild(button, "Cost", {100.0f, 60.0f}, {26.0f, 3.0f});
     _txtCost = Markers::AddText(cost, 40.0f, kWhite);
 
     marker->SetActive(false);

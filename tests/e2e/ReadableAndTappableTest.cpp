@@ -1,0 +1,225 @@
+// Every panel and the HUD held to a phone's bars on the 1080x1920 canvas: text at least 36 units
+// high (12 sp on a 360 dp phone) and controls at least 120 units across (40 dp), counted as the
+// hit box a finger meets. Each panel is opened as the game opens it, its tabs and states visited,
+// and whatever falls short fails the test unless the allow-list below names it with a reason.
+//
+// QUILLON_UI_SIZES=FILE writes every measured text and control to FILE (a table for the notes).
+#include "TestGame.h"
+#include "core/LocalizationManager.h"
+#include "core/PanelRequests.h"
+#include "progression/GameManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSizes.h"
+#include "platform/ui/UiTestDriver.h"
+#include "ui/UIManager.h"
+#include "ui/kit/PanelFlow.h"
+#include "ui/kit/PanelKit.h"
+#include "ui/panels/Page_Advertisement.h"
+#include "world/markers/TipsManager.h"
+#include "world/MapManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+using namespace Quillon;
+using Quillon::Testing::TestGame;
+
+namespace {
+
+constexpr float kMinText = 36.0f;
+constexpr float kMinTarget = 120.0f;
+
+// Texts and controls that may stay under the bars, each with why. A path matches when it ends
+// with the entry.
+struct Allowed {
+    const char* pathEnd;
+    const char* why;
+};
+constexpr Allowed kAllowed[] = {
+    {"UIRoot/UIGM/btnGM", "the testers' invisible strip that opens the debug panel: narrow on purpose, so "
+                          "that it fits between the double-income and vault buttons and no player's tap "
+                          "meets it"},
+};
+
+bool IsAllowed(const std::string& path) {
+    return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const Allowed& a) {
+        const std::string end = a.pathEnd;
+        return !end.empty() && path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    });
+}
+
+struct Seen {
+    std::string where; // the panel state it was first seen in
+    std::string text;
+    glm::vec2 size{0.0f};
+};
+
+class ReadableAndTappableTest : public ::testing::TestWithParam<SystemLanguage> {
+protected:
+    void SetUp() override {
+        game.SeedFinishedTutorial();
+        game.Open();
+        GameEntry::Localization()->ChangeLanguage(GetParam());
+        game.Run(0.5);
+        Measure("loading screen");
+        game.Run(3.0);
+        game.data().SetMoney(50000);
+        game.data().SetDiamond(500);
+        game.game().routines().StopAll(GameEntry::GM());
+    }
+
+    void Measure(const std::string& where) {
+        const Platform::UiSizes sizes = Platform::MeasureUiSizes(game.game().scene());
+        for (const auto& t : sizes.texts)
+            texts.try_emplace(t.path, Seen{where, t.text, {t.size, t.size}});
+        for (const auto& c : sizes.targets)
+            targets.try_emplace(c.path, Seen{where, "", c.size});
+    }
+    // Opens a panel state, lets its entry animation end, measures, and closes every pop-up.
+    void Visit(const std::string& where, const std::function<void()>& open, double settle = 1.5) {
+        open();
+        game.Run(settle);
+        Measure(where);
+        GameEntry::UI()->CloseAllUI();
+        game.Run(0.6);
+    }
+    void Request(const char* page, const std::string& detail = {}) {
+        ASSERT_TRUE(RequestPanel(page, UILevel::PopUp, detail)) << page;
+    }
+    void Press(const std::string& path) {
+        Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
+        Platform::GameObject* target = Platform::UiTestDriver::Find(root, "UIRoot/Level_2/" + path);
+        ASSERT_NE(target, nullptr) << path;
+        const auto problem = Platform::UiTestDriver::Click(game.game(), target);
+        ASSERT_FALSE(problem.has_value()) << path << ": " << *problem;
+        game.Run(0.5);
+    }
+    void Built(const char* id, int level = 1) { game.store().SetInt(std::string("BuildingLv") + id, level); }
+
+    void WriteTable() const {
+        const char* file = std::getenv("QUILLON_UI_SIZES");
+        if (!file) return;
+        std::ofstream out(std::string(file) + "." + std::string(EnumName(GetParam())) + ".txt");
+        for (const auto& [path, seen] : texts)
+            out << "text\t" << seen.size.x << "\t" << seen.where << "\t" << path << "\t" << seen.text << "\n";
+        for (const auto& [path, seen] : targets)
+            out << "target\t" << seen.size.x << "x" << seen.size.y << "\t" << seen.where << "\t" << path << "\n";
+    }
+
+    TestGame game;
+    std::map<std::string, Seen> texts, targets;
+};
+
+TEST_P(ReadableAndTappableTest, EveryPanelMeetsThePhoneBars) {
+    for (const char* id : {"饲养处", "体检处"})
+        Built(id);
+    Measure("HUD");
+    PanelKit::ShowTips("金钱不足");
+    game.Run(0.3);
+    Measure("toast");
+    game.Run(4.0);
+
+    Visit("tasks", [&] { Request("Page_Task"); });
+    Visit("upgrade sheet, equipment", [&] { Request("Page_LevelUp", "前厅"); }, 2.5);
+    Visit("upgrade sheet, staff", [&] {
+        Request("Page_LevelUp", "休息处"); // the front hall has no staff
+        game.Run(2.5);
+        Press("Page_LevelUp/down/Toggle_Staff");
+    });
+    Visit("vault sheet", [&] { Request("Page_Treasury", "金库"); }, 2.5);
+    Visit("vault sheet, staff", [&] {
+        Request("Page_Treasury", "金库");
+        game.Run(2.5);
+        Press("Page_Treasury/down/Toggle_Staff");
+    });
+    Visit("unlock dialog", [&] { Request("Page_UnLockBuilding", "绕桩"); }, 2.5);
+    Visit("unlock dialog, building", [&] {
+        Request("Page_UnLockBuilding", "绕桩");
+        game.Run(2.5);
+        Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
+    });
+    Visit("builder busy", [&] { Request("Page_UnLockBuilding_QueueIsFull", "跨栏"); });
+    Visit("research list", [&] { Request("Page_Study"); });
+    Visit("research popup", [&] { PanelFlow::OpenResearch("前厅", "", 0.0); });
+    Visit("money offer", [&] { Request("Page_ADReward", "1"); });
+    Visit("diamond offer", [&] { Request("Page_ADReward", "0"); });
+    Visit("double income", [&] { Request("Page_DoubleIcome"); });
+    Visit("offline earnings", [&] { Request("Page_LiXian"); });
+    Visit("collection", [&] { Request("Page_Collection"); });
+    Visit("lucky spin", [&] { Request("Page_LuckySpin"); });
+    Visit("daily bonus", [&] { Request("Page_DailyBonus"); });
+    Visit("settings", [&] { Request("Page_SetUp"); });
+    Visit("statistics", [&] { Request("Page_Statistics"); });
+    Visit("rating prompt", [&] { Request("Page_Haoping"); });
+    Visit("advert", [&] {
+        auto data = std::make_shared<Page_AdvertisementData>();
+        data->placement = "ji_nocash";
+        GameEntry::UI()->OpenUI<Page_Advertisement>(UILevel::PopUp, data);
+    });
+    WriteTable();
+
+    std::ostringstream shortfalls;
+    for (const auto& [path, seen] : texts)
+        if (seen.size.x + 0.01f < kMinText && !IsAllowed(path))
+            shortfalls << "  text " << seen.size.x << " (" << seen.where << ") " << path << " \"" << seen.text
+                       << "\"\n";
+    for (const auto& [path, seen] : targets)
+        if (std::min(seen.size.x, seen.size.y) + 0.01f < kMinTarget && !IsAllowed(path))
+            shortfalls << "  control " << seen.size.x << "x" << seen.size.y << " (" << seen.where << ") " << path
+                       << "\n";
+    EXPECT_TRUE(shortfalls.str().empty()) << "under the phone bars (text " << kMinText << ", controls "
+                                          << kMinTarget << "):\n"
+                                          << shortfalls.str();
+    EXPECT_GT(texts.size(), 100u);
+    EXPECT_GT(targets.size(), 30u);
+}
+
+// A toast shown while a dialog is open sits clear of the dialog's card: the unlock dialog's
+// building picture and the money offer's picture stay in view under "Vault full" and "Not
+// enough money!".
+TEST_P(ReadableAndTappableTest, ToastKeepsClearOfAnOpenDialog) {
+    Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
+    auto boxOf = [&](const std::string& path) {
+        Platform::GameObject* object = Platform::UiTestDriver::Find(root, "UIRoot/" + path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<Platform::RectTransform>()->ScreenRect() : Platform::UiBox{};
+    };
+    auto overlaps = [](const Platform::UiBox& a, const Platform::UiBox& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const char* id : {"饲养处", "体检处"})
+        Built(id);
+    game.Run(5.0); // the toast of the wallet filled at start-up has gone
+    Request("Page_UnLockBuilding", "绕桩");
+    game.Run(2.5);
+    ASSERT_FALSE(GameEntry::Tips()->isShow);
+    PanelKit::ShowTips("金库已满提示");
+    game.Run(0.4);
+    ASSERT_TRUE(GameEntry::Tips()->isShow);
+    const Platform::UiBox toast = boxOf("TipsManager/Lane/Bg");
+    EXPECT_GT(toast.h, 50.0f);
+    EXPECT_FALSE(overlaps(toast, boxOf("Level_2/Page_UnLockBuilding/Main")));
+    EXPECT_GE(toast.y, 0.0f); // on the screen
+    game.Run(4.0);
+    GameEntry::UI()->CloseAllUI();
+    game.Run(1.0);
+
+    Request("Page_UnLockBuilding", "绕桩");
+    game.Run(2.5);
+    PanelKit::ShowTips("金钱不足"); // the toast and the money offer over the dialog
+    game.Run(0.4);
+    ASSERT_TRUE(GameEntry::Tips()->isShow);
+    EXPECT_FALSE(overlaps(boxOf("TipsManager/Lane/Bg"), boxOf("Level_2/Page_ADReward/Main")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadableAndTappableTest,
+                         ::testing::Values(SystemLanguage::English, SystemLanguage::ChineseSimplified),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+} // namespace
