@@ -7,16 +7,16 @@
 #include "TestGame.h"
 #include "core/LocalizationManager.h"
 #include "core/PanelRequests.h"
-#include "progression/GameManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSizes.h"
 #include "platform/ui/UiTestDriver.h"
+#include "progression/GameManager.h"
 #include "ui/UIManager.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/panels/Page_Advertisement.h"
-#include "world/markers/TipsManager.h"
 #include "world/MapManager.h"
+#include "world/markers/TipsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ constexpr Allowed kAllowed[] = {
 bool IsAllowed(const std::string& path) {
     return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const Allowed& a) {
         const std::string end = a.pathEnd;
-        return !end.empty() && path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+        return !end.empty() && path.size() >= end.size() &&
+               path.compare(path.size() - end.size(), end.size(), end) == 0;
     });
 }
 
@@ -109,7 +110,8 @@ protected:
         for (const auto& [path, seen] : texts)
             out << "text\t" << seen.size.x << "\t" << seen.where << "\t" << path << "\t" << seen.text << "\n";
         for (const auto& [path, seen] : targets)
-            out << "target\t" << seen.size.x << "x" << seen.size.y << "\t" << seen.where << "\t" << path << "\n";
+            out << "target\t" << seen.size.x << "x" << seen.size.y << "\t" << seen.where << "\t" << path
+                << "\n";
     }
 
     TestGame game;
@@ -117,7 +119,7 @@ protected:
 };
 
 TEST_P(ReadableAndTappableTest, EveryPanelMeetsThePhoneBars) {
-    for (const char* id : {"饲养处", "体检处"})
+    for (const char* id : {"喂食区", "体检处"})
         Built(id);
     Measure("HUD");
     PanelKit::ShowTips("金钱不足");
@@ -126,19 +128,22 @@ TEST_P(ReadableAndTappableTest, EveryPanelMeetsThePhoneBars) {
     game.Run(4.0);
 
     Visit("tasks", [&] { Request("Page_Task"); });
-    Visit("upgrade sheet, equipment", [&] { Request("Page_LevelUp", "前厅"); }, 2.5);
+    Visit(
+        "upgrade sheet, equipment", [&] { Request("Page_LevelUp", "前厅"); }, 2.5);
     Visit("upgrade sheet, staff", [&] {
         Request("Page_LevelUp", "休息处"); // the front hall has no staff
         game.Run(2.5);
         Press("Page_LevelUp/down/Toggle_Staff");
     });
-    Visit("vault sheet", [&] { Request("Page_Treasury", "金库"); }, 2.5);
+    Visit(
+        "vault sheet", [&] { Request("Page_Treasury", "金库"); }, 2.5);
     Visit("vault sheet, staff", [&] {
         Request("Page_Treasury", "金库");
         game.Run(2.5);
         Press("Page_Treasury/down/Toggle_Staff");
     });
-    Visit("unlock dialog", [&] { Request("Page_UnLockBuilding", "绕桩"); }, 2.5);
+    Visit(
+        "unlock dialog", [&] { Request("Page_UnLockBuilding", "绕桩"); }, 2.5);
     Visit("unlock dialog, building", [&] {
         Request("Page_UnLockBuilding", "绕桩");
         game.Run(2.5);
@@ -171,11 +176,11 @@ TEST_P(ReadableAndTappableTest, EveryPanelMeetsThePhoneBars) {
                        << "\"\n";
     for (const auto& [path, seen] : targets)
         if (std::min(seen.size.x, seen.size.y) + 0.01f < kMinTarget && !IsAllowed(path))
-            shortfalls << "  control " << seen.size.x << "x" << seen.size.y << " (" << seen.where << ") " << path
-                       << "\n";
-    EXPECT_TRUE(shortfalls.str().empty()) << "under the phone bars (text " << kMinText << ", controls "
-                                          << kMinTarget << "):\n"
-                                          << shortfalls.str();
+            shortfalls << "  control " << seen.size.x << "x" << seen.size.y << " (" << seen.where << ") "
+                       << path << "\n";
+    EXPECT_TRUE(shortfalls.str().empty())
+        << "under the phone bars (text " << kMinText << ", controls " << kMinTarget << "):\n"
+        << shortfalls.str();
     EXPECT_GT(texts.size(), 100u);
     EXPECT_GT(targets.size(), 30u);
 }
@@ -193,7 +198,7 @@ TEST_P(ReadableAndTappableTest, ToastKeepsClearOfAnOpenDialog) {
     auto overlaps = [](const Platform::UiBox& a, const Platform::UiBox& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
-    for (const char* id : {"饲养处", "体检处"})
+    for (const char* id : {"喂食区", "体检处"})
         Built(id);
     game.Run(5.0); // the toast of the wallet filled at start-up has gone
     Request("Page_UnLockBuilding", "绕桩");

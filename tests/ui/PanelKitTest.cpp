@@ -89,12 +89,16 @@ TEST(PanelKitDefs, LooksSetBoldColourAndOutline) {
         EXPECT_EQ(label->outlineWidth, c.outline);
         EXPECT_EQ(label->wrap, c.wrap);
     }
-    // The HUD's outline thins on small labels; a colour given wins over the look's default.
+    // The HUD's outline thins on small labels; a colour given wins over the look's default. A
+    // label shrinks to fit, but never below the body text's size (a smaller one keeps its own).
     const auto* small =
         Label(w.canvas, {.name = "S", .fontSize = 30, .color = Palette::Gold, .look = LabelLook::Outlined});
     EXPECT_EQ(small->outlineWidth, 3.0f);
-    EXPECT_EQ(small->minFontSize, 15.0f);
+    EXPECT_EQ(small->minFontSize, 30.0f);
     EXPECT_EQ(small->color, Palette::Gold);
+    EXPECT_EQ(Label(w.canvas, {.name = "M", .fontSize = 48, .look = LabelLook::Outlined})->minFontSize,
+              PanelKit::kMinBodyText);
+    EXPECT_FLOAT_EQ(Label(w.canvas, {.name = "L", .fontSize = 100})->minFontSize, 60.0f);
 }
 
 TEST(PanelKitDefs, AKeyMakesALabelThatFollowsTheLanguage) {

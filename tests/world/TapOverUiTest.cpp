@@ -46,7 +46,7 @@ TEST(TapOverUi, APanelOverTheBuildingTakesThePressWithoutAHook) {
     tap(canvas->CanvasToScreen({0, 0}));
     EXPECT_EQ(casts, 0);
     EXPECT_EQ(opened, 0);
-    tap(canvas->CanvasToScreen({0, 800}));
+    tap(canvas->CanvasToScreen({0, 700})); // the world under the HUD's top pills
     EXPECT_EQ(casts, 1);
     EXPECT_EQ(opened, 1);
 }

@@ -13,7 +13,8 @@ class Scene;
 struct UiTextSize {
     std::string path; // object names from the root canvas down, '/' between them
     std::string text;
-    float size = 0.0f; // canvas units: the font size (the best-fit floor for a shrinking text) times the scale
+    float size =
+        0.0f; // canvas units: the font size (the best-fit floor for a shrinking text) times the scale
 };
 
 struct UiTargetSize {

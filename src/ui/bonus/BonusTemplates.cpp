@@ -111,7 +111,8 @@ const char* PrizeIcon(LuckySpin::Prize prize) {
 }
 
 // Segment i of the wheel: an eighth of a disc clockwise from the top, turned i eighths on, with
-// its prize's icon and amount reading outwards along the segment's middle.
+// its prize's amount and icon reading outwards along the segment's middle (the amount outside,
+// where the segment is wide enough for it at body size).
 Platform::Text* WheelSegment(GameObject* wheel, int i, float radius) {
     const float eighth = 360.0f / LuckySpin::kSegments;
     Platform::Image* slice =
@@ -129,16 +130,16 @@ Platform::Text* WheelSegment(GameObject* wheel, int i, float radius) {
     const float middle = glm::radians(eighth * (static_cast<float>(i) + 0.5f));
     const glm::vec2 dir{std::sin(middle), std::cos(middle)};
     GameObject* face =
-        Node(wheel, "Prize" + std::to_string(i + 1), kCentre, {200, 220}, dir * (radius * 0.62f));
+        Node(wheel, "Prize" + std::to_string(i + 1), kCentre, {200, 220}, dir * (radius * 0.6f));
     Platform::RectOf(face)->SetRotationZ(-glm::degrees(middle));
     Picture(face, {.name = "Icon",
                    .sprite = PrizeIcon(LuckySpin::kWheel[static_cast<size_t>(i)].prize),
-                   .size = {90, 90},
-                   .pos = {0, 40}});
+                   .size = {80, 80},
+                   .pos = {0, -30}});
     return Label(face, {.name = "Text_Prize",
                         .fontSize = 38,
-                        .size = {200, 54},
-                        .pos = {0, -30},
+                        .size = {180, 54},
+                        .pos = {0, 52},
                         .look = LabelLook::Outlined});
 }
 } // namespace

@@ -184,7 +184,7 @@ Page_LevelUp_Staff* Page_LevelUp_Staff::Create(Platform::GameObject* parent, int
                                             .anchor = {0.0f, 0.5f},
                                             .size = {300, 80},
                                             .pos = {290, 0},
-                                            .color = kInkSoft,
+                                            .color = kInk, // dark ink: the bold face reads under the veil
                                             .align = Platform::TextAnchor::MiddleLeft,
                                             .bold = true});
     self->Text_StaffImprove = Label(row, {.name = "Text_StaffImprove",
@@ -200,9 +200,10 @@ Page_LevelUp_Staff* Page_LevelUp_Staff::Create(Platform::GameObject* parent, int
                                               .pos = {-130, 0},
                                               .color = kInkSoft,
                                               .bold = true});
-    // Locked: the row is veiled, its icon greyed, a padlock beside the tier it opens at.
+    // Locked: the row is veiled, its icon greyed, a padlock beside the tier it opens at. The veil
+    // is the card's own rounded shape, tinted, so it covers the card and nothing around it.
     Platform::Image* lock = Picture(row, {.name = "Transform_Lock",
-                                          .sprite = "White",
+                                          .sprite = "Row_Bg",
                                           .size = {960, 120},
                                           .color = {0.30f, 0.26f, 0.24f, 0.38f}});
     self->Transform_Lock = lock->gameObject();

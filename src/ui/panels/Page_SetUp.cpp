@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/GameManager.h"
 #include "ui/GrayOut.h"
 #include "ui/MyButton.h"
@@ -49,7 +50,12 @@ void Page_SetUp::OnOpen(UIDataPtr data) {
     const bool vibrator = Util::HasVibrator();
     ShowSwitch(kVibrate, vibrator && Util::Instance()->IsEnableVibrate());
     if (Button_Vibrate) SetButtonGray(Button_Vibrate->gameObject(), !vibrator, false, true);
-    if (Text_NoVibrator) Text_NoVibrator->SetActive(!vibrator);
+    if (Text_NoVibrator) {
+        Text_NoVibrator->SetActive(!vibrator);
+        // The row's name moves up to make room for the note under it.
+        if (Platform::GameObject* name = Text_NoVibrator->parent()->FindChild("Text"))
+            Platform::RectOf(name)->SetAnchoredPositionY(vibrator ? 0.0f : kNameAboveNote);
+    }
     if (Saves) Saves->SetActive(SaveMove::Available());
     if (Text_SaveStatus) Text_SaveStatus->SetText("");
     ShowChoices();

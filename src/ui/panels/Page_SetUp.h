@@ -28,6 +28,8 @@ struct SetUpChoice {
 class Page_SetUp : public UIPage<Page_SetUpData> {
 public:
     static constexpr const char* Name = "Page_SetUp";
+    // Where the vibration row's name sits (above the row's middle) while the no-motor note shows.
+    static constexpr float kNameAboveNote = 18.0f;
     // The languages offered, in the order of the language row.
     static constexpr SystemLanguage kLanguages[] = {
         SystemLanguage::English, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional};

@@ -176,7 +176,7 @@ GameObject* BuildSetUp(Scene& scene, GameObject* parent) {
     // Under the caption, where the device has no motor (the switch is grey then).
     GameObject* noVibrator =
         MakeElement(scene, "Text_NoVibrator", page->Button_Vibrate->gameObject()->parent(),
-                    {kLeftMid, {330.0f, 44.0f}, {140.0f, -42.0f}});
+                    {kLeftMid, {330.0f, 44.0f}, {140.0f, -34.0f}});
     AddLocalLabel(noVibrator, "本设备无震动", 36.0f, TextAnchor::MiddleLeft, HudColors::Ink)->outlineWidth =
         0.0f;
     page->Text_NoVibrator = noVibrator;

@@ -193,6 +193,10 @@ GameObject* Page_TaskItem::BuildTemplate(Platform::Scene& scene, GameObject* par
         PanelKit::Button(root, "btnMoveTo", "Btn_Blue", kCentre, {220, 144}, {320, 0}, Loc("前往"), 42);
     row->btnGet =
         PanelKit::Button(root, "btnGet", "Bt_jz_green", kCentre, {220, 144}, {320, 0}, Loc("领取"), 42);
+    // The captions keep to the buttons' middle band, so that the guide's hand can point into a
+    // button's corner without covering its word.
+    for (MyButton* button : {row->btnMoveTo, row->btnGet})
+        Platform::RectOf(button->gameObject()->FindChild("Text"))->SetSize({190, 64});
     row->Buttonlist = {row->btnMoveTo->gameObject(), row->btnGet->gameObject()};
     row->btnGet->gameObject()->SetActive(false);
     return root;
