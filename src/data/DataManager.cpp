@@ -153,6 +153,16 @@ double DataManager::GetAddMoney(double value) const {
     return sum >= capacity ? capacity : sum;
 }
 
+double DataManager::CollectableMoney(double value) const {
+    if (!(value > 0)) return 0.0;
+    const double room = CurCapacity() - Money() - moneyOnTheWay_;
+    return std::clamp(room, 0.0, value);
+}
+
+void DataManager::NoteMoneyOnTheWay(double delta) {
+    moneyOnTheWay_ = std::max(0.0, moneyOnTheWay_ + delta);
+}
+
 void DataManager::UseMoney(double value) {
     SetMoney(Money() - value);
     Progress::Send(EventID::RefreshDataUI);

@@ -92,6 +92,15 @@ public:
     bool IsFullMoney() const;
     void AddMoney(double value);
     double GetAddMoney(double value) const;
+    // What a capped add of `value` would really credit now, counting the money still on its
+    // way to the wallet (rewards the HUD credits when their coins land): 0 to `value`.
+    double CollectableMoney(double value) const;
+    // Whether the vault would cap a reward of `value` (a positive reward of which not all fits).
+    bool VaultCaps(double value) const { return value > 0 && CollectableMoney(value) < value; }
+    // Money granted but not yet credited: the HUD notes a reward when its coins burst (+) and
+    // again when they land (-), so that what a panel offers next leaves room for it.
+    double MoneyOnTheWay() const { return moneyOnTheWay_; }
+    void NoteMoneyOnTheWay(double delta);
     void UseMoney(double value);
     void AddDiamond(double value);
     void UseDiamond(double value);
@@ -134,6 +143,7 @@ private:
     std::vector<TaskData> _TaskDatas;
     StationCounter stationCounter_;
     std::function<void()> moneyAddedHook_;
+    double moneyOnTheWay_ = 0.0;
 };
 
 } // namespace Quillon

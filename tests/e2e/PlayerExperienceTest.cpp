@@ -4,6 +4,7 @@
 // flights returns to where the player was before the first one.
 #include "TestGame.h"
 #include "camera/CameraManager.h"
+#include "core/EventManager.h"
 #include "core/LocalizationManager.h"
 #include "core/PanelRequests.h"
 #include "data/BuildingData.h"
@@ -26,11 +27,13 @@
 #include "ui/hud/Page_DataUI.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/VaultFullNote.h"
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
 #include "ui/study/Page_Study.h"
 #include "ui/study/Page_StudyTanChuang.h"
 #include "ui/task/Page_Task.h"
+#include "ui/task/Page_TaskItem.h"
 #include "ui/treasury/Page_Treasury.h"
 #include "ui/unlock/Page_UnLockBuilding.h"
 #include "ui/unlock/Page_UnLockBuilding_QueueIsFull.h"
@@ -319,3 +322,64 @@ TEST_F(PlayerExperienceTest, TheFirstDogTurnedAwayExplainsWhichItemLengthensTheL
 }
 
 } // namespace
+
+// A met money task shows what its claim really pays when the vault holds only part of it, the
+// task panel says the vault is full, and the claim pays exactly the figure shown; the money on
+// its way leaves no room for the next reward until it has landed.
+TEST_F(PlayerExperienceTest, AClaimTheVaultCutsShortShowsWhatItPaysAndTheVaultNote) {
+    game.store().SetInt("BuildingLv喂食区", 1);
+    game.store().SetInt("BuildingLv体检处", 1);
+    game.store().SetInt("BuildingItemLv前厅队列1", 1); // task_3 (1300 coins) is met
+    Start();
+    const double capacity = game.data().CurCapacity();
+    game.data().SetMoney(capacity - 200);
+    GameEntry::UI()->OpenUI<Page_Task>(UILevel::PopUp);
+    Frames(1.0);
+    Page_Task* panel = Panel<Page_Task>();
+    ASSERT_NE(panel, nullptr);
+    Page_TaskItem* money = nullptr;
+    for (Page_TaskItem* row : panel->page_TaskItemsList)
+        if (row->TaskData == Task("task_3")) money = row;
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->Text_RewardNumber->text, "200");
+    EXPECT_TRUE(money->VaultCapsClaim());
+    EXPECT_TRUE(panel->Note_VaultFull->Shown());
+
+    // Room for it all: the full reward, no note.
+    game.data().SetMoney(capacity - 2000);
+    GameEntry::Event()->Send(EventID::RefreshDataUI);
+    EXPECT_EQ(money->Text_RewardNumber->text, "1300");
+    EXPECT_FALSE(panel->Note_VaultFull->Shown());
+
+    game.data().SetMoney(capacity - 200);
+    GameEntry::Event()->Send(EventID::RefreshDataUI);
+    ASSERT_TRUE(GameEntry::Task()->ClaimTask(Task("task_3")));
+    EXPECT_EQ(game.data().CollectableMoney(100), 0.0) << "the claim's coins are still in the air";
+    Frames(1.0);
+    EXPECT_DOUBLE_EQ(game.data().Money(), capacity) << "paid the 200 it showed";
+    EXPECT_EQ(game.data().MoneyOnTheWay(), 0.0);
+}
+
+// The upgrade sheet's money milestones still to come show what they would pay now; the vault
+// note stands over the sheet while one is cut short, on the equipment tab only.
+TEST_F(PlayerExperienceTest, AMilestoneTheVaultCutsShortShowsWhatFitsAndTheVaultNote) {
+    Start();
+    PanelFlow::OpenBuildingPanel("Page_LevelUp", &Building("前厅"), "");
+    Frames(1.5);
+    Page_LevelUp* sheet = Panel<Page_LevelUp>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->pageState, PageState::NoUp);
+    ASSERT_EQ(sheet->RewardList.size(), 3u);
+    const std::string first = sheet->RewardList[0]->text;
+    EXPECT_FALSE(sheet->Note_VaultFull->Shown());
+
+    game.data().SetMoney(game.data().CurCapacity() - 120);
+    GameEntry::Event()->Send(EventID::RefreshDataUI);
+    EXPECT_EQ(sheet->RewardList[0]->text, "120") << "was " << first;
+    EXPECT_EQ(sheet->RewardList[1]->text, "120");
+    EXPECT_TRUE(sheet->Note_VaultFull->Shown());
+    sheet->exEquipOrStall(true);
+    EXPECT_FALSE(sheet->Note_VaultFull->Shown()) << "the staff tab pays no milestones";
+    sheet->exEquipOrStall(false);
+    EXPECT_TRUE(sheet->Note_VaultFull->Shown());
+}

@@ -4,12 +4,18 @@
 #include "ads/SDKManager.h"
 #include "core/GameEntry.h"
 #include "core/PanelRequests.h"
+#include "core/Util.h"
 #include "data/DataManager.h"
 #include "data/Progress.h"
+#include "platform/engine/Game.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
+#include "progression/GameManager.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
+#include "ui/kit/VaultFullNote.h"
 #include "ui/reward/Page_LiXian.h"
+#include "ui/treasury/Page_Treasury.h"
 
 #include <gtest/gtest.h>
 #include <iomanip>
@@ -109,6 +115,55 @@ TEST(OfflineReward, DoublePaysTwiceWhenTheAdvertisementIsWatchedAndNothingOtherw
     w.Run(1.0);
     EXPECT_NEAR(w.data().Money(), before + expected, tick);
     EXPECT_GE(w.data().Money(), before + expected - 1.0);
+}
+
+// What the dialog offers is what collecting pays: with room for all of it, the full sums and no
+// note; with a vault that holds only part, that part on both buttons, the vault note, and a
+// collect that fills the vault exactly.
+TEST(OfflineReward, ShowsWhatTheVaultCanHoldSaysWhenItIsCappedAndPaysExactlyThat) {
+    for (const bool capped : {false, true}) {
+        AwayWorld w(30.0);
+        Page_LiXian* page = w.dialog();
+        ASSERT_NE(page, nullptr);
+        w.game().routines().StopAll(GameEntry::GM()); // only the dialog moves the wallet
+        const double capacity = w.data().CurCapacity();
+        const double room = capped ? page->money / 2 : 2 * page->money + 100;
+        w.data().SetMoney(capacity - room);
+        page->ShowAmounts();
+        const double single = std::min(page->money, room);
+        EXPECT_EQ(page->Text_NormalMoney->text, UtilExtension::double2String(single)) << capped;
+        EXPECT_EQ(page->Text_DoubleMoney->text,
+                  UtilExtension::double2String(std::min(2 * page->money, room)));
+        EXPECT_EQ(page->Note_VaultFull->Shown(), capped);
+        ASSERT_EQ(w.Press("Button_Collect"), "");
+        w.Run(1.0);
+        EXPECT_DOUBLE_EQ(w.data().Money(), capacity - room + single) << "pays what it showed";
+    }
+}
+
+// Go takes the player to the vault's upgrade; the dialog waits under the vault sheet and comes
+// back with its figures following the wallet.
+TEST(OfflineReward, GoOpensTheVaultSheetAndTheDialogComesBackWhenItCloses) {
+    AwayWorld w(30.0);
+    Page_LiXian* page = w.dialog();
+    ASSERT_NE(page, nullptr);
+    w.game().routines().StopAll(GameEntry::GM());
+    w.data().SetMoney(w.data().CurCapacity());
+    page->ShowAmounts();
+    ASSERT_TRUE(page->Note_VaultFull->Shown());
+    EXPECT_EQ(page->Text_NormalMoney->text, "0");
+    ASSERT_EQ(w.Press("Button_Go"), "");
+    w.Run(3.0);
+    Page_Treasury* vault = GameEntry::UI()->GetUI<Page_Treasury>();
+    ASSERT_NE(vault, nullptr) << "the vault sheet, where its upgrade is bought";
+    EXPECT_FALSE(page->gameObject()->activeSelf()) << "hidden under the vault sheet";
+
+    w.data().SetMoney(w.data().CurCapacity() - 50); // as if the player spent some meanwhile
+    vault->close();
+    w.Run(3.0);
+    ASSERT_EQ(w.dialog(), page);
+    EXPECT_TRUE(page->gameObject()->activeSelf());
+    EXPECT_EQ(page->Text_NormalMoney->text, "50");
 }
 
 } // namespace

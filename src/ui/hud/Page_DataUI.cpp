@@ -192,7 +192,7 @@ void Page_DataUI::OnClickAddMoney() {
 }
 // As a tap on the vault: the camera flies to it and the vault sheet opens there.
 void Page_DataUI::OnclickTreasury() {
-    PanelFlow::FlyAndOpen("金库", CameraMoveType::LevelUp, "Page_Treasury");
+    PanelFlow::OpenVaultUpgrade();
 }
 void Page_DataUI::OnclickCalendar() {
     RequestPanel("Page_Collection", UILevel::PopUp);
@@ -398,6 +398,9 @@ void Page_DataUI::LandReward(int kind, double amount) {
     if (RewardBurst* burst = diamonds ? DVFX1 : MVFX1) burst->Play();
     PlaySound(kBoomSound);
     const Platform::ObjectRef<RewardBurst> arrival(diamonds ? DVFX2 : MVFX2);
+    // Money in the air still needs its room in the vault: a panel that offers the next reward
+    // meanwhile counts it (DataManager::CollectableMoney).
+    if (DataManager* data = GameEntry::Data(); data && !diamonds) data->NoteMoneyOnTheWay(amount);
     // The credit does not depend on the HUD still being there: the reward was granted.
     UtilExtension::Delay2Do(this, static_cast<float>(kLandDelay), [arrival, diamonds, amount] {
         if (RewardBurst* land = arrival.Get()) land->Play();
@@ -407,7 +410,10 @@ void Page_DataUI::LandReward(int kind, double amount) {
             if (data) data->AddDiamond(amount);
         } else {
             PlaySound(kCoinSound);
-            if (data) data->AddMoney(amount);
+            if (data) {
+                data->NoteMoneyOnTheWay(-amount);
+                data->AddMoney(amount);
+            }
         }
     });
 }

@@ -12,6 +12,7 @@ inline constexpr glm::vec4 Outline{0.18f, 0.13f, 0.24f, 1.0f}; // outlines of th
 inline constexpr glm::vec4 Cream{1.0f, 0.97f, 0.90f, 1.0f};
 inline constexpr glm::vec4 Gold{1.0f, 0.84f, 0.28f, 1.0f};
 inline constexpr glm::vec4 Green{0.30f, 0.62f, 0.25f, 1.0f};
+inline constexpr glm::vec4 AlertInk{0.78f, 0.16f, 0.13f, 1.0f};     // a figure the vault cuts short
 inline constexpr glm::vec4 Shade{0.10f, 0.07f, 0.16f, 0.55f};       // pills behind the HUD's counters
 inline constexpr glm::vec4 Dim{0.0f, 0.0f, 0.0f, 0.55f};            // the backdrop behind dialogs
 inline constexpr glm::vec4 CaptionOutline{0.0f, 0.0f, 0.0f, 0.35f}; // captions on coloured buttons

@@ -203,6 +203,10 @@ std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const
 
 std::string GoToVault() {
     PanelKit::ShowTips("金库不够大");
+    return OpenVaultUpgrade();
+}
+
+std::string OpenVaultUpgrade() {
     return FlyAndOpen("金库", CameraMoveType::LevelUp, Page_Treasury::Name);
 }
 

@@ -41,6 +41,9 @@ std::string FlyAndOpen(const std::string& buildingID, CameraMoveType type, const
                        const std::function<void()>& onOpened = {});
 // The price is beyond the vault's capacity: tip "金库不够大" and off to the vault panel.
 std::string GoToVault();
+// Off to the vault's upgrade: the camera flies to the vault and its sheet opens there (the
+// HUD's vault button, the Go of a reward the vault caps).
+std::string OpenVaultUpgrade();
 // The research page of a building, with one research item to show. Until the research panels
 // exist the requests are recorded and logged.
 void OpenResearch(const std::string& buildingID, const std::string& studyID, double delay);

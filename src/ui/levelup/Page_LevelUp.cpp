@@ -23,6 +23,7 @@
 #include "ui/UIManager.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/VaultFullNote.h"
 #include "ui/levelup/Page_LevelUp_Item.h"
 #include "ui/levelup/Page_LevelUp_Staff.h"
 #include "world/BuildingBase.h"
@@ -183,6 +184,7 @@ void Page_LevelUp::ChooseRankSection() {
     SetActive(Transform_RankCantUp, pageState == PageState::CantUp);
     SetActive(Transform_RankNoUp, pageState == PageState::NoUp);
     if (pageState != PageState::CanUp) SetActive(Transform_CanUpWaitTime, false);
+    if (pageState != PageState::NoUp && Note_VaultFull) Note_VaultFull->Show(false);
 }
 
 void Page_LevelUp::RefreshProperties() {
@@ -239,8 +241,7 @@ void Page_LevelUp::FillCantUp() {
 }
 
 void Page_LevelUp::FillNoUp() {
-    BuildingData* record = Building()->Data;
-    const int level = record->Level();
+    const int level = Building()->Data->Level();
     for (Platform::GameObject* marker : Transform_RewardList)
         ShowOnlyChild(marker, 0);
     ShowOnlyChild(Transform_RankNoUpNow, level - 1);
@@ -248,24 +249,44 @@ void Page_LevelUp::FillNoUp() {
     if (NoUpjindutiaoFront)
         Platform::RectOf(NoUpjindutiaoFront)
             ->SetAnchoredPosition({CurProgress / total * kMilestoneBarWidth - kMilestoneBarWidth, 0.0f});
-    for (Platform::GameObject* star : StarList)
-        SetActive(star, false);
-    int claimed = 0;
-    if (TotalProgress > 0 && CurProgress >= static_cast<float>(TotalProgress))
-        claimed = 3;
-    else if (TotalProgress > 0 && CurProgress >= static_cast<float>(TotalProgress) / 3.0f * 2.0f)
-        claimed = 2;
-    else if (TotalProgress > 0 && CurProgress >= static_cast<float>(TotalProgress) / 3.0f)
-        claimed = 1;
-    for (int i = 0; i < claimed; ++i) {
-        if (i < static_cast<int>(StarList.size())) SetActive(StarList[static_cast<size_t>(i)], true);
-        if (i < static_cast<int>(Transform_RewardList.size()))
-            ShowOnlyChild(Transform_RewardList[static_cast<size_t>(i)], 1);
+    const int claimed = MilestonesClaimed();
+    for (size_t i = 0; i < StarList.size(); ++i)
+        SetActive(StarList[i], static_cast<int>(i) < claimed);
+    for (int i = 0; i < claimed && i < static_cast<int>(Transform_RewardList.size()); ++i)
+        ShowOnlyChild(Transform_RewardList[static_cast<size_t>(i)], 1);
+    ShowMilestoneRewards();
+}
+
+int Page_LevelUp::MilestonesClaimed() const {
+    if (TotalProgress <= 0) return 0;
+    const float total = static_cast<float>(TotalProgress);
+    if (CurProgress >= total) return 3;
+    if (CurProgress >= total / 3.0f * 2.0f) return 2;
+    if (CurProgress >= total / 3.0f) return 1;
+    return 0;
+}
+
+void Page_LevelUp::ShowMilestoneRewards() {
+    BuildingBase* building = Building();
+    DataManager* data = GameEntry::Data();
+    if (!building || !building->Data) return;
+    const BuildingData& record = *building->Data;
+    const int level = record.Level();
+    const int claimed = MilestonesClaimed();
+    const int rewards[3] = {At(record.Reward2, level), At(record.Reward3, level), At(record.Reward, level)};
+    bool capped = false;
+    for (size_t i = 0; i < RewardList.size() && i < 3; ++i) {
+        if (!RewardList[i]) continue;
+        // The last marker pays diamonds, which no vault holds back.
+        const bool money = i < 2 && static_cast<int>(i) >= claimed;
+        const bool cut = money && data && data->VaultCaps(rewards[i]);
+        const double shown = cut ? data->CollectableMoney(rewards[i]) : rewards[i];
+        RewardList[i]->SetText(int2String(static_cast<int>(std::floor(shown))));
+        RewardList[i]->color = cut ? Palette::AlertInk : Palette::Ink;
+        capped = capped || cut;
     }
-    const int rewards[3] = {At(record->Reward2, level), At(record->Reward3, level),
-                            At(record->Reward, level)};
-    for (size_t i = 0; i < RewardList.size() && i < 3; ++i)
-        if (RewardList[i]) RewardList[i]->SetText(int2String(rewards[i]));
+    const bool onEquipment = Equip && Equip->activeSelf();
+    if (Note_VaultFull) Note_VaultFull->Show(capped && pageState == PageState::NoUp && onEquipment);
 }
 
 void Page_LevelUp::OnItemLevelUp() {
@@ -421,6 +442,7 @@ void Page_LevelUp::exEquipOrStall(bool IsOn) {
         SetActive(ChangeBG[0], !IsOn);
     }
     if (IsOn) PlayAtFullVolume("TX_Sn_btn");
+    ShowMilestoneRewards();
 }
 
 void Page_LevelUp::close() {
@@ -456,6 +478,7 @@ void Page_LevelUp::DoEvent(EventID eventID, const EventParams& params) {
     case EventID::RefreshDataUI:
         GrayRankButton();
         GrayStaffButton();
+        if (pageState == PageState::NoUp) ShowMilestoneRewards();
         break;
     case EventID::RefreshBuildingUI:
         UpdateInfo(1);

@@ -29,6 +29,7 @@ class TaskData;
 class MyButton;
 class Page_LevelUp_Item;
 class Page_LevelUp_Staff;
+class VaultFullNote;
 
 struct Page_LevelUpData : UIPanelData {
     Quillon::BuildingBase* BuildingBase = nullptr;
@@ -57,6 +58,9 @@ public:
     std::vector<Platform::Text*> RewardList;
     std::vector<Platform::GameObject*> Transform_RewardList;
     std::vector<Platform::GameObject*> ChangeBG;
+    // "Vault full — upgrade" with its Go button over the sheet, while the vault cuts a money
+    // milestone short.
+    VaultFullNote* Note_VaultFull = nullptr;
 
     Platform::CanvasGroup* Group = nullptr;
     Platform::RectTransform* down = nullptr;
@@ -122,6 +126,11 @@ private:
     void ShowLongDescription(bool shown);
     void FillCantUp();
     void FillNoUp();
+    // Milestones passed in this rank: 0 to 3 (a third, two thirds, every item level bought).
+    int MilestonesClaimed() const;
+    // The money markers still to come show what they would really pay now (the vault caps
+    // them); the vault note shows while one is cut short on the equipment tab.
+    void ShowMilestoneRewards();
     void RefreshStaff();
     void StartCountdown(int maxCd, int curCd);
     void RefreshCountdown();

@@ -9,6 +9,7 @@
 #include "ui/MyButton.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/StaffTab.h"
+#include "ui/kit/VaultFullNote.h"
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUp_Staff.h"
 
@@ -168,11 +169,15 @@ void BuildNoUp(Page_LevelUp* page, GameObject* box) {
     GameObject* noUp = Fill(box, "Transform_RankNoUp");
     page->Transform_RankNoUp = noUp;
     page->Transform_RankNoUpNow = RankPictures(noUp, "Transform_RankNoUpNow", {-410, 40}, 130);
+    // One star per milestone passed, over three empty slots in a row under the medal, level
+    // with the rewards' figures.
     for (int i = 0; i < 3; ++i) {
-        Platform::Image* star = Picture(noUp, {.name = "Star" + std::to_string(i),
-                                               .sprite = "Star",
-                                               .size = {50, 50},
-                                               .pos = {-470.0f + 60.0f * static_cast<float>(i), -85}});
+        const glm::vec2 at{-470.0f + 60.0f * static_cast<float>(i), -75};
+        Picture(
+            noUp,
+            {.name = "StarSlot" + std::to_string(i), .sprite = "Star_Empty", .size = {50, 50}, .pos = at});
+        Platform::Image* star = Picture(
+            noUp, {.name = "Star" + std::to_string(i), .sprite = "Star", .size = {50, 50}, .pos = at});
         page->StarList.push_back(star->gameObject());
     }
     Platform::Image* barBg = Picture(noUp, {.name = "NoUpjindutiao",
@@ -299,6 +304,9 @@ GameObject* Page_LevelUp::BuildTemplate(Platform::Scene& scene, GameObject* pare
                                            .align = TextAnchor::MiddleLeft,
                                            .bold = true});
     CloseButton(down, "Btn_Close", {-80, -70})->AddListener([page] { page->close(); });
+    // Over the sheet's top edge, clear of the HUD's top band: the sheet keeps its layout.
+    page->Note_VaultFull =
+        VaultFullNote::Build(down, "Note_VaultFull", {0, 720 + 16 + VaultFullNote::kHeight / 2}, 980);
 
     GameObject* body = Node(down, "Body", kCentre, {1040, 1160}, {0, -120});
     for (int i = 0; i < 2; ++i) {

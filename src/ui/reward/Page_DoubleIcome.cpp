@@ -6,6 +6,7 @@
 #include "core/GameEntry.h"
 #include "core/PanelRequests.h"
 #include "core/Util.h"
+#include "data/DataManager.h"
 #include "data/Progress.h"
 #include "platform/assets/Templates.h"
 #include "platform/clock/Clock.h"
@@ -19,6 +20,7 @@
 #include "ui/UIManager.h"
 #include "ui/kit/PanelInstall.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/VaultFullNote.h"
 
 #include <algorithm>
 
@@ -84,6 +86,16 @@ void Page_DoubleIcome::Refresh() {
     for (int i = 0; i < kLights; ++i)
         SetActive(StarLight_List[static_cast<size_t>(i)], i < lit);
     ShowRemaining();
+    ShowVaultNote();
+}
+
+void Page_DoubleIcome::ShowVaultNote() {
+    const DataManager* data = GameEntry::Data();
+    if (Note_VaultFull) Note_VaultFull->Show(data && data->IsFullMoney());
+}
+
+void Page_DoubleIcome::DoEvent(EventID eventID, const EventParams&) {
+    if (eventID == EventID::RefreshDataUI) ShowVaultNote();
 }
 
 void Page_DoubleIcome::ShowRemaining() {

@@ -18,6 +18,7 @@ class Text;
 namespace Quillon {
 
 class MyButton;
+class VaultFullNote;
 
 struct Page_DoubleIcomeData : UIPanelData {};
 
@@ -38,6 +39,8 @@ public:
     Platform::Text* Text_Accumulate3viewofad = nullptr;
     Platform::GameObject* Transform_NoManager = nullptr;
     Platform::Text* Text_BeforeBuyDes = nullptr;
+    // "Vault full — upgrade" with its Go button: doubled income into a full vault pays nothing.
+    VaultFullNote* Note_VaultFull = nullptr;
     // Groups of the template that the dialog keeps hidden.
     std::vector<Platform::GameObject*> OtherGroups;
 
@@ -47,6 +50,7 @@ public:
     void ClearUIComponents() override;
     void FixedUpdate() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void DoEvent(EventID eventID, const EventParams& params) override;
 
     // Lights, texts and groups from the stored state.
     void Refresh();
@@ -63,6 +67,7 @@ public:
 
 private:
     void ShowRemaining();
+    void ShowVaultNote();
     void CheckNewDay();
 
     std::shared_ptr<Platform::Sequence> sequence_;

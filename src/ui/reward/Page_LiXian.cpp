@@ -15,8 +15,7 @@
 #include "ui/UIManager.h"
 #include "ui/kit/PanelInstall.h"
 #include "ui/kit/PanelKit.h"
-
-#include <algorithm>
+#include "ui/kit/VaultFullNote.h"
 
 namespace Quillon {
 
@@ -39,13 +38,26 @@ void Page_LiXian::OnInit(UIDataPtr data) {
 
 void Page_LiXian::OnOpen(UIDataPtr data) {
     UIPage::OnOpen(data);
-    if (Text_NormalMoney) Text_NormalMoney->SetText(UtilExtension::double2String(money));
-    if (Text_DoubleMoney) Text_DoubleMoney->SetText(UtilExtension::double2String(money * 2));
+    ShowAmounts();
     if (Text_Des) Text_Des->SetText(Loc("离线收益描述"));
     if (Main) {
         Platform::DOKill(*Main);
         sequence = Util::Instance()->DoScale(&Main->transform());
     }
+}
+
+// The income ticks on while the dialog is up and fills the vault: the figures follow.
+void Page_LiXian::ShowAmounts() {
+    DataManager* data = GameEntry::Data();
+    const double single = data ? data->CollectableMoney(money) : money;
+    const double doubled = data ? data->CollectableMoney(money * 2) : money * 2;
+    if (Text_NormalMoney) Text_NormalMoney->SetText(UtilExtension::double2String(single));
+    if (Text_DoubleMoney) Text_DoubleMoney->SetText(UtilExtension::double2String(doubled));
+    if (Note_VaultFull) Note_VaultFull->Show(data && data->VaultCaps(money * 2));
+}
+
+void Page_LiXian::DoEvent(EventID eventID, const EventParams&) {
+    if (eventID == EventID::RefreshDataUI) ShowAmounts();
 }
 
 void Page_LiXian::OnClose() {
@@ -57,7 +69,7 @@ void Page_LiXian::OnClose() {
 // The vault caps what can be collected; the HUD credits the amount when its coins land.
 void Page_LiXian::Collect(double amount) {
     DataManager* data = GameEntry::Data();
-    if (data) amount = std::max(0.0, std::min(amount, data->CurCapacity() - data->Money()));
+    if (data) amount = data->CollectableMoney(amount);
     if (EventManager* bus = GameEntry::Event()) {
         bus->Send(EventID::AddDiaOrMonVfx, {2, amount});
         bus->Send(EventID::RefreshDataUI);

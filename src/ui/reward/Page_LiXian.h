@@ -14,6 +14,8 @@ class Text;
 
 namespace Quillon {
 
+class VaultFullNote;
+
 struct Page_LiXianData : UIPanelData {};
 
 class Page_LiXian : public UIPage<Page_LiXianData> {
@@ -25,11 +27,14 @@ public:
     double money = 0.0;
     Platform::GameObject* Main = nullptr;
     Platform::Text *Text_Des = nullptr, *Text_NormalMoney = nullptr, *Text_DoubleMoney = nullptr;
+    // "Vault full — upgrade" with its Go button, while the vault caps what is on offer.
+    VaultFullNote* Note_VaultFull = nullptr;
     std::shared_ptr<Platform::Sequence> sequence;
 
     void OnInit(UIDataPtr data) override;
     void OnOpen(UIDataPtr data) override;
     void OnClose() override;
+    void DoEvent(EventID eventID, const EventParams& params) override;
 
     // Collect the plain amount.
     void OnbuttonClick();
@@ -38,6 +43,9 @@ public:
 
     // The offline earnings at this moment.
     static double OfflineEarnings();
+    // Writes what collecting and doubling would really pay now (the vault caps both) and shows
+    // the vault note when either is capped.
+    void ShowAmounts();
     static Platform::GameObject* BuildTemplate(Platform::Scene& scene, Platform::GameObject* parent);
     static void Install();
 

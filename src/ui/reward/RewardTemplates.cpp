@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/MyButton.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/VaultFullNote.h"
 #include "ui/reward/Page_ADReward.h"
 #include "ui/reward/Page_DoubleIcome.h"
 #include "ui/reward/Page_LiXian.h"
@@ -58,6 +59,9 @@ GameObject* Page_LiXian::BuildTemplate(Platform::Scene& scene, GameObject* paren
     page->Text_DoubleMoney =
         PanelKit::Price(twice->gameObject(), "Text_DoubleMoney", false, kCentre, {0, -30}, 38);
     twice->AddListener([page] { page->OnButtonClickDouble(); });
+    // Hangs under the card's bottom edge, so the card keeps its layout when it is hidden.
+    page->Note_VaultFull =
+        VaultFullNote::Build(main, "Note_VaultFull", {0, -500 - VaultFullNote::kHeight / 2}, 860);
     return root;
 }
 
@@ -198,6 +202,8 @@ GameObject* Page_DoubleIcome::BuildTemplate(Platform::Scene& scene, GameObject* 
                                 .color = {1, 0.95f, 0.6f, 1},
                                 .bold = true});
     page->Button_Watch = watch;
+    page->Note_VaultFull =
+        VaultFullNote::Build(main, "Note_VaultFull", {0, -600 - VaultFullNote::kHeight / 2}, 860);
     return root;
 }
 

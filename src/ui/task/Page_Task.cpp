@@ -16,6 +16,7 @@
 #include "progression/TaskManager.h"
 #include "ui/UIManager.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/VaultFullNote.h"
 #include "ui/task/Page_TaskItem.h"
 
 namespace Quillon {
@@ -93,6 +94,17 @@ void Page_Task::UpdateUI() {
         }
     }
     UpdateTop();
+    UpdateRewards();
+}
+
+void Page_Task::UpdateRewards() {
+    bool capped = false;
+    for (Page_TaskItem* row : page_TaskItemsList) {
+        if (!row) continue;
+        row->UpdateRewardTypeAndNum();
+        capped = capped || row->VaultCapsClaim();
+    }
+    if (Note_VaultFull) Note_VaultFull->Show(capped);
 }
 
 // The stage bar counts up as tasks are claimed: claimed of all the stage's tasks (the rows show
@@ -118,6 +130,9 @@ void Page_Task::DoEvent(EventID eventID, const EventParams& params) {
     switch (eventID) {
     case EventID::RefreshTaskUI:
         UpdateUI();
+        break;
+    case EventID::RefreshDataUI:
+        UpdateRewards();
         break;
     case EventID::FinishOneGuide:
         if (!IsTutorialDone() && ArgToString(params, 0) == "8") Close();

@@ -17,6 +17,7 @@ namespace Quillon {
 
 class Page_TaskItem;
 class TaskData;
+class VaultFullNote;
 
 struct Page_TaskData : UIPanelData {};
 
@@ -33,6 +34,8 @@ public:
                          *Image_ProgressFn = nullptr, *Button_NoReady = nullptr, *ReadyAnimation = nullptr,
                          *Guide = nullptr, *Mask = nullptr;
     Platform::Text* Text_SmallTip = nullptr;
+    // "Vault full — upgrade" with its Go button, while the vault cuts a claimable reward short.
+    VaultFullNote* Note_VaultFull = nullptr;
     std::shared_ptr<Platform::Sequence> sequence;
 
     void OnInit(UIDataPtr data) override;
@@ -46,6 +49,9 @@ public:
     void ShowGuide();
     void UpdateUI();
     void UpdateTop();
+    // The rows' rewards follow the wallet (the vault fills as income ticks), and the vault note
+    // shows while a claim would be cut short.
+    void UpdateRewards();
 
     static Platform::GameObject* BuildTemplate(Platform::Scene& scene, Platform::GameObject* parent);
     // Registers the panel's templates and its opener (once per process).

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/GuideCode.h"
+#include "data/DataManager.h"
 #include "data/TaskData.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/PanelKit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quillon {
 
@@ -73,7 +75,20 @@ void Page_TaskItem::UpdateRewardTypeAndNum() {
         if (TaskData->RewardType == 1) SetActive(RewardTypelist[0], true);
         if (TaskData->RewardType == 2) SetActive(RewardTypelist[1], true);
     }
-    if (Text_RewardNumber) Text_RewardNumber->SetText(std::to_string(TaskData->Reward));
+    if (!Text_RewardNumber) return;
+    // A met money task shows what the claim really pays: the vault takes no more than it holds.
+    double shown = TaskData->Reward;
+    DataManager* data = GameEntry::Data();
+    if (data && TaskData->RewardType == 1 && TaskData->IsReady2Complete())
+        shown = data->CollectableMoney(shown);
+    Text_RewardNumber->SetText(std::to_string(static_cast<long long>(std::floor(shown))));
+    Text_RewardNumber->color = VaultCapsClaim() ? Palette::AlertInk : Palette::Ink;
+}
+
+bool Page_TaskItem::VaultCapsClaim() const {
+    DataManager* data = GameEntry::Data();
+    return data && TaskData && TaskData->RewardType == 1 && TaskData->IsReady2Complete() &&
+           data->VaultCaps(TaskData->Reward);
 }
 
 void Page_TaskItem::UpdateProgress() {

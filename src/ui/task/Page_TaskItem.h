@@ -35,6 +35,8 @@ public:
     void UpdateButtonShow();
     void UpdateRewardTypeAndNum();
     void UpdateProgress();
+    // Whether claiming now pays less than the reward: a met money task the vault cuts short.
+    bool VaultCapsClaim() const;
     void OnButtonClick();
 
     void OnCreate(const std::string& poolName) override;

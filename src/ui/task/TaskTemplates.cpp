@@ -8,6 +8,7 @@
 #include "ui/MyButton.h"
 #include "ui/hud/PointingHand.h"
 #include "ui/kit/PanelKit.h"
+#include "ui/kit/VaultFullNote.h"
 #include "ui/task/Page_Task.h"
 #include "ui/task/Page_TaskItem.h"
 
@@ -127,6 +128,9 @@ GameObject* Page_Task::BuildTemplate(Platform::Scene& scene, GameObject* parent)
     layout->childAlignment = TextAnchor::UpperCenter;
     page->Content = content;
     BuildChestBubble(page, main);
+    // Hangs under the card's bottom edge: the four rows keep their room.
+    page->Note_VaultFull =
+        VaultFullNote::Build(main, "Note_VaultFull", {0, -660 - VaultFullNote::kHeight / 2}, 900);
 
     page->Mask = Fill(root, "Mask");
     page->Mask->AddComponent<Platform::Image>()->color = {0, 0, 0, 0.5f};
