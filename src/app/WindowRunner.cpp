@@ -43,6 +43,9 @@ Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
     options.window.highDpi = true;
     options.window.maxFps = 60.0;
     options.ui.atlasDirectory = (fs::path(world.paths.assetsDir) / "atlases").string();
+    // Baked fonts are kept with the player's data, so a second start bakes none.
+    if (!world.paths.dataDir.empty())
+        options.ui.fonts.cacheDirectory = (fs::path(world.paths.dataDir) / "cache").string();
     return options;
 }
 

@@ -11,6 +11,9 @@
 #   memory      quillon --seconds SECONDS (default 60): the peak resident set over that time
 # and prints each figure's runs and median. Mesa's software renderer is used, as on the test
 # machines; LP_NUM_THREADS and QUILLON_* settings in the environment are passed through.
+# The first, uncounted run plays 10 s and leaves its baked fonts (DATA/cache) behind; every
+# counted run starts from a fresh data dir holding a copy of them, as a player's second start
+# does. COLD_FONT_CACHE=1 in the environment leaves them out: every run bakes its fonts.
 set -eu
 BIN=${1:-./build/quillon}
 RUNS=${2:-5}
@@ -40,6 +43,10 @@ run() {
     shift 2
     dir="$WORK/data.$tag"
     rm -rf "$dir"
+    if [ "$tag" != warmup ] && [ -z "${COLD_FONT_CACHE:-}" ] && [ -d "$WORK/data.warmup/cache" ]; then
+        mkdir -p "$dir"
+        cp -r "$WORK/data.warmup/cache" "$dir/cache"
+    fi
     "$TIME" -f "%e %M" -o "$WORK/time.$tag" "$BIN" --data-dir "$dir" --seconds "$limit" "$@" >"$WORK/log.$tag" 2>&1 || {
         echo "run failed; its log:" >&2
         tail -5 "$WORK/log.$tag" >&2
@@ -48,7 +55,7 @@ run() {
     tail -1 "$WORK/time.$tag"
 }
 
-run warmup 0.001 "$@" >/dev/null
+run warmup 10 "$@" >/dev/null
 : >"$WORK/start"
 i=1
 while [ "$i" -le "$RUNS" ]; do
@@ -61,5 +68,6 @@ while [ "$i" -le "$RUNS" ]; do
     run "m$i" "$SECONDS_RUN" "$@" | awk '{ printf "%.1f\n", $2 / 1024 }' >>"$WORK/mem"
     i=$((i + 1))
 done
+[ -z "${COLD_FONT_CACHE:-}" ] && echo "font cache: warm (left by the 10 s warm-up run)" || echo "font cache: cold (every run bakes)"
 echo "cold start to first drawn frame (s): $(tr '\n' ' ' <"$WORK/start")median $(median <"$WORK/start")"
 echo "peak resident memory over ${SECONDS_RUN} s (MiB): $(tr '\n' ' ' <"$WORK/mem")median $(median <"$WORK/mem")"

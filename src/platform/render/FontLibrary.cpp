@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
+#include <spdlog/fmt/fmt.h>
+
+#include <ft2build.h>
 #include <imgui.h>
 #include <imgui_freetype.h>
+#include FT_FREETYPE_H
 
 #include "platform/render/RenderLog.h"
 #include "platform/ui/Utf8.h"
@@ -80,20 +85,34 @@ bool FontLibrary::Build(const FontOptions& options) {
     wanted_.reset();
     boldCjkWanted_.reset();
     unavailable_.reset();
+    usedRegular_ = usedBold_ = 0;
+    lastNoted_ = {};
     MarkDefaultCharacters();
     AddCorpus(options_.corpus);
+    cache_ = FontAtlasCache(options_.cacheDirectory);
+    startKey_ = StartKey();
+    recording_ = true;
+    if (std::optional<BakedAtlas> cached = cache_.Load(startKey_); cached && Restore(*cached)) return true;
+    return BakeFromFiles();
+}
+
+bool FontLibrary::BakeFromFiles() {
     const bool filesOk = LoadFiles();
     return Bake() && filesOk;
 }
 
 void FontLibrary::AddCorpus(std::string_view utf8) {
+    bool added = false;
     for (size_t i = 0; i < utf8.size();) {
         const char32_t c = Utf8::Next(utf8, i);
         if (c >= 0x20 && c < 0x10000 && !wanted_.test(c)) {
             wanted_.set(c);
+            added = true;
             if (!unavailable_.test(c)) dirty_ = true;
         }
     }
+    // New texts after the start (another language): later bakes no longer answer the start's key.
+    if (added && !baked_.empty()) recording_ = false;
 }
 
 void FontLibrary::NoteMissing(char32_t c) {
@@ -112,6 +131,7 @@ void FontLibrary::NoteBold(char32_t c) {
 void FontLibrary::SetBoldCjk(bool on) {
     if (on == boldCjk_) return;
     boldCjk_ = on;
+    if (!baked_.empty()) recording_ = false;
     if (!on && boldCjkWanted_.any()) {
         boldCjkWanted_.reset();
         dirty_ = true;
@@ -122,10 +142,56 @@ void FontLibrary::SetScale(float scale) {
     if (scale <= 0.0f || std::abs(scale - options_.scale) < 1e-3f) return;
     options_.scale = scale;
     dirty_ = true;
+    recording_ = false;
 }
 
 bool FontLibrary::Rebuild() {
-    return Bake();
+    return BakeFromFiles();
+}
+
+float FontLibrary::Pixels(float size) const {
+    return std::max(6.0f, std::round(size * options_.scale));
+}
+
+// The size of the options' ladder that text of `pixelSize` is drawn from, noted as in use.
+void FontLibrary::NoteSize(float pixelSize, bool bold) {
+    if (pixelSize == lastNoted_.size && bold == lastNoted_.bold) return; // the usual case: same as the last
+    lastNoted_ = {pixelSize, bold};
+    const bool ownBold = bold && !options_.boldSizes.empty();
+    const std::vector<float>& ladder = ownBold ? options_.boldSizes : options_.regularSizes;
+    int best = -1, largest = -1;
+    for (int i = 0; i < static_cast<int>(std::min<size_t>(ladder.size(), 32)); ++i) {
+        const float px = Pixels(ladder[i]);
+        if (px >= pixelSize * 0.97f && (best < 0 || px < Pixels(ladder[best]))) best = i;
+        if (largest < 0 || px > Pixels(ladder[largest])) largest = i;
+    }
+    const int index = best >= 0 ? best : largest;
+    if (index < 0) return;
+    std::uint32_t& used = ownBold ? usedBold_ : usedRegular_;
+    if (used & (1u << index)) return;
+    used |= 1u << index;
+    const float px = Pixels(ladder[index]);
+    const bool baked = std::any_of(baked_.begin(), baked_.end(), [&](const Baked& b) {
+        return b.bold == ownBold && std::abs(b.size - px) < 0.5f;
+    });
+    if (!baked) dirty_ = true;
+}
+
+bool FontLibrary::DropUnusedSizes() {
+    const auto unused = [](const std::vector<float>& baked, const std::vector<float>& ladder,
+                           std::uint32_t used) {
+        for (float size : baked) {
+            const auto at = std::find(ladder.begin(), ladder.end(), size);
+            if (at == ladder.end() || at - ladder.begin() >= 32 || !(used & (1u << (at - ladder.begin()))))
+                return true;
+        }
+        return false;
+    };
+    if (!unused(bakedRegular_, options_.regularSizes, usedRegular_) &&
+        !unused(bakedBold_, options_.boldSizes, usedBold_))
+        return false;
+    dirty_ = true;
+    return true;
 }
 
 bool FontLibrary::Bake() {
@@ -145,8 +211,15 @@ bool FontLibrary::Bake() {
     }
     boldCjkRanges_.push_back(0);
 
-    std::vector<float> regular = options_.regularSizes;
-    std::vector<float> bold = options_.boldSizes;
+    // The sizes text was drawn at; all of them while nothing is known yet (a first start).
+    std::vector<float> regular, bold;
+    const bool anyUsed = usedRegular_ != 0 || usedBold_ != 0;
+    for (size_t i = 0; i < options_.regularSizes.size(); ++i) {
+        if (!anyUsed || (i < 32 && (usedRegular_ & (1u << i)))) regular.push_back(options_.regularSizes[i]);
+    }
+    for (size_t i = 0; i < options_.boldSizes.size(); ++i) {
+        if (!anyUsed || (i < 32 && (usedBold_ & (1u << i)))) bold.push_back(options_.boldSizes[i]);
+    }
     // The bold CJK collection is large (20 MB) and its faces cost much more while loaded; it is
     // read only when some bold CJK character is wanted, for this bake only.
     std::vector<char>& cjkBold = cjkBoldData_;
@@ -164,7 +237,7 @@ bool FontLibrary::Bake() {
         std::vector<char>& data;
         ~ReleaseOwnBytes() { std::vector<char>().swap(data); }
     } releaseOwnBytes{cjkBold};
-    if (regular.empty()) regular.push_back(20.0f);
+    if (regular.empty()) regular.push_back(options_.debugSize);
     bool built = false;
     while (!built) {
         atlas_->Clear();
@@ -179,7 +252,7 @@ bool FontLibrary::Bake() {
             return false;
         }
         const auto add = [&](float size, bool isBold) {
-            const float px = std::max(6.0f, std::round(size * options_.scale));
+            const float px = Pixels(size);
             std::vector<char>& latin = isBold && !boldData_.empty() ? boldData_ : regularData_;
             ImFontConfig cfg;
             cfg.FontDataOwnedByAtlas = true; // not really: see ReleaseSourceData
@@ -243,21 +316,29 @@ bool FontLibrary::Bake() {
         }
     }
 
-    // What neither font has stays missing; it is not asked for again.
-    ImFont* probe = baked_.front().font;
-    for (char32_t c = 0x21; c < 0x10000; ++c) {
-        if (wanted_.test(c) && !probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) unavailable_.set(c);
-    }
+    bakedRegular_ = regular;
+    bakedBold_ = bold;
+    FindUnavailable();
     if (!cjkBold.empty()) {
         for (char32_t c = kFirstCjk; c < 0x10000; ++c) {
             if (boldCjkWanted_.test(c)) ++boldCjkBaked_;
         }
     }
+    fromCache_ = false;
     lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RenderLog::Info("render: font atlas {}x{}, {} glyphs in {} fonts ({} bold CJK), built in {:.0f} ms",
                     atlas_->TexWidth, atlas_->TexHeight, GlyphCount(), baked_.size(), boldCjkBaked_,
                     lastBuildSeconds_ * 1000.0);
+    if (recording_ && cache_.Enabled()) cache_.Store(startKey_, Capture());
     return true;
+}
+
+// What neither font has stays missing; it is not asked for again.
+void FontLibrary::FindUnavailable() {
+    const ImFont* probe = baked_.front().font;
+    for (char32_t c = 0x21; c < 0x10000; ++c) {
+        if (wanted_.test(c) && !probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) unavailable_.set(c);
+    }
 }
 
 // Takes the font files back from the atlas once it is built: the configs point into this
@@ -280,7 +361,195 @@ void FontLibrary::ReleaseSourceData() {
     }
 }
 
-FontLibrary::Choice FontLibrary::Pick(float pixelSize, bool bold) const {
+namespace {
+
+std::vector<std::uint16_t> Ranges(const std::bitset<0x10000>& set) {
+    std::vector<std::uint16_t> ranges;
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (!set.test(c)) continue;
+        if (!ranges.empty() && ranges.back() + 1u == c)
+            ranges.back() = static_cast<std::uint16_t>(c);
+        else
+            ranges.insert(ranges.end(), {static_cast<std::uint16_t>(c), static_cast<std::uint16_t>(c)});
+    }
+    return ranges;
+}
+
+void AddRanges(const std::vector<std::uint16_t>& ranges, std::bitset<0x10000>& set) {
+    for (size_t i = 0; i + 1 < ranges.size(); i += 2) {
+        for (char32_t c = ranges[i]; c <= ranges[i + 1]; ++c)
+            set.set(c);
+    }
+}
+
+std::string SizeList(const std::vector<float>& sizes) {
+    std::string out;
+    for (float size : sizes)
+        out += fmt::format("{} ", size);
+    return out;
+}
+
+} // namespace
+
+// Everything a bake depends on at the start: the code's own build settings, the font files
+// (path, size, time), the sizes and the characters. The bold CJK face counts only when it can
+// be used.
+std::string FontLibrary::StartKey() const {
+    std::string key =
+        fmt::format("quillon fonts 1; imgui {}; freetype {}.{}.{}; cjk scale {} {}; padding 1\n",
+                    IMGUI_VERSION, FREETYPE_MAJOR, FREETYPE_MINOR, FREETYPE_PATCH, kCjkScale, kCjkBoldScale);
+    key += "regular " + FontFileIdentity(options_.regularPath) + "\n";
+    key += "bold " + FontFileIdentity(options_.boldPath) + "\n";
+    key += "cjk " + FontFileIdentity(options_.cjkPath) + "\n";
+    key += boldCjk_ && !options_.cjkBoldPath.empty()
+               ? fmt::format("cjk bold {} face {}\n", FontFileIdentity(options_.cjkBoldPath),
+                             options_.cjkBoldFaceIndex)
+               : std::string("cjk bold off\n");
+    key += fmt::format("sizes {}/ bold {}/ debug {}; scale {}; max texture {}\n",
+                       SizeList(options_.regularSizes), SizeList(options_.boldSizes), options_.debugSize,
+                       options_.scale, options_.maxTextureSize);
+    key += "characters";
+    for (std::uint16_t c : Ranges(wanted_))
+        key += fmt::format(" {:x}", c);
+    return key;
+}
+
+BakedAtlas FontLibrary::Capture() const {
+    BakedAtlas out;
+    out.regularSizes = bakedRegular_;
+    out.boldSizes = bakedBold_;
+    out.characters = Ranges(wanted_);
+    out.boldCjkCharacters = Ranges(boldCjkWanted_);
+    out.width = atlas_->TexWidth;
+    out.height = atlas_->TexHeight;
+    out.whitePixel[0] = atlas_->TexUvWhitePixel.x;
+    out.whitePixel[1] = atlas_->TexUvWhitePixel.y;
+    for (const ImVec4& uv : atlas_->TexUvLines)
+        out.lineUvs.insert(out.lineUvs.end(), {uv.x, uv.y, uv.z, uv.w});
+    for (const Baked& b : baked_) {
+        BakedAtlas::Font font;
+        font.pixelSize = b.size;
+        font.bold = b.bold;
+        font.debug = b.font == debugFont_;
+        font.fontSize = b.font->FontSize;
+        font.ascent = b.font->Ascent;
+        font.descent = b.font->Descent;
+        font.fallbackChar = b.font->FallbackChar;
+        font.ellipsisChar = b.font->EllipsisChar;
+        font.dotChar = b.font->DotChar;
+        font.glyphs.reserve(static_cast<size_t>(b.font->Glyphs.Size));
+        for (const ImFontGlyph& g : b.font->Glyphs) {
+            font.glyphs.push_back({g.Codepoint, g.AdvanceX, g.X0, g.Y0, g.X1, g.Y1, g.U0, g.V0, g.U1, g.V1});
+        }
+        out.fonts.push_back(std::move(font));
+    }
+    if (atlas_->TexPixelsAlpha8) {
+        const size_t size = static_cast<size_t>(atlas_->TexWidth) * static_cast<size_t>(atlas_->TexHeight);
+        out.pixels.assign(atlas_->TexPixelsAlpha8, atlas_->TexPixelsAlpha8 + size);
+    }
+    return out;
+}
+
+// Sets the atlas up from a cached bake. False (nothing changed) when the entry does not fit
+// these options; the caller then bakes.
+bool FontLibrary::Restore(const BakedAtlas& cached) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto usedBits = [](const std::vector<float>& sizes, const std::vector<float>& ladder,
+                             std::uint32_t& bits) {
+        bits = 0;
+        for (float size : sizes) {
+            const auto at = std::find(ladder.begin(), ladder.end(), size);
+            if (at == ladder.end() || at - ladder.begin() >= 32) return false;
+            bits |= 1u << (at - ladder.begin());
+        }
+        return true;
+    };
+    std::uint32_t regularBits = 0, boldBits = 0;
+    const bool fits =
+        usedBits(cached.regularSizes, options_.regularSizes, regularBits) &&
+        usedBits(cached.boldSizes, options_.boldSizes, boldBits) &&
+        cached.lineUvs.size() == 4 * static_cast<size_t>(IM_DRAWLIST_TEX_LINES_WIDTH_MAX + 1) &&
+        std::count_if(cached.fonts.begin(), cached.fonts.end(), [](const auto& f) { return f.debug; }) == 1 &&
+        std::all_of(cached.fonts.begin(), cached.fonts.end(), [](const BakedAtlas::Font& f) {
+            return std::all_of(f.glyphs.begin(), f.glyphs.end(),
+                               [](const BakedAtlas::Glyph& g) { return g.codepoint < 0x10000; });
+        });
+    if (!fits) {
+        RenderLog::Warning(
+            "render: font cache entry does not fit the font options; baking the fonts instead");
+        return false;
+    }
+    atlas_->Clear();
+    baked_.clear();
+    atlas_->Flags |= ImFontAtlasFlags_NoMouseCursors;
+    atlas_->TexGlyphPadding = 1;
+    // One config a font, without font data: the fonts keep a name, and a rebuild that does not
+    // come through Bake fails instead of reading anything.
+    for (size_t i = 0; i < cached.fonts.size(); ++i) {
+        ImFontConfig cfg;
+        cfg.FontData = nullptr;
+        cfg.SizePixels = cached.fonts[i].fontSize;
+        std::snprintf(cfg.Name, sizeof(cfg.Name), "cached %.0f px%s", cached.fonts[i].pixelSize,
+                      cached.fonts[i].bold ? " bold" : "");
+        atlas_->ConfigData.push_back(cfg);
+    }
+    debugFont_ = nullptr;
+    for (size_t i = 0; i < cached.fonts.size(); ++i) {
+        const BakedAtlas::Font& f = cached.fonts[i];
+        ImFont* font = IM_NEW(ImFont);
+        atlas_->Fonts.push_back(font);
+        atlas_->ConfigData[static_cast<int>(i)].DstFont = font;
+        font->ContainerAtlas = atlas_;
+        font->ConfigData = &atlas_->ConfigData[static_cast<int>(i)];
+        font->ConfigDataCount = 1;
+        font->FontSize = f.fontSize;
+        font->Ascent = f.ascent;
+        font->Descent = f.descent;
+        font->FallbackChar = f.fallbackChar;
+        font->EllipsisChar = f.ellipsisChar;
+        font->DotChar = f.dotChar;
+        for (const BakedAtlas::Glyph& g : f.glyphs) {
+            font->AddGlyph(nullptr, static_cast<ImWchar>(g.codepoint), g.x0, g.y0, g.x1, g.y1, g.u0, g.v0,
+                           g.u1, g.v1, g.advance);
+        }
+        font->BuildLookupTable();
+        baked_.push_back({f.pixelSize, f.bold, font});
+        if (f.debug) debugFont_ = font;
+    }
+    atlas_->TexWidth = cached.width;
+    atlas_->TexHeight = cached.height;
+    atlas_->TexUvScale =
+        ImVec2(1.0f / static_cast<float>(cached.width), 1.0f / static_cast<float>(cached.height));
+    atlas_->TexUvWhitePixel = ImVec2(cached.whitePixel[0], cached.whitePixel[1]);
+    for (int i = 0; i <= IM_DRAWLIST_TEX_LINES_WIDTH_MAX; ++i) {
+        const float* uv = &cached.lineUvs[static_cast<size_t>(i) * 4];
+        atlas_->TexUvLines[i] = ImVec4(uv[0], uv[1], uv[2], uv[3]);
+    }
+    atlas_->TexPixelsAlpha8 = static_cast<unsigned char*>(ImGui::MemAlloc(cached.pixels.size()));
+    std::memcpy(atlas_->TexPixelsAlpha8, cached.pixels.data(), cached.pixels.size());
+    atlas_->TexReady = true;
+
+    bakedRegular_ = cached.regularSizes;
+    bakedBold_ = cached.boldSizes;
+    usedRegular_ = regularBits;
+    usedBold_ = boldBits;
+    lastNoted_ = {};
+    AddRanges(cached.characters, wanted_);
+    if (boldCjk_) AddRanges(cached.boldCjkCharacters, boldCjkWanted_);
+    boldCjkBaked_ = static_cast<int>(boldCjkWanted_.count());
+    FindUnavailable();
+    dirty_ = false;
+    fromCache_ = true;
+    lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    RenderLog::Info(
+        "render: font atlas {}x{}, {} glyphs in {} fonts ({} bold CJK), from the cache in {:.0f} ms",
+        atlas_->TexWidth, atlas_->TexHeight, GlyphCount(), baked_.size(), boldCjkBaked_,
+        lastBuildSeconds_ * 1000.0);
+    return true;
+}
+
+FontLibrary::Choice FontLibrary::Pick(float pixelSize, bool bold) {
+    NoteSize(pixelSize, bold);
     Choice best;
     const Baked* larger = nullptr;
     const Baked* largest = nullptr;

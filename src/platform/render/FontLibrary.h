@@ -1,9 +1,12 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/render/FontAtlasCache.h"
 
 struct ImFont;
 struct ImFontAtlas;
@@ -28,6 +31,8 @@ struct FontOptions {
     float debugSize = 16; // ImGui's own widgets (debug panel, console)
     float scale = 1.0f;   // multiplies every size: drawable pixels per UI unit
     int maxTextureSize = 4096;
+    // Where baked atlases are kept between starts (see FontAtlasCache); empty: no cache.
+    std::string cacheDirectory;
 };
 
 // The UI's fonts: DejaVu Sans for Latin text merged with Droid Sans Fallback for Chinese (Noto
@@ -35,6 +40,12 @@ struct FontOptions {
 // atlas. Only characters of the corpus are
 // baked so start-up stays fast and the atlas small; a character drawn that the corpus lacked is
 // noted and baked at the next rebuild (between frames), so player-typed text shows up too.
+// Sizes work the same way: of the sizes in the options only those text was drawn at are baked
+// (all of them on a first start, when nothing is known yet); text at a size not baked yet is
+// drawn from the nearest baked one until the next rebuild.
+// With a cache directory, every bake is kept on disk under the key of the start (font files,
+// sizes, the corpus), and the next start with that key sets the atlas up from it: the sizes
+// and characters the last session ended with, without reading a font file.
 class FontLibrary {
 public:
     explicit FontLibrary(ImFontAtlas* atlas) : atlas_(atlas) {}
@@ -48,7 +59,8 @@ public:
         ImFont* font = nullptr;
         float size = 0.0f;
     };
-    Choice Pick(float pixelSize, bool bold) const;
+    // Notes the size as in use (a size not baked yet is baked at the next rebuild).
+    Choice Pick(float pixelSize, bool bold);
     ImFont* DebugFont() const { return debugFont_; }
 
     // Notes characters that may be drawn later (they are baked at the next rebuild).
@@ -70,6 +82,8 @@ public:
     float Scale() const { return options_.scale; }
 
     bool NeedsRebuild() const { return dirty_; }
+    // Asks for a rebuild when a size is baked that no text was drawn at; true when one was.
+    bool DropUnusedSizes();
     // Rebakes with everything noted since the last build. The caller re-uploads the texture.
     bool Rebuild();
 
@@ -78,6 +92,11 @@ public:
     int TextureHeight() const;
     double LastBuildSeconds() const { return lastBuildSeconds_; }
     bool HasCharacter(char32_t c) const { return c < 0x10000 && wanted_.test(c); }
+    // Whether the last build came from the disk cache, and the key it was looked up by.
+    bool FromCache() const { return fromCache_; }
+    const std::string& CacheKey() const { return startKey_; }
+    // The pixel sizes (at scale 1) the last build baked.
+    const std::vector<float>& BakedSizes(bool bold) const { return bold ? bakedBold_ : bakedRegular_; }
 
 private:
     struct Baked {
@@ -86,9 +105,16 @@ private:
         ImFont* font;
     };
     bool Bake();
+    bool BakeFromFiles();
     bool LoadFiles();
     void ReleaseSourceData();
     void MarkDefaultCharacters();
+    void NoteSize(float pixelSize, bool bold);
+    float Pixels(float size) const;
+    void FindUnavailable();
+    std::string StartKey() const;
+    BakedAtlas Capture() const;
+    bool Restore(const BakedAtlas& baked);
 
     ImFontAtlas* atlas_;
     FontOptions options_;
@@ -102,6 +128,18 @@ private:
     std::vector<unsigned short> boldCjkRanges_;
     std::vector<Baked> baked_;
     ImFont* debugFont_ = nullptr;
+    std::vector<float> bakedRegular_, bakedBold_;
+    // Sizes text was drawn at: bit i stands for options_.regularSizes[i] / boldSizes[i].
+    std::uint32_t usedRegular_ = 0, usedBold_ = 0;
+    FontAtlasCache cache_{""};
+    std::string startKey_;
+    // Whether bakes still belong to the start's key (a language switch or a new scale ends it).
+    bool recording_ = false;
+    bool fromCache_ = false;
+    struct {
+        float size = -1.0f;
+        bool bold = false;
+    } lastNoted_;
     bool dirty_ = false;
     bool boldCjk_ = true;
     int boldCjkBaked_ = 0;

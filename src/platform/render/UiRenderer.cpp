@@ -26,6 +26,8 @@ constexpr const char* kImGuiGlsl = "#version 330 core";
 
 // Fonts are rebaked at most this often, so dragging the window edge does not rebake every frame.
 constexpr double kFontRebuildInterval = 0.25;
+// A first start bakes every size; this long after it, the sizes no text was drawn at are dropped.
+constexpr double kUnusedSizesAfter = 5.0;
 
 double Seconds() {
     using namespace std::chrono;
@@ -96,7 +98,7 @@ void UiRenderer::EnsureFonts() {
     fonts_->Build(options_.fonts);
     ImGui::GetIO().FontDefault = fonts_->DebugFont();
     UploadFontTexture();
-    lastFontBuild_ = Seconds();
+    lastFontBuild_ = firstFontBuild_ = Seconds();
 }
 
 void UiRenderer::AddFontCorpus(std::string_view utf8) {
@@ -148,6 +150,10 @@ void UiRenderer::BeginFrame() {
     ImGui::SetCurrentContext(context_);
     if (inFrame_) EndFrame();
     EnsureFonts();
+    if (!unusedSizesChecked_ && Seconds() - firstFontBuild_ >= kUnusedSizesAfter) {
+        unusedSizesChecked_ = true;
+        fonts_->DropUnusedSizes();
+    }
     if (fonts_->NeedsRebuild() && Seconds() - lastFontBuild_ >= kFontRebuildInterval) RebuildFonts();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

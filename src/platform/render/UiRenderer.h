@@ -151,6 +151,8 @@ private:
     UiOptions options_;
     std::unique_ptr<FontLibrary> fonts_;
     double lastFontBuild_ = -1.0;
+    double firstFontBuild_ = -1.0;
+    bool unusedSizesChecked_ = false;
     unsigned fontTexture_ = 0; // one channel: glyph coverage
     bool fontsBaked_ = false;
     std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases_;

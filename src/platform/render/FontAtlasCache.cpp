@@ -1,0 +1,265 @@
+#include "platform/render/FontAtlasCache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/render/RenderLog.h"
+
+namespace Quillon::Platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[8] = {'Q', 'F', 'O', 'N', 'T', 'A', 'T', 'L'};
+constexpr std::uint32_t kFormat = 1;
+constexpr const char* kPrefix = "font-atlas-";
+constexpr const char* kSuffix = ".bin";
+// Far above any real atlas: a larger count in a file means the file is damaged.
+constexpr std::uint32_t kMaxCount = 1u << 24;
+constexpr int kMaxSide = 16384;
+
+std::uint64_t Fnv1a(const void* data, size_t size, std::uint64_t hash = 14695981039346656037ull) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+class Writer {
+public:
+    template <typename T> void Put(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* p = reinterpret_cast<const char*>(&value);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+    }
+    template <typename T> void PutVector(const std::vector<T>& values) {
+        Put(static_cast<std::uint32_t>(values.size()));
+        const auto* p = reinterpret_cast<const char*>(values.data());
+        bytes.insert(bytes.end(), p, p + values.size() * sizeof(T));
+    }
+    void PutString(const std::string& text) {
+        Put(static_cast<std::uint32_t>(text.size()));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    std::vector<char> bytes;
+};
+
+// Reads what Writer wrote; any read past the end or count out of range marks the reader failed,
+// and every later read gives zeros, so parsing runs to the end and one check says it all.
+class Reader {
+public:
+    Reader(const char* data, size_t size) : data_(data), size_(size) {}
+    template <typename T> T Get() {
+        T value{};
+        if (!Take(&value, sizeof(T))) failed_ = true;
+        return value;
+    }
+    template <typename T> std::vector<T> GetVector() {
+        const auto count = Get<std::uint32_t>();
+        std::vector<T> values;
+        if (count > kMaxCount || count * sizeof(T) > size_ - pos_) {
+            failed_ = true;
+            return values;
+        }
+        values.resize(count);
+        Take(values.data(), count * sizeof(T));
+        return values;
+    }
+    std::string GetString() {
+        const auto chars = GetVector<char>();
+        return std::string(chars.begin(), chars.end());
+    }
+    bool Failed() const { return failed_; }
+    bool AtEnd() const { return pos_ == size_; }
+
+private:
+    bool Take(void* out, size_t n) {
+        if (failed_ || n > size_ - pos_) {
+            failed_ = true;
+            return false;
+        }
+        std::memcpy(out, data_ + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    const char* data_;
+    size_t size_;
+    size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+void PutAtlas(Writer& w, const BakedAtlas& a) {
+    w.PutVector(a.regularSizes);
+    w.PutVector(a.boldSizes);
+    w.PutVector(a.characters);
+    w.PutVector(a.boldCjkCharacters);
+    w.Put(static_cast<std::int32_t>(a.width));
+    w.Put(static_cast<std::int32_t>(a.height));
+    w.Put(a.whitePixel[0]);
+    w.Put(a.whitePixel[1]);
+    w.PutVector(a.lineUvs);
+    w.Put(static_cast<std::uint32_t>(a.fonts.size()));
+    for (const BakedAtlas::Font& f : a.fonts) {
+        w.Put(f.pixelSize);
+        w.Put(static_cast<std::uint8_t>((f.bold ? 1 : 0) | (f.debug ? 2 : 0)));
+        w.Put(f.fontSize);
+        w.Put(f.ascent);
+        w.Put(f.descent);
+        w.Put(f.fallbackChar);
+        w.Put(f.ellipsisChar);
+        w.Put(f.dotChar);
+        w.PutVector(f.glyphs);
+    }
+    w.PutVector(a.pixels);
+}
+
+// Empty reason: the atlas is whole and makes sense.
+std::string GetAtlas(Reader& r, BakedAtlas& a) {
+    a.regularSizes = r.GetVector<float>();
+    a.boldSizes = r.GetVector<float>();
+    a.characters = r.GetVector<std::uint16_t>();
+    a.boldCjkCharacters = r.GetVector<std::uint16_t>();
+    a.width = r.Get<std::int32_t>();
+    a.height = r.Get<std::int32_t>();
+    a.whitePixel[0] = r.Get<float>();
+    a.whitePixel[1] = r.Get<float>();
+    a.lineUvs = r.GetVector<float>();
+    const auto fonts = r.Get<std::uint32_t>();
+    if (fonts > 256) return "too many fonts";
+    a.fonts.resize(r.Failed() ? 0 : fonts);
+    for (BakedAtlas::Font& f : a.fonts) {
+        f.pixelSize = r.Get<float>();
+        const auto flags = r.Get<std::uint8_t>();
+        f.bold = flags & 1;
+        f.debug = flags & 2;
+        f.fontSize = r.Get<float>();
+        f.ascent = r.Get<float>();
+        f.descent = r.Get<float>();
+        f.fallbackChar = r.Get<std::uint16_t>();
+        f.ellipsisChar = r.Get<std::uint16_t>();
+        f.dotChar = r.Get<std::uint16_t>();
+        f.glyphs = r.GetVector<BakedAtlas::Glyph>();
+    }
+    a.pixels = r.GetVector<std::uint8_t>();
+    if (r.Failed() || !r.AtEnd()) return "cut short or overlong";
+    if (a.width <= 0 || a.height <= 0 || a.width > kMaxSide || a.height > kMaxSide ||
+        a.pixels.size() != static_cast<size_t>(a.width) * static_cast<size_t>(a.height))
+        return "picture size does not match its pixels";
+    if (a.fonts.empty() || a.characters.size() % 2 != 0 || a.boldCjkCharacters.size() % 2 != 0 ||
+        a.lineUvs.size() % 4 != 0)
+        return "tables do not add up";
+    return {};
+}
+
+} // namespace
+
+std::string FontFileIdentity(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) return path + " (missing)";
+    const auto modified = fs::last_write_time(path, ec);
+    const long long stamp = ec ? 0 : static_cast<long long>(modified.time_since_epoch().count());
+    return path + " " + std::to_string(size) + " " + std::to_string(stamp);
+}
+
+std::string FontAtlasCache::PathFor(const std::string& key) const {
+    char name[17];
+    std::snprintf(name, sizeof(name), "%016llx", static_cast<unsigned long long>(Fnv1a(key.data(), key.size())));
+    return (fs::path(directory_) / (std::string(kPrefix) + name + kSuffix)).string();
+}
+
+std::optional<BakedAtlas> FontAtlasCache::Load(const std::string& key) const {
+    if (!Enabled()) return std::nullopt;
+    const std::string path = PathFor(key);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt; // not cached yet
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto refuse = [&](const std::string& why) -> std::optional<BakedAtlas> {
+        RenderLog::Warning("render: font cache {} refused ({}); baking the fonts instead", path, why);
+        return std::nullopt;
+    };
+    constexpr size_t kHeader = sizeof(kMagic) + sizeof(kFormat);
+    constexpr size_t kTrailer = sizeof(std::uint64_t);
+    if (bytes.size() < kHeader + kTrailer || std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0)
+        return refuse("not a font cache file");
+    std::uint64_t stored = 0;
+    std::memcpy(&stored, bytes.data() + bytes.size() - kTrailer, kTrailer);
+    if (Fnv1a(bytes.data(), bytes.size() - kTrailer) != stored) return refuse("damaged: checksum mismatch");
+    Reader reader(bytes.data() + sizeof(kMagic), bytes.size() - sizeof(kMagic) - kTrailer);
+    if (reader.Get<std::uint32_t>() != kFormat) return refuse("written by another version");
+    if (reader.GetString() != key) return refuse("stale: made for other fonts, sizes or texts");
+    BakedAtlas atlas;
+    if (const std::string why = GetAtlas(reader, atlas); !why.empty()) return refuse("damaged: " + why);
+    // A hit counts as a use: the directory keeps the most recently used entries.
+    std::error_code ec;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
+    return atlas;
+}
+
+bool FontAtlasCache::Store(const std::string& key, const BakedAtlas& atlas) const {
+    if (!Enabled()) return false;
+    Writer w;
+    w.bytes.reserve(atlas.pixels.size() + key.size() + 4096);
+    w.bytes.assign(std::begin(kMagic), std::end(kMagic));
+    w.Put(kFormat);
+    w.PutString(key);
+    PutAtlas(w, atlas);
+    w.Put(Fnv1a(w.bytes.data(), w.bytes.size()));
+
+    std::error_code ec;
+    fs::create_directories(directory_, ec);
+    const std::string path = PathFor(key);
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
+        out.flush();
+        if (!out) {
+            RenderLog::Warning("render: font cache {} cannot be written; the fonts are baked at each start",
+                               temporary);
+            out.close();
+            fs::remove(temporary, ec);
+            return false;
+        }
+    }
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        RenderLog::Warning("render: font cache {} cannot be put in place: {}", path, ec.message());
+        fs::remove(temporary, ec);
+        return false;
+    }
+    Prune();
+    return true;
+}
+
+void FontAtlasCache::Prune() const {
+    std::error_code ec;
+    std::vector<std::pair<fs::file_time_type, fs::path>> entries;
+    for (const auto& entry : fs::directory_iterator(directory_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kPrefix, 0) != 0) continue;
+        // Left-over temporary files of a crashed write go too.
+        const bool finished = name.size() > std::strlen(kSuffix) &&
+                              name.compare(name.size() - std::strlen(kSuffix), std::string::npos, kSuffix) == 0;
+        const auto modified = entry.last_write_time(ec);
+        if (!finished) {
+            if (!ec && modified < fs::file_time_type::clock::now() - std::chrono::minutes(10))
+                fs::remove(entry.path(), ec);
+            continue;
+        }
+        entries.emplace_back(modified, entry.path());
+    }
+    if (entries.size() <= static_cast<size_t>(kKeptEntries)) return;
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = kKeptEntries; i < entries.size(); ++i)
+        fs::remove(entries[i].second, ec);
+}
+
+} // namespace Quillon::Platform
