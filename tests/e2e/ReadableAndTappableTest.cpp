@@ -4,18 +4,13 @@
 // and whatever falls short fails the test unless the allow-list below names it with a reason.
 //
 // QUILLON_UI_SIZES=FILE writes every measured text and control to FILE (a table for the notes).
+#include "PanelTour.h"
 #include "TestGame.h"
-#include "core/LocalizationManager.h"
-#include "core/PanelRequests.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSizes.h"
 #include "platform/ui/UiTestDriver.h"
-#include "progression/GameManager.h"
 #include "ui/UIManager.h"
-#include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
-#include "ui/panels/Page_Advertisement.h"
-#include "world/MapManager.h"
 #include "world/markers/TipsManager.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +18,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 
 using namespace Quillon;
+using Quillon::Testing::PanelTour;
 using Quillon::Testing::TestGame;
 
 namespace {
@@ -64,15 +59,7 @@ struct Seen {
 class ReadableAndTappableTest : public ::testing::TestWithParam<SystemLanguage> {
 protected:
     void SetUp() override {
-        game.SeedFinishedTutorial();
-        game.Open();
-        GameEntry::Localization()->ChangeLanguage(GetParam());
-        game.Run(0.5);
-        Measure("loading screen");
-        game.Run(3.0);
-        game.data().SetMoney(50000);
-        game.data().SetDiamond(500);
-        game.game().routines().StopAll(GameEntry::GM());
+        tour.Start(GetParam(), [this](const std::string& where) { Measure(where); });
     }
 
     void Measure(const std::string& where) {
@@ -82,26 +69,6 @@ protected:
         for (const auto& c : sizes.targets)
             targets.try_emplace(c.path, Seen{where, "", c.size});
     }
-    // Opens a panel state, lets its entry animation end, measures, and closes every pop-up.
-    void Visit(const std::string& where, const std::function<void()>& open, double settle = 1.5) {
-        open();
-        game.Run(settle);
-        Measure(where);
-        GameEntry::UI()->CloseAllUI();
-        game.Run(0.6);
-    }
-    void Request(const char* page, const std::string& detail = {}) {
-        ASSERT_TRUE(RequestPanel(page, UILevel::PopUp, detail)) << page;
-    }
-    void Press(const std::string& path) {
-        Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
-        Platform::GameObject* target = Platform::UiTestDriver::Find(root, "UIRoot/Level_2/" + path);
-        ASSERT_NE(target, nullptr) << path;
-        const auto problem = Platform::UiTestDriver::Click(game.game(), target);
-        ASSERT_FALSE(problem.has_value()) << path << ": " << *problem;
-        game.Run(0.5);
-    }
-    void Built(const char* id, int level = 1) { game.store().SetInt(std::string("BuildingLv") + id, level); }
 
     void WriteTable() const {
         const char* file = std::getenv("QUILLON_UI_SIZES");
@@ -115,58 +82,12 @@ protected:
     }
 
     TestGame game;
+    PanelTour tour{game};
     std::map<std::string, Seen> texts, targets;
 };
 
 TEST_P(ReadableAndTappableTest, EveryPanelMeetsThePhoneBars) {
-    for (const char* id : {"喂食区", "体检处"})
-        Built(id);
-    Measure("HUD");
-    PanelKit::ShowTips("金钱不足");
-    game.Run(0.3);
-    Measure("toast");
-    game.Run(4.0);
-
-    Visit("tasks", [&] { Request("Page_Task"); });
-    Visit(
-        "upgrade sheet, equipment", [&] { Request("Page_LevelUp", "前厅"); }, 2.5);
-    Visit("upgrade sheet, staff", [&] {
-        Request("Page_LevelUp", "休息处"); // the front hall has no staff
-        game.Run(2.5);
-        Press("Page_LevelUp/down/Toggle_Staff");
-    });
-    Visit(
-        "vault sheet", [&] { Request("Page_Treasury", "金库"); }, 2.5);
-    Visit("vault sheet, staff", [&] {
-        Request("Page_Treasury", "金库");
-        game.Run(2.5);
-        Press("Page_Treasury/down/Toggle_Staff");
-    });
-    Visit(
-        "unlock dialog", [&] { Request("Page_UnLockBuilding", "绕桩"); }, 2.5);
-    Visit("unlock dialog, building", [&] {
-        Request("Page_UnLockBuilding", "绕桩");
-        game.Run(2.5);
-        Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
-    });
-    Visit("builder busy", [&] { Request("Page_UnLockBuilding_QueueIsFull", "跨栏"); });
-    Visit("research list", [&] { Request("Page_Study"); });
-    Visit("research popup", [&] { PanelFlow::OpenResearch("前厅", "", 0.0); });
-    Visit("money offer", [&] { Request("Page_ADReward", "1"); });
-    Visit("diamond offer", [&] { Request("Page_ADReward", "0"); });
-    Visit("double income", [&] { Request("Page_DoubleIcome"); });
-    Visit("offline earnings", [&] { Request("Page_LiXian"); });
-    Visit("collection", [&] { Request("Page_Collection"); });
-    Visit("lucky spin", [&] { Request("Page_LuckySpin"); });
-    Visit("daily bonus", [&] { Request("Page_DailyBonus"); });
-    Visit("settings", [&] { Request("Page_SetUp"); });
-    Visit("statistics", [&] { Request("Page_Statistics"); });
-    Visit("rating prompt", [&] { Request("Page_Haoping"); });
-    Visit("advert", [&] {
-        auto data = std::make_shared<Page_AdvertisementData>();
-        data->placement = "ji_nocash";
-        GameEntry::UI()->OpenUI<Page_Advertisement>(UILevel::PopUp, data);
-    });
+    tour.Walk([this](const std::string& where) { Measure(where); });
     WriteTable();
 
     std::ostringstream shortfalls;
@@ -198,10 +119,7 @@ TEST_P(ReadableAndTappableTest, ToastKeepsClearOfAnOpenDialog) {
     auto overlaps = [](const Platform::UiBox& a, const Platform::UiBox& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
-    for (const char* id : {"喂食区", "体检处"})
-        Built(id);
-    game.Run(5.0); // the toast of the wallet filled at start-up has gone
-    Request("Page_UnLockBuilding", "绕桩");
+    tour.Request("Page_UnLockBuilding", "绕桩");
     game.Run(2.5);
     ASSERT_FALSE(GameEntry::Tips()->isShow);
     PanelKit::ShowTips("金库已满提示");
@@ -215,7 +133,7 @@ TEST_P(ReadableAndTappableTest, ToastKeepsClearOfAnOpenDialog) {
     GameEntry::UI()->CloseAllUI();
     game.Run(1.0);
 
-    Request("Page_UnLockBuilding", "绕桩");
+    tour.Request("Page_UnLockBuilding", "绕桩");
     game.Run(2.5);
     PanelKit::ShowTips("金钱不足"); // the toast and the money offer over the dialog
     game.Run(0.4);

@@ -358,7 +358,8 @@ glm::vec2 UiRenderer::MeasureText(std::string_view text, const TextStyle& style,
 
 void UiRenderer::DrawText(std::string_view text, const UiRect& box, const TextStyle& style) {
     if (!List() || text.empty()) return;
-    DrawTextBlock(LayoutText(text, style, style.wrap ? box.w : 0.0f, box.h), box, style);
+    // The width also bounds a text that does not wrap: best fit shrinks it to fit on its line.
+    DrawTextBlock(LayoutText(text, style, box.w, box.h), box, style);
 }
 
 void UiRenderer::DrawTextBlock(const TextBlock& block, const UiRect& box, const TextStyle& style) {

@@ -141,8 +141,16 @@ bool DrawImage(UiRenderer& ui, const UiNode& node, const Image& image, const Fra
 
 bool DrawText(UiRenderer& ui, const UiNode& node, const Text& text, const Frame& f) {
     if (text.text.empty()) return false;
+    TextStyle style = UiTextStyle(text, f.pixelsPerUnit);
+    style.alpha = node.alpha;
+    ui.DrawText(text.text, f.rect, style);
+    return true;
+}
+
+} // namespace
+
+TextStyle UiTextStyle(const Text& text, float ppu) {
     TextStyle style;
-    const float ppu = f.pixelsPerUnit;
     style.size = text.fontSize * ppu;
     style.colour = text.color * text.tint;
     if (text.IsGrey()) style.colour = Greyed(style.colour);
@@ -155,16 +163,12 @@ bool DrawText(UiRenderer& ui, const UiNode& node, const Text& text, const Frame&
     style.bestFit = text.bestFit;
     style.minSize = text.minFontSize * ppu;
     style.sizeTagScale = ppu;
-    style.alpha = node.alpha;
     style.outlineColour = text.IsGrey() ? Greyed(text.outlineColor) : text.outlineColor;
     style.outlineWidth = text.outlineWidth * ppu;
     style.shadowColour = text.shadowColor;
     style.shadowOffset = {text.shadowOffset.x * ppu, -text.shadowOffset.y * ppu};
-    ui.DrawText(text.text, f.rect, style);
-    return true;
+    return style;
 }
-
-} // namespace
 
 UiDrawStats DrawUi(UiRenderer& ui, Game& game) {
     UiDrawStats stats;

@@ -5,9 +5,12 @@
 // pivot. The window loop calls DrawUi once per frame between the UI renderer's BeginFrame and
 // EndFrame; it also keeps the Input service's screen size equal to the drawn size, so the
 // pointer hits what is drawn.
+#include "platform/render/TextLayout.h"
+
 namespace Quillon::Platform {
 
 class Game;
+class Text;
 class UiRenderer;
 
 struct UiDrawStats {
@@ -17,5 +20,8 @@ struct UiDrawStats {
 
 // Draws every canvas of the world; returns what it drew.
 UiDrawStats DrawUi(UiRenderer& ui, Game& game);
+
+// How a UI text is drawn at `pixelsPerUnit` drawable pixels per canvas unit (alpha left at 1).
+TextStyle UiTextStyle(const Text& text, float pixelsPerUnit);
 
 } // namespace Quillon::Platform

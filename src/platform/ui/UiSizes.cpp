@@ -76,8 +76,9 @@ UiSizes MeasureUiSizes(const Scene& scene) {
                 continue;
             float size = text->bestFit ? std::min(text->fontSize, text->minFontSize) : text->fontSize;
             if (text->richText) size = SmallestSizeTag(text->text, size);
-            const float scale = glm::length(glm::vec2(node.toCanvas[1]));
-            sizes.texts.push_back({node.object->Path(), text->text, size * scale});
+            const glm::vec2 scale{glm::length(glm::vec2(node.toCanvas[0])),
+                                  glm::length(glm::vec2(node.toCanvas[1]))};
+            sizes.texts.push_back({node.object->Path(), text->text, size * scale.y, node.size * scale, text});
         }
         const Graphic* graphic = node.rect->Parts().graphic;
         if (graphic && graphic->enabled() && graphic->raycastTarget && node.blocksRaycasts) {

@@ -9,16 +9,19 @@
 namespace Quillon::Platform {
 
 class Scene;
+class Text;
 
 struct UiTextSize {
-    std::string path; // object names from the root canvas down, '/' between them
+    std::string path; // the object's path from the scene's root, '/' between names
     std::string text;
-    float size =
-        0.0f; // canvas units: the font size (the best-fit floor for a shrinking text) times the scale
+    // Canvas units: the font size (the best-fit floor for a text that shrinks) times the scale.
+    float size = 0.0f;
+    glm::vec2 box{0.0f};          // canvas units: the rectangle the text is laid out in, scaled
+    const Text* source = nullptr; // valid until the UI changes (to lay the text out again)
 };
 
 struct UiTargetSize {
-    std::string path;
+    std::string path;     // as a text's
     glm::vec2 size{0.0f}; // canvas units: the box around every part of it that catches the pointer
 };
 

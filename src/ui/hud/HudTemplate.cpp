@@ -89,7 +89,7 @@ void BuildMoney(Scene& scene, GameObject* root, Page_DataUI* page) {
     page->Image_LeftBg = left;
 
     GameObject* income =
-        MakeElement(scene, "Image_IncomeBg", root, {kTopLeft, {320.0f, 68.0f}, {70.0f, -178.0f}});
+        MakeElement(scene, "Image_IncomeBg", root, {kTopLeft, {400.0f, 68.0f}, {70.0f, -178.0f}});
     page->Text_IcomeSpeed =
         MakeCounter(scene, income, "Icon_Income", 78.0f, 40.0f, HudColors::Gold, 74.0f, 16.0f);
 }

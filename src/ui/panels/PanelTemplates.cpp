@@ -290,8 +290,8 @@ GameObject* BuildStatistics(Scene& scene, GameObject* parent) {
                                   .key = "前厅",
                                   .fontSize = 36.0f,
                                   .anchor = kLeftMid,
-                                  .size = {250.0f, 54.0f},
-                                  .pos = {141.0f, 0.0f},
+                                  .size = {280.0f, 54.0f},
+                                  .pos = {156.0f, 0.0f},
                                   .align = TextAnchor::MiddleLeft,
                                   .bold = true});
         page->BuildingNames.push_back(static_cast<LocalizationText*>(name));
@@ -299,8 +299,8 @@ GameObject* BuildStatistics(Scene& scene, GameObject* parent) {
                                                     .text = "0",
                                                     .fontSize = 38.0f,
                                                     .anchor = kRightMid,
-                                                    .size = {130.0f, 54.0f},
-                                                    .pos = {-81.0f, 0.0f},
+                                                    .size = {90.0f, 54.0f},
+                                                    .pos = {-61.0f, 0.0f},
                                                     .color = Palette::Gold,
                                                     .align = TextAnchor::MiddleRight,
                                                     .look = LabelLook::Outlined}));
