@@ -13,12 +13,16 @@
 #include "platform/scene/TouchCamera.h"
 #include "platform/scene/TouchInputController.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/WorldAnchor.h"
 #include "progression/GameManager.h"
 
 #include <glm/geometric.hpp>
 
 #include <limits>
+
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 namespace Quillon {
 
@@ -303,6 +307,54 @@ void CameraManager::FitTouchToMap() {
 void CameraManager::SetHome(const glm::vec3& position, float size) {
     _homePos = position;
     _homeSize = size;
+}
+
+namespace {
+struct ScreenBox {
+    glm::vec2 low{std::numeric_limits<float>::max()};
+    glm::vec2 high{std::numeric_limits<float>::lowest()};
+    glm::vec2 Centre() const { return (low + high) * 0.5f; }
+};
+ScreenBox BoxSeenFrom(Platform::Camera& camera, const glm::vec3& eye, const std::vector<glm::vec3>& points) {
+    camera.transform().SetPosition(eye);
+    ScreenBox box;
+    for (const glm::vec3& p : points) {
+        const glm::vec3 s = camera.WorldToScreenPoint(p);
+        box.low = glm::min(box.low, glm::vec2(s));
+        box.high = glm::max(box.high, glm::vec2(s));
+    }
+    return box;
+}
+} // namespace
+
+void CameraManager::FrameHome(const std::vector<glm::vec3>& points, float topBand, float bottomBand) {
+    if (!_camera || points.empty()) return;
+    const glm::vec2 pixels(_camera->pixelSize);
+    if (pixels.x <= 0.0f || pixels.y <= 0.0f) return;
+    // The bands are canvas units; the canvas matches the screen's width and height half-way.
+    const float scale = Platform::Canvas::ScaleFactorFor(pixels, {1080.0f, 1920.0f}, 0.5f);
+    const glm::vec2 wanted(pixels.x * 0.5f, (topBand * scale + pixels.y - bottomBand * scale) * 0.5f);
+    // Orthographic: the picture moves linearly with the camera over the ground, so two probes
+    // give the ground move that puts the box's centre where it is wanted.
+    const float size = _camera->orthographicSize;
+    _camera->orthographicSize = _homeSize;
+    const glm::vec3 was = transform().position();
+    const glm::vec2 at = BoxSeenFrom(*_camera, _homePos, points).Centre();
+    const glm::vec2 perX = BoxSeenFrom(*_camera, _homePos + glm::vec3(1, 0, 0), points).Centre() - at;
+    const glm::vec2 perZ = BoxSeenFrom(*_camera, _homePos + glm::vec3(0, 0, 1), points).Centre() - at;
+    transform().SetPosition(was);
+    _camera->orthographicSize = size;
+    const glm::mat2 move(perX, perZ);
+    if (std::abs(glm::determinant(move)) < 1e-6f) return;
+    const glm::vec2 ground = glm::inverse(move) * (wanted - at);
+    SetHome(_homePos + glm::vec3(ground.x, 0.0f, ground.y), _homeSize);
+    FitTouchToMap();
+}
+
+void CameraManager::JumpHome() {
+    StopMotion();
+    transform().SetPosition(_homePos);
+    if (_camera) _camera->orthographicSize = _homeSize;
 }
 
 void CameraManager::GoHome() {

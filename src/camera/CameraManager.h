@@ -96,7 +96,14 @@ public:
     void FitTouchToMap();
     // The view the game opened on; the HUD's recentre button flies back to it.
     void SetHome(const glm::vec3& position, float size);
+    // Moves the home view over the ground (same height and zoom) so that the box around these
+    // world points sits in the middle of the screen between the HUD's top and bottom bands
+    // (canvas units of the 1080x1920 reference); a box taller than that space is centred on it.
+    void FrameHome(const std::vector<glm::vec3>& points, float topBand, float bottomBand);
+    const glm::vec3& HomePosition() const { return _homePos; }
     void GoHome();
+    // The same at once, without a flight (the game's first frame).
+    void JumpHome();
     // The camera is far enough from the home view that the way back is worth a button.
     bool IsAwayFromHome() const;
     void ChangeSpeed(float speed) { _moveSpeed = speed; }

@@ -2,6 +2,7 @@
 
 #include "core/GameEntry.h"
 #include "core/PopupGate.h"
+#include "data/BuildingData.h"
 #include "data/GuideProgress.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/Log.h"
 #include "tutorial/GuideSteps.h"
 #include "ui/UIManager.h"
+#include "world/BuildingBase.h"
+#include "world/MapManager.h"
 
 #include <algorithm>
 
@@ -56,11 +59,20 @@ void GuideManager::CompleteGuide(GuideID id) {
     GuideProgress::MarkComplete(id);
     _isInGuide = false;
     PopupGate::Of(game()).Release(kGateHolder);
+    HoldBuildHints(false);
     auto it = std::find(_listGuides.begin(), _listGuides.end(), id);
     if (it != _listGuides.end()) {
         _listGuides.erase(it);
         DoGuide();
     }
+}
+
+void GuideManager::HoldBuildHints(bool hold) {
+    if (MapManager* map = MapManager::Existing()) map->HoldBuildHints(hold);
+}
+
+void GuideManager::LetBuild(const BuildingBase* building) {
+    if (building && building->Data && !building->Data->IsUnlocked()) HoldBuildHints(false);
 }
 
 int GuideManager::OpenPopUpCount() {
@@ -98,6 +110,7 @@ void GuideManager::StartTree() {
     }
     runningTree_ = name;
     PopupGate::Of(*game).Hold(kGateHolder);
+    HoldBuildHints(true);
     _behavior->SetExternalBehavior(tree.asset);
 }
 

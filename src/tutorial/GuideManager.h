@@ -20,6 +20,8 @@ class BehaviorTree;
 class Task;
 } // namespace Platform
 
+class BuildingBase;
+
 class GuideManager : public ManagerSingleton<GuideManager, Component_Ex> {
 public:
     static constexpr const char* kSingletonName = "GuideManager";
@@ -50,6 +52,11 @@ public:
     int StepsDone() const;
 
     static std::string CompleteKey(GuideID id);
+
+    // The build hints over locked lots wait from the start of a guide; a step that asks the
+    // player to build a locked building lets them show (and the guide's end does in any case).
+    static void HoldBuildHints(bool hold);
+    static void LetBuild(const BuildingBase* building);
 
 private:
     // Loads the tree asset of the first queued tutorial and starts it.

@@ -4,17 +4,20 @@
 #include "core/PanelRequests.h"
 #include "data/BuildingData.h"
 #include "data/DataManager.h"
+#include "data/GuideProgress.h"
 #include "data/Progress.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/nav/NavSystem.h"
+#include "platform/scene/BoxCollider.h"
 #include "platform/scene/Physics.h"
 #include "platform/ui/EventSystem.h"
 #include "world/BuildingBase.h"
 #include "world/MapLayout.h"
 #include "world/PointManager.h"
+#include "world/markers/BuildTips.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -45,6 +48,8 @@ void MapManager::Init() {
             return building ? building->UnlockEquipsNum() : 0;
         });
     }
+    // A new player's first-run guide leads with its own pointer: the build hints wait for it.
+    _buildHintsHeld = !GuideProgress::IsComplete();
     BuildNavigation();
     HandViewpointsToCamera();
     for (BuildingBase* building : AllBuilding)
@@ -184,13 +189,45 @@ void MapManager::OnPointerDown(glm::vec2 screenPosition) {
     // about this very position, since its own pointer state may still be the previous frame's.
     const Platform::EventSystem* ui = game().FindService<Platform::EventSystem>();
     if (IsPointerOverUI ? IsPointerOverUI() : ui && ui->Raycast(screenPosition) != nullptr) return;
-    Platform::GameObject* hit = Raycast ? Raycast(screenPosition, kBuildingLayerMask)
-                                        : CastFromMainCamera(screenPosition, kBuildingLayerMask);
-    BuildingBase* building = hit ? hit->GetComponent<BuildingBase>() : nullptr;
+    BuildingBase* building = HintedBuildingAt(screenPosition);
+    if (!building) {
+        Platform::GameObject* hit = Raycast ? Raycast(screenPosition, kBuildingLayerMask)
+                                            : CastFromMainCamera(screenPosition, kBuildingLayerMask);
+        building = hit ? hit->GetComponent<BuildingBase>() : nullptr;
+    }
     if (!building) return;
     CurSelectBuilding = building;
     _isHitBuilding = true;
     _clickPos = screenPosition;
+}
+
+std::vector<glm::vec3> MapManager::OpeningViewPoints() const {
+    std::vector<glm::vec3> corners;
+    for (const BuildingBase* building : AllBuilding) {
+        const BuildingData* data = building ? building->Data : nullptr;
+        if (!data) continue;
+        const auto& needs = data->BuildDependy.dependyDatas;
+        const bool next =
+            !data->IsUnlocked() && !data->InBuilding() && (needs.empty() || needs.front().IsAchieved());
+        if (!data->IsUnlocked() && !data->InBuilding() && !next) continue;
+        const auto* lot = building->gameObject()->GetComponent<Platform::BoxCollider>();
+        if (!lot) continue;
+        const glm::mat4 toWorld = lot->transform().LocalToWorldMatrix();
+        const glm::vec3 half = lot->size * 0.5f;
+        for (float x : {-half.x, half.x})
+            for (float z : {-half.z, half.z})
+                corners.emplace_back(toWorld * glm::vec4(lot->center + glm::vec3(x, -half.y, z), 1.0f));
+    }
+    return corners;
+}
+
+BuildingBase* MapManager::HintedBuildingAt(glm::vec2 screenPosition) const {
+    for (BuildingBase* building : AllBuilding) {
+        if (!building || !building->Data || building->Data->IsUnlocked()) continue;
+        const auto* hint = building->gameObject()->GetComponentInChildren<BuildTips>();
+        if (hint && hint->TappableAt(screenPosition)) return building;
+    }
+    return nullptr;
 }
 
 void MapManager::OnPointerUp(glm::vec2 screenPosition) {

@@ -52,11 +52,23 @@ public:
     void RecycleWorker(BuildingData* building);
     BuildingBase* GetMinTimerWorkdingBuilding();
 
+    // The "you can build" hints over locked lots wait while the first-run guide greets the
+    // player (its own pointer leads then); the guide lets them show when it asks for a building.
+    void HoldBuildHints(bool hold) { _buildHintsHeld = hold; }
+    bool BuildHintsHeld() const { return _buildHintsHeld; }
+
+    // The corners of the lots the opening view should show: every building already built and
+    // every locked one whose prerequisite is met (the next thing to build).
+    std::vector<glm::vec3> OpeningViewPoints() const;
+
     // --- tap handling ---
     void Update() override;
     // A press at a screen position (drawable pixels) and its release.
     void OnPointerDown(glm::vec2 screenPosition);
     void OnPointerUp(glm::vec2 screenPosition);
+    // The locked building whose build hint ("+" and arrow) is drawn at a screen position: the
+    // hint floats over its lot, so a tap on it counts as a tap on the lot.
+    BuildingBase* HintedBuildingAt(glm::vec2 screenPosition) const;
     // Pixels the pointer may travel between press and release for the press to count as a tap.
     float TapSlop() const;
     bool IsPressingBuilding() const { return _isHitBuilding; }
@@ -90,6 +102,7 @@ private:
 
     std::vector<BuildingData*> _workerInBuilding;
     std::string _cameraMoveGuid;
+    bool _buildHintsHeld = false;
     bool _isHitBuilding = false;
     glm::vec2 _clickPos{0.0f};
 };

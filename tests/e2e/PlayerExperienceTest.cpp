@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/ScriptedPointer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "progression/GameManager.h"
 #include "progression/StudyManager.h"
 #include "progression/TaskManager.h"
+#include "tutorial/GuideManager.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
 #include "ui/hud/Page_DataUI.h"
@@ -40,6 +42,7 @@
 #include "visitors/DoggyManager.h"
 #include "world/BuildingBase.h"
 #include "world/MapManager.h"
+#include "world/markers/BuildTips.h"
 #include "world/markers/TipsManager.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +322,65 @@ TEST_F(PlayerExperienceTest, TheFirstDogTurnedAwayExplainsWhichItemLengthensTheL
     const std::string bench = GameEntry::Localization()->GetValue(
         game.data().GetBuildingItemData(std::string_view("前厅队列1"))->Name);
     EXPECT_NE(toast.find(bench), std::string::npos) << toast;
+}
+
+BuildTips* HintOf(BuildingBase& building) {
+    return building.gameObject()->GetComponentInChildren<BuildTips>(true);
+}
+
+TEST(PlayerExperienceGuide, TheBuildHintWaitsThroughTheGreetingAndShowsWhenTheGuideAsksForTheLot) {
+    TestGame game;
+    game.Open();
+    game.Play(4.0);
+    BuildingBase& feeding = *GameEntry::Map()->GetBuilding(std::string("喂食区"));
+    BuildTips* hint = HintOf(feeding);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(GameEntry::Guide()->RunningStepName(), "NpcTalk") << "the greeting";
+    EXPECT_GE(game.data().Money(), feeding.Data->CurPrice()) << "affordable, yet";
+    EXPECT_FALSE(hint->HintShown()) << "Penny's pointer leads; the hint waits";
+    // The greeting, the dog's walk and the money line go by; the hint shows as the camera
+    // looks at the empty lot and Penny asks for it.
+    int taps = 0;
+    for (; taps < 12 && !hint->HintShown(); ++taps)
+        game.GuideTap();
+    ASSERT_TRUE(hint->HintShown());
+    EXPECT_GE(taps, 3);
+    const std::optional<BuildingPos> lot = GameEntry::Camera()->GetBuildingPos(std::string("喂食区"));
+    const glm::vec3 p = GameEntry::Camera()->transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(lot->UnlockPos.x, lot->UnlockPos.z)), 0.5f)
+        << "shown when the guide looks at the lot";
+    EXPECT_TRUE(hint->ArrowShown()) << "affordable: the arrow pulses over it";
+
+    ASSERT_GE(game.FollowTheGuide(), 0.0);
+    game.Play(0.5);
+    EXPECT_TRUE(HintOf(*GameEntry::Map()->GetBuilding(std::string("体检处")))->HintShown())
+        << "after the guide";
+}
+
+TEST_F(PlayerExperienceTest, ATapOnABuildHintFliesToItsLotAndOpensItsUnlockDialog) {
+    game.store().SetInt("BuildingLv喂食区", 1);
+    Start();
+    BuildingBase& checkUp = Building("体检处");
+    BuildTips* hint = HintOf(checkUp);
+    ASSERT_NE(hint, nullptr);
+    Frames(0.5);
+    ASSERT_TRUE(hint->ArrowShown()) << "affordable, so it pulses";
+    // The arrow floats over the "+": a tap on it is a tap on the lot.
+    const glm::vec2 at = Platform::RectOf(hint->transArrow->gameObject())->ScreenCentre();
+    ASSERT_TRUE(hint->TappableAt(at));
+    EXPECT_EQ(GameEntry::Map()->HintedBuildingAt(at), &checkUp);
+    CameraManager* camera = GameEntry::Camera();
+    const std::optional<BuildingPos> view = camera->GetBuildingPos(std::string("体检处"));
+    ASSERT_TRUE(view.has_value());
+    Platform::ScriptedPointer::Of(game.game()).Tap(at);
+    for (int i = 0; i < 360 && !Panel<Page_UnLockBuilding>(); ++i) {
+        game.game().FindService<Platform::Input>()->BeginFrame();
+        game.Frame();
+    }
+    ASSERT_NE(Panel<Page_UnLockBuilding>(), nullptr) << "the tap went on to the lot's dialog";
+    const glm::vec3 p = camera->transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(view->UnlockPos.x, view->UnlockPos.z)), 0.01f)
+        << "the camera flew to the lot first";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "camera/CameraManager.h"
 #include "core/GameEntry.h"
 #include "platform/bt/FieldBinder.h"
+#include "tutorial/GuideManager.h"
 #include "tutorial/steps/StepSupport.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/treasury/Page_Treasury.h"
@@ -23,6 +24,7 @@ void CameraFocus::OnStart() {
     IsFinish = false;
     MapManager* map = GameEntry::Map();
     Building = map ? map->GetBuilding(BuildingID) : nullptr;
+    GuideManager::LetBuild(Building); // "tap the empty lot": its hint may show now
     const std::weak_ptr<bool> alive = alive_;
     auto arrived = [this, alive] {
         if (!alive.lock()) return;

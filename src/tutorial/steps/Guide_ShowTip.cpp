@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/BoxCollider.h"
+#include "tutorial/GuideManager.h"
 #include "tutorial/steps/StepSupport.h"
 #include "tutorial/visuals/Guide2D.h"
 #include "ui/MyButton.h"
@@ -94,6 +95,7 @@ bool Guide_ShowTip::Point3D() {
         BuildingBase* building = map ? map->GetBuilding(BuildingID) : nullptr;
         if (!building) return false;
         at = BuildingFocus(*building);
+        GuideManager::LetBuild(building);
     }
     Guide2D* pointer = Guide2D::Take();
     if (!pointer) return false;

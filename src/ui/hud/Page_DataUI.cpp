@@ -113,6 +113,9 @@ void Page_DataUI::OnOpen(UIDataPtr data) {
     Platform::UiScreen& screen = Platform::UiScreen::Of(game());
     screen.topBand = kTopBand;
     screen.bottomBand = kBottomBand;
+    // The game opens on the centre framed between the bands.
+    FrameOpeningView();
+    if (CameraManager* camera = GameEntry::Camera()) camera->JumpHome();
     updateInfo();
     if (AdsManager* ads = GameEntry::Ads()) ShowDoubleBackground(ads->IsDouble());
     ApplyShowFlag();
@@ -200,6 +203,12 @@ void Page_DataUI::OnclickCalendar() {
 void Page_DataUI::OnclickDailyBonus() {
     RequestPanel("Page_DailyBonus", UILevel::PopUp);
 }
+void Page_DataUI::FrameOpeningView() {
+    CameraManager* camera = GameEntry::Camera();
+    MapManager* map = MapManager::Existing();
+    if (camera && map) camera->FrameHome(map->OpeningViewPoints(), kTopBand, kBottomBand);
+}
+
 void Page_DataUI::OnclickRecentre() {
     if (CameraManager* camera = GameEntry::Camera()) camera->GoHome();
 }
@@ -367,6 +376,9 @@ void Page_DataUI::DoEvent(EventID eventID, const EventParams& params) {
         break;
     case EventID::FinishAllGuide:
         ShowAllForPlay();
+        // The player's own play starts on the centre as it now stands, the next lot in view.
+        FrameOpeningView();
+        if (CameraManager* camera = GameEntry::Camera()) camera->GoHome();
         // Both start once per run, whoever asks first.
         if (DoggyManager* doggies = GameEntry::Doggy()) doggies->CreateDoggies();
         if (GameManager* gm = GameEntry::GM()) gm->StartRevenuAction();

@@ -122,6 +122,8 @@ public:
     // Hides the parts the tutorial reveals one by one; shows them all once it is over.
     void HideForGuide();
     void ShowAllForPlay();
+    // Fits the camera's home view to the built lots and the next one, between the HUD's bands.
+    void FrameOpeningView();
     void ShowCounterPills(bool on);
 
     // What the income text shows: the summed income times the multiplier, then "/m" (in the

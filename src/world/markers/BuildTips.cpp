@@ -8,7 +8,9 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/WorldAnchor.h"
 #include "world/BuildingBase.h"
+#include "world/MapManager.h"
 #include "world/markers/MarkerLayer.h"
 
 #include <algorithm>
@@ -50,6 +52,14 @@ bool BuildTips::HintShown() const {
     return m && m->activeSelf() && objRoot && objRoot->activeSelf();
 }
 
+bool BuildTips::TappableAt(const glm::vec2& screen) const {
+    if (!HintShown()) return false;
+    const auto* anchor = _marker->GetComponent<Platform::WorldAnchor>();
+    if (!anchor || !anchor->onScreen() || anchor->underBand()) return false;
+    if (Platform::RectOf(objRoot)->ContainsScreenPoint(screen)) return true;
+    return ArrowShown() && Platform::RectOf(transArrow->gameObject())->ContainsScreenPoint(screen);
+}
+
 bool BuildTips::ArrowShown() const {
     return transArrow && transArrow->gameObject()->activeSelf();
 }
@@ -72,6 +82,14 @@ void BuildTips::LateUpdate() {
 
 void BuildTips::Refresh() {
     if (_hiddenForGood) return;
+    const MapManager* map = MapManager::Existing();
+    const bool held = map && map->BuildHintsHeld();
+    if (objRoot->activeSelf() == held) {
+        // Held back while the guide's own pointer leads; back as it was when released.
+        if (held) StopPulse(kIdleScale, true);
+        objRoot->SetActive(!held);
+    }
+    if (held) return;
     if (data->InBuilding()) {
         // Once building, the hint has done its job: nothing brings it back.
         KillPulse();

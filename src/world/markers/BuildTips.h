@@ -8,6 +8,7 @@
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenBase.h"
 
+#include <glm/vec2.hpp>
 #include <vector>
 
 namespace Quillon::Platform {
@@ -51,6 +52,9 @@ public:
     // The arrow's spin so far, degrees (it reads as a turn about its upright axis).
     float ArrowSpin() const { return _spin; }
     Platform::GameObject* Marker() const { return _marker.Get(); }
+    // The "+" (or the arrow over it) is drawn at this screen point (drawable pixels) and can be
+    // seen there: shown, on the screen and not faded out under the HUD's bands.
+    bool TappableAt(const glm::vec2& screen) const;
 
     void Awake() override;
     void OnEnable() override;
