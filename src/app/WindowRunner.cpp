@@ -230,6 +230,8 @@ int RunGame(const AppOptions& options) {
                              "on a machine without a display");
         return 1;
     }
+    // The HUD and every panel draw from this atlas: it is decoded while the world is built.
+    renderer->Ui().PrefetchAtlas("UIAtlas");
     auto audio =
         std::make_shared<Platform::SdlAudioService>((fs::path(first.paths.assetsDir) / "sounds").string());
     const std::string dataDir = first.paths.dataDir;

@@ -14,8 +14,8 @@ Choice StoredChoice(const char* key, Choice fallback, Choice first, Choice last,
                     const char* fallbackSays) {
     const int stored = Progress::GetInt(key, static_cast<int>(fallback));
     if (stored < static_cast<int>(first) || stored > static_cast<int>(last)) {
-        Platform::Log::Error(std::string(key) + " holds " + std::to_string(stored) + ", which names no " + what +
-                             "; " + fallbackSays);
+        Platform::Log::Error(std::string(key) + " holds " + std::to_string(stored) + ", which names no " +
+                             what + "; " + fallbackSays);
         return fallback;
     }
     return static_cast<Choice>(stored);

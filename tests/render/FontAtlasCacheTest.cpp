@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 class FontAtlasCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = Testing::OutputDir() / ("font-cache-" + std::string(
-                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = Testing::OutputDir() /
+               ("font-cache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         options_.corpus = "升级完成收入";
         options_.regularSizes = {16, 20, 26};
@@ -73,7 +73,8 @@ TEST_F(FontAtlasCacheTest, ASecondStartSetsTheAtlasUpFromTheCacheExactlyAsBaked)
               0);
     EXPECT_EQ(cached.atlas->TexUvWhitePixel.x, baked.atlas->TexUvWhitePixel.x);
     EXPECT_EQ(cached.atlas->TexUvLines[3].z, baked.atlas->TexUvLines[3].z);
-    for (const auto& [size, bold] : {std::pair{16.0f, false}, {20.0f, false}, {26.0f, false}, {20.0f, true}}) {
+    for (const auto& [size, bold] :
+         {std::pair{16.0f, false}, {20.0f, false}, {26.0f, false}, {20.0f, true}}) {
         const ImFont* a = baked.fonts->Pick(size, bold).font;
         const ImFont* b = cached.fonts->Pick(size, bold).font;
         ASSERT_TRUE(a && b);
@@ -86,7 +87,8 @@ TEST_F(FontAtlasCacheTest, ASecondStartSetsTheAtlasUpFromTheCacheExactlyAsBaked)
             ASSERT_TRUE(ga && gb) << "character " << c;
             EXPECT_EQ(std::memcmp(ga, gb, sizeof(ImFontGlyph)), 0) << "character " << c;
         }
-        EXPECT_EQ(Width(*baked.fonts, "Income 升级 x2", size, bold), Width(*cached.fonts, "Income 升级 x2", size, bold));
+        EXPECT_EQ(Width(*baked.fonts, "Income 升级 x2", size, bold),
+                  Width(*cached.fonts, "Income 升级 x2", size, bold));
     }
     // An outside rebuild finds no font data to read, as after a bake.
     for (const ImFontConfig& cfg : cached.atlas->ConfigData)
@@ -138,7 +140,10 @@ TEST_F(FontAtlasCacheTest, KeyChangesWithFontsSizesAndTexts) {
     const std::vector<std::pair<const char*, std::function<void(FontOptions&)>>> changes = {
         {"texts", [](FontOptions& o) { o.corpus += "猫"; }},
         {"sizes", [](FontOptions& o) { o.regularSizes.push_back(34); }},
-        {"bold sizes", [](FontOptions& o) { o.boldSizes = {20, 26}; }},
+        {"bold sizes",
+         [](FontOptions& o) {
+             o.boldSizes = {20, 26};
+         }},
         {"scale", [](FontOptions& o) { o.scale = 1.5f; }},
         {"another font file", [](FontOptions& o) { o.boldPath = o.regularPath; }},
         {"the font file changed", [&font](FontOptions&) { std::ofstream(font, std::ios::app) << '\0'; }},
@@ -179,7 +184,8 @@ TEST_F(FontAtlasCacheTest, DamagedOrStaleFilesFallBackToBaking) {
     const std::vector<std::pair<const char*, std::string>> files = {
         {"empty", ""},
         {"cut short", good.substr(0, good.size() / 2)},
-        {"one byte flipped", [&] {
+        {"one byte flipped",
+         [&] {
              std::string s = good;
              s[s.size() / 2] = static_cast<char>(s[s.size() / 2] ^ 0x40);
              return s;

@@ -49,6 +49,7 @@ TEST(UiImages, SpritesDrawTintedGreyedFilledAndSliced) {
     auto r = OpenRenderer(SampleOptions());
     ASSERT_TRUE(r);
     r->Ui().SetAtlasDirectory(WriteTestAtlas());
+    r->Ui().PrefetchAtlas("TestAtlas"); // decoded on a worker, uploaded by LoadAtlas
     const SpriteAtlas* atlas = r->Ui().LoadAtlas("TestAtlas");
     ASSERT_TRUE(atlas);
 
@@ -126,6 +127,8 @@ TEST(UiImages, MissingAtlasesFailQuietlyOnce) {
     auto r = OpenRenderer(SampleOptions());
     ASSERT_TRUE(r);
     r->Ui().SetAtlasDirectory((OutputDir() / "nowhere").string());
+    r->Ui().PrefetchAtlas("UIAtlas");
+    r->Ui().PrefetchAtlas("../UIAtlas");
     EXPECT_EQ(r->Ui().LoadAtlas("UIAtlas"), nullptr);
     EXPECT_EQ(r->Ui().LoadAtlas("UIAtlas"), nullptr);
     EXPECT_EQ(r->Ui().LoadAtlas("../UIAtlas"), nullptr);

@@ -171,7 +171,8 @@ std::string FontFileIdentity(const std::string& path) {
 
 std::string FontAtlasCache::PathFor(const std::string& key) const {
     char name[17];
-    std::snprintf(name, sizeof(name), "%016llx", static_cast<unsigned long long>(Fnv1a(key.data(), key.size())));
+    std::snprintf(name, sizeof(name), "%016llx",
+                  static_cast<unsigned long long>(Fnv1a(key.data(), key.size())));
     return (fs::path(directory_) / (std::string(kPrefix) + name + kSuffix)).string();
 }
 
@@ -246,8 +247,9 @@ void FontAtlasCache::Prune() const {
         const std::string name = entry.path().filename().string();
         if (name.rfind(kPrefix, 0) != 0) continue;
         // Left-over temporary files of a crashed write go too.
-        const bool finished = name.size() > std::strlen(kSuffix) &&
-                              name.compare(name.size() - std::strlen(kSuffix), std::string::npos, kSuffix) == 0;
+        const bool finished =
+            name.size() > std::strlen(kSuffix) &&
+            name.compare(name.size() - std::strlen(kSuffix), std::string::npos, kSuffix) == 0;
         const auto modified = entry.last_write_time(ec);
         if (!finished) {
             if (!ec && modified < fs::file_time_type::clock::now() - std::chrono::minutes(10))

@@ -28,7 +28,7 @@ struct BakedAtlas {
 
     // What was baked: the sizes (pixels at scale 1) and characters, as inclusive ranges.
     std::vector<float> regularSizes, boldSizes;
-    std::vector<std::uint16_t> characters;     // first, last, first, last, …
+    std::vector<std::uint16_t> characters; // first, last, first, last, …
     std::vector<std::uint16_t> boldCjkCharacters;
 
     int width = 0, height = 0;

@@ -13,31 +13,29 @@
 
 namespace Quillon::Platform {
 
-bool PixelImage::Decode(const std::string& path,
-                        const std::function<void(const std::uint8_t* rgba, int width, int height)>& use,
-                        std::string* error) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!data) {
+void PixelImage::Decoded::Free::operator()(std::uint8_t* pixels) const {
+    stbi_image_free(pixels);
+}
+
+std::optional<PixelImage::Decoded> PixelImage::Decode(const std::string& path, std::string* error) {
+    Decoded decoded;
+    int channels = 0;
+    decoded.rgba.reset(stbi_load(path.c_str(), &decoded.width, &decoded.height, &channels, 4));
+    if (!decoded.rgba) {
         if (error) *error = "cannot read image '" + path + "': " + stbi_failure_reason();
-        return false;
+        return std::nullopt;
     }
-    use(data, w, h);
-    stbi_image_free(data);
-    return true;
+    return decoded;
 }
 
 std::optional<PixelImage> PixelImage::Load(const std::string& path, std::string* error) {
+    const std::optional<Decoded> decoded = Decode(path, error);
+    if (!decoded) return std::nullopt;
     PixelImage image;
-    const bool read = Decode(
-        path,
-        [&image](const std::uint8_t* rgba, int width, int height) {
-            image.width = width;
-            image.height = height;
-            image.rgba.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
-        },
-        error);
-    if (!read) return std::nullopt;
+    image.width = decoded->width;
+    image.height = decoded->height;
+    const std::uint8_t* rgba = decoded->rgba.get();
+    image.rgba.assign(rgba, rgba + static_cast<size_t>(image.width) * image.height * 4);
     return image;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,11 +21,17 @@ struct PixelImage {
 
     // Reads a PNG (or any format stb_image knows); nullopt and an error in `error` on failure.
     static std::optional<PixelImage> Load(const std::string& path, std::string* error = nullptr);
-    // Reads a picture and lends its RGBA8 pixels to `use` without copying them; false and an
-    // error in `error` when it cannot be read.
-    static bool Decode(const std::string& path,
-                       const std::function<void(const std::uint8_t* rgba, int width, int height)>& use,
-                       std::string* error = nullptr);
+    // The pixels as the decoder made them, without the copy Load makes (large pictures go to
+    // the GPU from here). Any thread may decode.
+    struct Decoded {
+        struct Free {
+            void operator()(std::uint8_t* pixels) const;
+        };
+        int width = 0;
+        int height = 0;
+        std::unique_ptr<std::uint8_t, Free> rgba; // width * height * 4 bytes
+    };
+    static std::optional<Decoded> Decode(const std::string& path, std::string* error = nullptr);
     // Writes a PNG; false and an error in `error` on failure.
     bool WritePng(const std::string& path, std::string* error = nullptr) const;
 

@@ -79,30 +79,46 @@ std::map<std::string, Sprite> SpriteAtlas::ParseSprites(std::string_view json, i
     return sprites;
 }
 
-std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& directory, const std::string& name) {
+SpriteAtlas::Files SpriteAtlas::Read(const std::string& directory, const std::string& name) {
+    Files files;
+    files.name = name;
     if (!IsPlainAssetName(name)) {
-        RenderLog::Error("render: refused atlas name '{}': not a plain name", name);
-        return nullptr;
+        files.error = "refused atlas name '" + name + "': not a plain name";
+        return files;
     }
     const std::string base = directory.empty() ? name : directory + "/" + name;
     std::ifstream file(base + ".json", std::ios::binary);
     if (!file) {
-        RenderLog::Error("render: atlas table {}.json cannot be opened", base);
-        return nullptr;
+        files.error = "atlas table " + base + ".json cannot be opened";
+        return files;
     }
     std::stringstream text;
     text << file.rdbuf();
+    files.table = text.str();
+    files.picture = PixelImage::Decode(base + ".png", &files.error);
+    return files;
+}
 
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Upload(Files files) {
+    if (!files.error.empty() || !files.picture) {
+        RenderLog::Error("render: {}", files.error);
+        return nullptr;
+    }
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
-    atlas->name_ = name;
-    atlas->texture_ = Texture::Load(base + ".png");
+    atlas->name_ = files.name;
+    atlas->texture_ = Texture::Create(*files.picture, files.name);
+    files.picture.reset();
     if (!atlas->texture_) return nullptr;
     std::vector<std::string> errors;
-    atlas->sprites_ = ParseSprites(text.str(), atlas->texture_->Width(), atlas->texture_->Height(), errors);
+    atlas->sprites_ = ParseSprites(files.table, atlas->texture_->Width(), atlas->texture_->Height(), errors);
     for (const std::string& error : errors)
-        RenderLog::Error("render: atlas {}: {}", name, error);
-    RenderLog::Info("render: atlas {} loaded, {} sprites", name, atlas->sprites_.size());
+        RenderLog::Error("render: atlas {}: {}", files.name, error);
+    RenderLog::Info("render: atlas {} loaded, {} sprites", files.name, atlas->sprites_.size());
     return atlas;
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& directory, const std::string& name) {
+    return Upload(Read(directory, name));
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view sprite) const {

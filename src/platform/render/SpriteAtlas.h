@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,17 @@ public:
     // Loads `name` from `directory`; nullptr when the name is not a plain name or the picture or
     // table cannot be read.
     static std::unique_ptr<SpriteAtlas> Load(const std::string& directory, const std::string& name);
+
+    // Loading in two steps: the files read and the picture decoded (no GL, any thread), then
+    // the picture uploaded (on the GL thread). Upload logs what Read found wrong.
+    struct Files {
+        std::string name;
+        std::string table;
+        std::optional<PixelImage::Decoded> picture;
+        std::string error; // empty: both files were read
+    };
+    static Files Read(const std::string& directory, const std::string& name);
+    static std::unique_ptr<SpriteAtlas> Upload(Files files);
 
     const std::string& Name() const { return name_; }
     const Texture& GetTexture() const { return *texture_; }

@@ -52,17 +52,22 @@ std::unique_ptr<Texture> Texture::FromPixels(const std::uint8_t* rgba, int width
 
 // The decoder's buffer goes to GL as it is: a second copy of a 16 MB atlas in memory, even for
 // a moment, raises the game's peak.
+std::unique_ptr<Texture> Texture::Create(const PixelImage::Decoded& image, const std::string& name) {
+    if (!image.rgba || image.width <= 0 || image.height <= 0) {
+        RenderLog::Error("render: texture '{}' has no pixels", name);
+        return nullptr;
+    }
+    return FromPixels(image.rgba.get(), image.width, image.height, name);
+}
+
 std::unique_ptr<Texture> Texture::Load(const std::string& path) {
     std::string error;
-    std::unique_ptr<Texture> texture;
-    const bool read = PixelImage::Decode(
-        path,
-        [&](const std::uint8_t* rgba, int width, int height) {
-            texture = FromPixels(rgba, width, height, path);
-        },
-        &error);
-    if (!read) RenderLog::Error("render: {}", error);
-    return texture;
+    const std::optional<PixelImage::Decoded> image = PixelImage::Decode(path, &error);
+    if (!image) {
+        RenderLog::Error("render: {}", error);
+        return nullptr;
+    }
+    return Create(*image, path);
 }
 
 Texture::~Texture() {

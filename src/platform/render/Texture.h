@@ -14,7 +14,9 @@ class Texture {
 public:
     // Uploads `image`; nullptr (and an error in the log) when it is empty or GL refuses it.
     static std::unique_ptr<Texture> Create(const PixelImage& image, const std::string& name = {});
-    // A PNG from disk, uploaded straight from the decoder's pixels.
+    // A decoded picture, uploaded straight from the decoder's pixels.
+    static std::unique_ptr<Texture> Create(const PixelImage::Decoded& image, const std::string& name);
+    // A PNG from disk, the same way.
     static std::unique_ptr<Texture> Load(const std::string& path);
     ~Texture();
     Texture(const Texture&) = delete;

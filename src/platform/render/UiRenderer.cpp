@@ -53,6 +53,7 @@ UiRenderer::UiRenderer() = default;
 UiRenderer::~UiRenderer() {
     if (!context_) return;
     ImGui::SetCurrentContext(context_);
+    prefetched_.clear(); // waits for a decode still running
     atlases_.clear();
     textures_.clear();
     if (fontTexture_) {
@@ -432,12 +433,25 @@ const SpriteAtlas* UiRenderer::LoadAtlas(const std::string& name) {
     if (const auto it = atlases_.find(name); it != atlases_.end()) return it->second.get();
     if (std::find(failedAssets_.begin(), failedAssets_.end(), "atlas:" + name) != failedAssets_.end())
         return nullptr;
-    std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::Load(options_.atlasDirectory, name);
+    std::unique_ptr<SpriteAtlas> atlas;
+    if (auto pending = prefetched_.find(name); pending != prefetched_.end()) {
+        atlas = SpriteAtlas::Upload(pending->second.get());
+        prefetched_.erase(pending);
+    } else {
+        atlas = SpriteAtlas::Load(options_.atlasDirectory, name);
+    }
     if (!atlas) {
         failedAssets_.push_back("atlas:" + name);
         return nullptr;
     }
     return atlases_.emplace(name, std::move(atlas)).first->second.get();
+}
+
+void UiRenderer::PrefetchAtlas(const std::string& name) {
+    if (atlases_.count(name) || prefetched_.count(name)) return;
+    prefetched_.emplace(name, std::async(std::launch::async, [directory = options_.atlasDirectory, name] {
+                            return SpriteAtlas::Read(directory, name);
+                        }));
 }
 
 const Texture* UiRenderer::LoadTexture(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,6 +108,9 @@ public:
     // --- assets
     // Loads (once) and returns the atlas `name` from the atlas directory; nullptr on failure.
     const SpriteAtlas* LoadAtlas(const std::string& name);
+    // Starts reading and decoding the atlas on a worker thread, so that the LoadAtlas of the
+    // first frame finds it ready instead of decoding it then.
+    void PrefetchAtlas(const std::string& name);
     // A single picture file, loaded once; nullptr on failure.
     const Texture* LoadTexture(const std::string& path);
     FontLibrary& Fonts() {
@@ -156,6 +160,7 @@ private:
     unsigned fontTexture_ = 0; // one channel: glyph coverage
     bool fontsBaked_ = false;
     std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases_;
+    std::map<std::string, std::future<SpriteAtlas::Files>> prefetched_;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
     std::vector<std::string> failedAssets_;
 };

@@ -35,7 +35,9 @@ TEST(TreeReplay, EveryInstanceHasTheSameNodesFieldsAndBindingsWithItsOwnVariable
         EXPECT_EQ(a->Path(), b->Path()) << i;
         EXPECT_EQ(b->Owner(), second) << i;
     }
-    auto leaf = [&](BehaviorTree* tree, size_t index) { return dynamic_cast<Scripted*>(tree->Tasks()[index]); };
+    auto leaf = [&](BehaviorTree* tree, size_t index) {
+        return dynamic_cast<Scripted*>(tree->Tasks()[index]);
+    };
     auto count = second->GetVariable<SharedInt>("count");
     ASSERT_TRUE(count);
     EXPECT_EQ(count->Value, 3); // the asset's value, not what the first instance made of it
