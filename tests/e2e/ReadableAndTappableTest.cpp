@@ -106,6 +106,31 @@ TEST_P(ReadableAndTappableTest, EveryPanelMeetsThePhoneBars) {
     EXPECT_GT(targets.size(), 30u);
 }
 
+// The first-run guide's dialogue, pointers and masks, step by step as a new player taps through
+// them, held to the same bars.
+TEST(ReadableAndTappableGuide, EveryGuideStepMeetsThePhoneBars) {
+    TestGame fresh;
+    fresh.Open();
+    fresh.Run(3.1);
+    std::ostringstream shortfalls;
+    std::map<std::string, int> reported;
+    for (int step = 0; step < 60 && !fresh.GuideComplete(); ++step) {
+        const Platform::UiSizes sizes = Platform::MeasureUiSizes(fresh.game().scene());
+        for (const auto& t : sizes.texts)
+            if (t.size + 0.01f < kMinText && !IsAllowed(t.path) && !reported[t.path]++)
+                shortfalls << "  text " << t.size << " (tap " << step << ") " << t.path << " \"" << t.text
+                           << "\"\n";
+        for (const auto& c : sizes.targets)
+            if (std::min(c.size.x, c.size.y) + 0.01f < kMinTarget && !IsAllowed(c.path) &&
+                !reported[c.path]++)
+                shortfalls << "  control " << c.size.x << "x" << c.size.y << " (tap " << step << ") "
+                           << c.path << "\n";
+        fresh.GuideTap();
+    }
+    EXPECT_TRUE(fresh.GuideComplete());
+    EXPECT_TRUE(shortfalls.str().empty()) << "under the phone bars:\n" << shortfalls.str();
+}
+
 // A toast shown while a dialog is open sits clear of the dialog's card: the unlock dialog's
 // building picture and the money offer's picture stay in view under "Vault full" and "Not
 // enough money!".

@@ -41,8 +41,9 @@ protected:
         atlas_ = new ImFontAtlas();
         fonts_ = new Platform::FontLibrary(atlas_);
         Platform::FontOptions options;
-        options.corpus = ReadFile(std::filesystem::path(QUILLON_CONTENT_DIR) / "JsonData" / "Localization.json") +
-                         "0123456789KMB/m%→";
+        options.corpus =
+            ReadFile(std::filesystem::path(QUILLON_CONTENT_DIR) / "JsonData" / "Localization.json") +
+            "0123456789KMB/m%→";
         // Canvas units are the pixels here; layout scales from the nearest larger baked size.
         options.regularSizes = {36, 48, 64};
         options.boldSizes = {36, 48, 64};
@@ -58,17 +59,24 @@ protected:
     void Check(const std::string& where) {
         for (const Platform::UiTextSize& t : Platform::MeasureUiSizes(game.game().scene()).texts) {
             if (!t.source || problems.count(t.path)) continue;
-            const TextStyle style = Platform::UiTextStyle(*t.source, t.box.y > 0 ? t.size / Floor(*t.source) : 1.0f);
+            const TextStyle style =
+                Platform::UiTextStyle(*t.source, t.box.y > 0 ? t.size / Floor(*t.source) : 1.0f);
             const TextBlock block = TextLayout::Layout(*fonts_, t.text, style, t.box.x, t.box.y);
             const float drawn = block.fontSize > 0.0f ? block.fontSize : style.size;
             std::ostringstream problem;
             if (block.size.x > t.box.x + 2.0f || block.size.y > t.box.y + 2.0f)
-                problem << "spills: " << block.size.x << "x" << block.size.y << " in " << t.box.x << "x" << t.box.y;
+                problem << "spills: " << block.size.x << "x" << block.size.y << " in " << t.box.x << "x"
+                        << t.box.y;
             if (drawn + 0.01f < std::min(PanelKit::kMinBodyText, t.source->fontSize))
                 problem << (problem.tellp() > 0 ? ", " : "") << "drawn at " << drawn;
-            if (problem.tellp() > 0)
-                problems[t.path] = "(" + where + ") \"" + t.text + "\" " + problem.str();
+            if (problem.tellp() > 0) problems[t.path] = "(" + where + ") \"" + t.text + "\" " + problem.str();
         }
+    }
+    void ExpectNoProblems() const {
+        std::ostringstream list;
+        for (const auto& [path, problem] : problems)
+            list << "  " << path << " " << problem << "\n";
+        EXPECT_TRUE(problems.empty()) << problems.size() << " texts do not fit:\n" << list.str();
     }
     static float Floor(const Platform::Text& text) {
         return text.bestFit ? std::min(text.fontSize, text.minFontSize) : text.fontSize;
@@ -87,10 +95,20 @@ TEST_P(TextFitTest, EveryTextFitsItsBoxAtBodySize) {
     const auto check = [this](const std::string& where) { Check(where); };
     tour.Start(GetParam(), check);
     tour.Walk(check);
-    std::ostringstream list;
-    for (const auto& [path, problem] : problems)
-        list << "  " << path << " " << problem << "\n";
-    EXPECT_TRUE(problems.empty()) << problems.size() << " texts do not fit:\n" << list.str();
+    ExpectNoProblems();
+}
+
+// The first-run guide's lines, step by step as a new player taps through them.
+TEST_P(TextFitTest, TheGuidesTextsFitTheirBoxes) {
+    game.Open();
+    GameEntry::Localization()->ChangeLanguage(GetParam());
+    game.Run(3.1);
+    for (int tap = 0; tap < 60 && !game.GuideComplete(); ++tap) {
+        Check("guide, tap " + std::to_string(tap));
+        game.GuideTap();
+    }
+    EXPECT_TRUE(game.GuideComplete());
+    ExpectNoProblems();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,

@@ -45,27 +45,32 @@ public:
     // The HUD, a toast, then every panel and its states.
     void Walk(const Seen& seen) {
         seen("HUD");
+        // The toast has popped and the money offer that comes with it has finished opening; the
+        // toast still holds.
         PanelKit::ShowTips("金钱不足");
-        game_.Run(0.3);
+        game_.Run(0.9);
         seen("toast");
         game_.Run(4.0);
         GameEntry::UI()->CloseAllUI(); // the money offer that came with the toast
         game_.Run(0.6);
 
         Visit(seen, "tasks", [&] { Request("Page_Task"); });
-        Visit(seen, "upgrade sheet, equipment", [&] { Request("Page_LevelUp", "前厅"); }, 2.5);
+        Visit(
+            seen, "upgrade sheet, equipment", [&] { Request("Page_LevelUp", "前厅"); }, 2.5);
         Visit(seen, "upgrade sheet, staff", [&] {
             Request("Page_LevelUp", "休息处"); // the front hall has no staff
             game_.Run(2.5);
             Press("Page_LevelUp/down/Toggle_Staff");
         });
-        Visit(seen, "vault sheet", [&] { Request("Page_Treasury", "金库"); }, 2.5);
+        Visit(
+            seen, "vault sheet", [&] { Request("Page_Treasury", "金库"); }, 2.5);
         Visit(seen, "vault sheet, staff", [&] {
             Request("Page_Treasury", "金库");
             game_.Run(2.5);
             Press("Page_Treasury/down/Toggle_Staff");
         });
-        Visit(seen, "unlock dialog", [&] { Request("Page_UnLockBuilding", "绕桩"); }, 2.5);
+        Visit(
+            seen, "unlock dialog", [&] { Request("Page_UnLockBuilding", "绕桩"); }, 2.5);
         Visit(seen, "unlock dialog, building", [&] {
             Request("Page_UnLockBuilding", "绕桩");
             game_.Run(2.5);

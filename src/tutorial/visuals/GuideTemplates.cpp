@@ -105,14 +105,14 @@ void BuildDialogueBox(Scene& scene, GameObject* root, Page_Guide* page) {
 
     GameObject* hint =
         MakeElement(scene, "Text_TapHint", down, {{1.0f, 0.0f}, {420.0f, 60.0f}, {-40.0f, 30.0f}});
-    auto* hintText = AddLocalLabel(hint, "点击继续", 32.0f, TextAnchor::MiddleRight, HudColors::Ink);
+    auto* hintText = AddLocalLabel(hint, "点击继续", 36.0f, TextAnchor::MiddleRight, HudColors::Ink);
     hintText->outlineWidth = 0.0f;
     hintText->shadowColor.a = 0.0f;
     hintText->raycastTarget = false;
     page->Text_TapHint = hint;
 
     GameObject* skip =
-        MakeElement(scene, "Button_Skip", down, {{1.0f, 1.0f}, {240.0f, 100.0f}, {-20.0f, 116.0f}});
+        MakeElement(scene, "Button_Skip", down, {{1.0f, 1.0f}, {240.0f, 124.0f}, {-20.0f, 128.0f}});
     AddSprite(skip, "Btn_Yellow", ImageType::Sliced);
     AddLocalLabel(MakeStretched(scene, "Text", skip), "跳过", 42.0f);
     page->Button_Skip = AddButton(skip);
