@@ -5,7 +5,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include <atomic>
+#include <cstring>
+
 namespace Quillon::Platform {
+
+namespace {
+// Revisions are unique across all transforms, so a parent destroyed and replaced by a new one
+// at the same address can never pass for the old one.
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+} // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
@@ -26,29 +38,87 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
+bool Transform::KeyMatches() const {
+    return std::memcmp(&key_.position, &localPosition, sizeof localPosition) == 0 &&
+           std::memcmp(&key_.rotation, &localRotation, sizeof localRotation) == 0 &&
+           std::memcmp(&key_.scale, &localScale, sizeof localScale) == 0;
+}
+
+std::uint64_t Transform::Validate() const {
     const Transform* p = parent();
-    return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    const std::uint64_t parentRevision = p ? p->Validate() : 0;
+    if (revision_ != 0 && p == keyParent_ && parentRevision == keyParentRevision_ && KeyMatches())
+        return revision_;
+    world_ = p ? p->world_ * LocalMatrix() : LocalMatrix();
+    key_ = {localPosition, localRotation, localScale};
+    keyParent_ = p;
+    keyParentRevision_ = parentRevision;
+    derived_ = 0;
+    revision_ = NextRevision();
+    return revision_;
+}
+
+const glm::quat& Transform::CachedRotation() const {
+    if (!(derived_ & kRotation)) {
+        const Transform* p = parent();
+        worldRotation_ = p ? p->CachedRotation() * localRotation : localRotation;
+        derived_ |= kRotation;
+    }
+    return worldRotation_;
+}
+
+const glm::vec3& Transform::CachedScale() const {
+    if (!(derived_ & kScale)) {
+        const Transform* p = parent();
+        worldScale_ = p ? p->CachedScale() * localScale : localScale;
+        derived_ |= kScale;
+    }
+    return worldScale_;
+}
+
+const glm::mat4& Transform::CachedInverse() const {
+    if (!(derived_ & kInverse)) {
+        inverseWorld_ = glm::inverse(world_);
+        derived_ |= kInverse;
+    }
+    return inverseWorld_;
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    Validate();
+    return world_;
 }
 
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
-    return p ? glm::vec3(p->LocalToWorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    if (!p) return localPosition;
+    p->Validate();
+    return glm::vec3(p->world_ * glm::vec4(localPosition, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* p = parent();
-    localPosition = p ? glm::vec3(glm::inverse(p->LocalToWorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    if (!p) {
+        localPosition = world;
+        return;
+    }
+    p->Validate();
+    localPosition = glm::vec3(p->CachedInverse() * glm::vec4(world, 1.0f));
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    Validate();
+    return CachedRotation();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* p = parent();
-    localRotation = p ? glm::inverse(p->rotation()) * world : world;
+    if (!p) {
+        localRotation = world;
+        return;
+    }
+    p->Validate();
+    localRotation = glm::inverse(p->CachedRotation()) * world;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -60,8 +130,8 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale : localScale;
+    Validate();
+    return CachedScale();
 }
 
 void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
