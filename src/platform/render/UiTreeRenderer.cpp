@@ -178,7 +178,7 @@ UiDrawStats DrawUi(UiRenderer& ui, Game& game) {
         if (drawn.x > 0 && drawn.y > 0) input->screenSize = drawn;
     }
     const Scene& scene = game.scene();
-    UiTree::UpdateLayout(scene);
+    UiTree::UpdateLayoutForDrawing(scene);
     std::vector<bool> clipped; // one entry per entered element
     for (Canvas* canvas : UiTree::RootCanvases(scene)) {
         ++stats.canvases;

@@ -85,11 +85,13 @@ void EventSystem::ProcessInput() {
         inputSerial_ = input->FrameSerial();
         handled_ = 0;
     }
-    UiTree::UpdateLayout(game_.scene());
     const std::vector<PointerEvent> events(input->Events().begin() +
                                                static_cast<long>(std::min(handled_, input->Events().size())),
                                            input->Events().end());
     handled_ = input->Events().size();
+    // Hit tests read the layout; with nothing to hit-test (no pointer seen yet, no event) it is
+    // left alone.
+    if (!events.empty() || !pointers_.empty()) UiTree::EnsureLayout(game_.scene());
     for (const PointerEvent& e : events)
         ProcessEvent(e);
     if (fresh && input->WheelDelta() != 0.0f) Scroll(input->WheelDelta());
@@ -100,6 +102,8 @@ void EventSystem::ProcessInput() {
                          [&](const PointerEvent& e) { return e.pointerId == pointerId; }))
             p.overUI = Raycast(p.data.position) != nullptr;
     }
+    // The handlers may have changed the UI: whatever reads the layout next lays it out again.
+    if (!events.empty()) UiTree::InvalidateLayout(game_.scene());
 }
 
 void EventSystem::ProcessEvent(const PointerEvent& event) {

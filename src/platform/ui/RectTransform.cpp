@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/WorldAnchor.h"
 
 #include <algorithm>
@@ -171,7 +172,10 @@ Canvas* RectTransform::rootCanvas() const {
     return found;
 }
 
+// The screen questions read the layout (a world anchor's place, a layout group's rows): it is
+// brought up to date first.
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
+    UiTree::EnsureLayout(gameObject()->scene());
     const glm::vec2 size = Size(), min = -pivot * size, max = min + size;
     const glm::mat3 m = LocalToCanvas();
     const Canvas* canvas = rootCanvas();
@@ -200,6 +204,7 @@ glm::vec2 RectTransform::ScreenCentre() const {
 }
 
 glm::vec2 RectTransform::ScreenToLocal(const glm::vec2& screen) const {
+    UiTree::EnsureLayout(gameObject()->scene());
     const Canvas* canvas = rootCanvas();
     const glm::vec2 c = canvas ? canvas->ScreenToCanvas(screen) : glm::vec2(screen.x, -screen.y);
     const glm::mat3 m = LocalToCanvas();

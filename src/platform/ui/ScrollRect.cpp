@@ -3,6 +3,7 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 
 void ScrollRect::LateUpdate() {
     if (!content) return;
+    // The content's size comes from its layout group.
+    UiTree::EnsureLayout(gameObject()->scene());
     const float dt = static_cast<float>(game().time().unscaledDeltaTime);
     if (dt <= 0) return;
     const glm::vec2 offset = Offset();

@@ -84,7 +84,7 @@ void Visit(GameObject* object, const UiNode& parent, const std::optional<UiBox>&
     auto* rt = object->GetComponent<RectTransform>();
     if (!rt) return; // not part of the UI (an effect or a helper object)
     const UiParts& parts = rt->Parts();
-    if (parts.anchor && parts.anchor->enabled() && !parts.anchor->onScreen()) return;
+    if (parts.anchor && parts.anchor->enabled() && !parts.anchor->onScreenAsLaidOut()) return;
     UiNode node = parent;
     node.object = object;
     node.rect = rt;
@@ -112,6 +112,7 @@ void Visit(GameObject* object, const UiNode& parent, const std::optional<UiBox>&
 
 void UiTree::WalkCanvas(Canvas& canvas, const Enter& enter, const Leave& leave) {
     GameObject* root = canvas.gameObject();
+    EnsureLayout(root->scene());
     if (!root->activeInHierarchy()) return;
     UiNode node;
     node.object = root;
@@ -151,10 +152,55 @@ void CollectLayout(GameObject* object, int depth, std::vector<WorldAnchor*>& anc
 }
 } // namespace
 
+namespace {
+// When the layout was last made, and for which screen.
+struct LayoutStamp {
+    bool valid = false;
+    bool forNextFrame = false; // made between two frames, for drawing
+    bool running = false;
+    std::int64_t frame = 0;
+    glm::vec2 screen{0.0f};
+};
+
+LayoutStamp& StampOf(Game& game) {
+    if (LayoutStamp* stamp = game.FindService<LayoutStamp>()) return *stamp;
+    game.SetService<LayoutStamp>(std::make_shared<LayoutStamp>());
+    return *game.FindService<LayoutStamp>();
+}
+
+void LayOut(const Scene& scene, bool forNextFrame);
+} // namespace
+
 void UiTree::UpdateLayout(const Scene& scene) {
+    LayOut(scene, false);
+}
+
+void UiTree::UpdateLayoutForDrawing(const Scene& scene) {
+    LayOut(scene, true);
+}
+
+void UiTree::EnsureLayout(const Scene& scene) {
+    Game& game = scene.game();
+    const LayoutStamp& stamp = StampOf(game);
+    if (stamp.running) return; // the pass itself reads rectangles
+    const std::int64_t frame = game.time().frameCount;
+    const bool current = stamp.frame == frame || (stamp.forNextFrame && stamp.frame + 1 == frame);
+    if (stamp.valid && current && stamp.screen == Canvas::ScreenSizeOf(game)) return;
+    LayOut(scene, false);
+}
+
+void UiTree::InvalidateLayout(const Scene& scene) {
+    StampOf(scene.game()).valid = false;
+}
+
+namespace {
+void LayOut(const Scene& scene, bool forNextFrame) {
+    Game& game = scene.game();
+    LayoutStamp& stamp = StampOf(game);
+    stamp.running = true;
     std::vector<WorldAnchor*> anchors;
     std::vector<std::pair<int, LayoutGroup*>> groups;
-    for (Canvas* canvas : RootCanvases(scene))
+    for (Canvas* canvas : UiTree::RootCanvases(scene))
         if (canvas->gameObject()->activeInHierarchy())
             CollectLayout(canvas->gameObject(), 0, anchors, groups);
     for (WorldAnchor* anchor : anchors)
@@ -164,6 +210,8 @@ void UiTree::UpdateLayout(const Scene& scene) {
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [depth, g] : groups)
         g->Arrange();
+    stamp = {true, forNextFrame, false, game.time().frameCount, Canvas::ScreenSizeOf(game)};
 }
+} // namespace
 
 } // namespace Quillon::Platform

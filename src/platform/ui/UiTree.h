@@ -63,9 +63,20 @@ public:
     static void Walk(const Scene& scene, const Enter& enter, const Leave& leave = {});
     static void WalkCanvas(Canvas& canvas, const Enter& enter, const Leave& leave = {});
 
-    // Lays out the UI before it is hit-tested or drawn: world anchors follow their points,
-    // layout groups arrange their children (deepest groups first).
+    // Lays out the UI now: world anchors follow their points, layout groups arrange their
+    // children (deepest groups first).
     static void UpdateLayout(const Scene& scene);
+    // The window's pass, after a frame and before drawing it: the layout also serves the
+    // next frame's input, which hit-tests what the player saw.
+    static void UpdateLayoutForDrawing(const Scene& scene);
+    // Lays out only when the layout is stale: what reads it (hit tests, screen rectangles,
+    // scroll lists) calls this first. A layout stays good for the rest of the frame it was made
+    // in (the drawing pass's: through the next frame), until input is handled (a press may
+    // change the UI) or the screen changes size. So the window lays out once a frame, and a
+    // headless run only in the frames where something reads the layout.
+    static void EnsureLayout(const Scene& scene);
+    // Input handlers ran: whatever reads the layout next lays it out again.
+    static void InvalidateLayout(const Scene& scene);
 };
 
 } // namespace Quillon::Platform

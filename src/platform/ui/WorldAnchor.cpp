@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTree.h"
 
 namespace Quillon::Platform {
 
@@ -12,6 +13,16 @@ UiScreen& UiScreen::Of(Game& game) {
     if (UiScreen* existing = game.FindService<UiScreen>()) return *existing;
     game.SetService<UiScreen>(std::make_shared<UiScreen>());
     return *game.FindService<UiScreen>();
+}
+
+bool WorldAnchor::onScreen() const {
+    UiTree::EnsureLayout(gameObject()->scene());
+    return onScreen_;
+}
+
+bool WorldAnchor::underBand() const {
+    UiTree::EnsureLayout(gameObject()->scene());
+    return underBand_;
 }
 
 void WorldAnchor::Refresh() {

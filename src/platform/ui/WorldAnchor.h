@@ -34,9 +34,12 @@ public:
     bool avoidBands = false;      // fade out under the screen's top and bottom bands
 
     // The point is under one of the screen's bands (the element is faded out).
-    bool underBand() const { return underBand_; }
+    bool underBand() const;
 
-    bool onScreen() const { return onScreen_; }
+    // Both read the layout, which is brought up to date first.
+    bool onScreen() const;
+    // What the last layout pass found, for the walks that the layout itself serves.
+    bool onScreenAsLaidOut() const { return onScreen_; }
     // Moves the element; called by the layout pass before input and drawing.
     void Refresh();
 

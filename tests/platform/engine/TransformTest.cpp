@@ -63,21 +63,36 @@ TEST(TransformCache, EveryWorldValueMatchesAFreshChainAfterEachKindOfChange) {
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing changed", [] {}},
         {"the root moved", [&] { c.root->transform().localPosition.x += 5.0f; }},
-        {"the root turned", [&] { c.root->transform().SetLocalEulerAngles({10.0f, 45.0f, -5.0f}); }},
-        {"the middle scaled", [&] { c.mid->transform().localScale = {1.0f, 0.5f, 2.0f}; }},
+        {"the root turned",
+         [&] {
+             c.root->transform().SetLocalEulerAngles({10.0f, 45.0f, -5.0f});
+         }},
+        {"the middle scaled",
+         [&] {
+             c.mid->transform().localScale = {1.0f, 0.5f, 2.0f};
+         }},
         {"written through a held reference",
          [&] {
              glm::vec3& p = c.mid->transform().localPosition;
              p.z = 7.0f;
          }},
-        {"the leaf placed in the world", [&] { c.leaf->transform().SetPosition({3.0f, 3.0f, 3.0f}); }},
+        {"the leaf placed in the world",
+         [&] {
+             c.leaf->transform().SetPosition({3.0f, 3.0f, 3.0f});
+         }},
         {"the leaf turned in the world",
          [&] { c.leaf->transform().SetRotation(glm::quat(glm::radians(glm::vec3(0, 90, 0)))); }},
-        {"the leaf looks at a point", [&] { c.leaf->transform().LookAt({0.0f, 0.0f, 10.0f}); }},
+        {"the leaf looks at a point",
+         [&] {
+             c.leaf->transform().LookAt({0.0f, 0.0f, 10.0f});
+         }},
         {"a sign-only change (-0)", [&] { c.root->transform().localPosition.y = -0.0f; }},
         {"back to +0", [&] { c.root->transform().localPosition.y = 0.0f; }},
         {"reparented keeping the world place", [&] { c.mid->SetParent(c.other, true); }},
-        {"the new parent moved", [&] { c.other->transform().localPosition = {0.0f, -1.0f, 2.0f}; }},
+        {"the new parent moved",
+         [&] {
+             c.other->transform().localPosition = {0.0f, -1.0f, 2.0f};
+         }},
         {"reparented keeping the local place", [&] { c.mid->SetParent(c.root, false); }},
         {"moved to the scene root", [&] { c.leaf->SetParent(nullptr, true); }},
         {"back under the middle", [&] { c.leaf->SetParent(c.mid, false); }},
