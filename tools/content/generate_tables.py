@@ -173,10 +173,13 @@ VAULT_RESEARCH_LEVEL = [4, 6, 8, 10]   # vault level each vault research needs (
 VAULT_RESEARCH_TIME = [600, 1800, 3600, 7200]
 VAULT_RESEARCH_PRICE = 0.35            # x capacity at that level
 
-# Staff: per staff level (0..5). Prices are diamonds, for levels 1..5.
-STAFF_REVENUE = [0, 10, 10, 15, 15, 20]
-STAFF_SPEED = [0, 5, 10, 15, 20, 25]
-STAFF_BUILD_TIME = [0, 4, 4, 4, 4, 4]
+# Staff: per staff level (0..5). Prices are diamonds, for levels 1..5. Revenue and shorter
+# research times work from level 1, work speed from level 2, so the staff card's tiers say when
+# a skill starts. (Shorter research from level 3 was tried too: it left 37-40 % of the later
+# sessions with nothing worth doing in the balance run, against 17 %.)
+STAFF_REVENUE = [0, 10, 10, 15, 15, 20]   # summed over the levels: +70 % at level 5
+STAFF_SPEED = [0, 0, 10, 15, 20, 25]      # the level's own value: 25 % at level 5
+STAFF_BUILD_TIME = [0, 4, 4, 4, 4, 4]     # summed: -20 % at level 5
 STAFF_PRICE = [3, 6, 12, 24, 40]
 STAFF_PRICE_TIER = 0.1
 VAULT_STAFF_CAPACITY = [0, 5, 10, 15, 20, 25]  # shown on the vault's staff card
