@@ -76,7 +76,8 @@ public:
             game_.Run(2.5);
             Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
         });
-        Visit(seen, "builder busy", [&] { Request("Page_UnLockBuilding_QueueIsFull", "跨栏"); });
+        // The pole weave started in the state before is still building: the builder is busy.
+        Visit(seen, "builder busy", [&] { Request("Page_UnLockBuilding_QueueIsFull", "绕桩"); });
         Visit(seen, "research list", [&] { Request("Page_Study"); });
         Visit(seen, "research popup", [&] { PanelFlow::OpenResearch("前厅", "", 0.0); });
         Visit(seen, "money offer", [&] { Request("Page_ADReward", "1"); });
