@@ -1,5 +1,7 @@
 #include "platform/tween/TweenBase.h"
 
+#include "platform/tween/Sequence.h"
+
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
 
@@ -37,6 +39,7 @@ Tween& Tween::SetUpdate(bool realtime) {
 Tween& Tween::SetTarget(Object* target) {
     target_.Reset(target);
     hasTarget_ = target != nullptr;
+    if (manager_ && target) manager_->IndexTarget(*this, target);
     return *this;
 }
 
@@ -57,6 +60,10 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 bool Tween::IsActive() const {
     return !killed_ && !complete_ && manager_ != nullptr;
+}
+
+Tween* Tween::Parent() const {
+    return parent_;
 }
 
 void Tween::Pause() {

@@ -66,6 +66,8 @@ public:
     bool IsSequence() const { return isSequence_; }
     // True while it is part of a sequence (the sequence drives it).
     bool IsNested() const { return parent_ != nullptr; }
+    // The sequence that drives it, or nullptr.
+    Tween* Parent() const;
 
     Ease ease() const { return ease_; }
     double Delay() const { return delay_; }
@@ -119,6 +121,7 @@ private:
     Sequence* parent_ = nullptr;
     ObjectRef<Object> target_;
     bool hasTarget_ = false;
+    uint64_t order_ = 0; // place in the manager's running order (registration order)
     double delay_ = 0.0;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;

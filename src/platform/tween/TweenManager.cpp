@@ -40,6 +40,7 @@ TweenManager::~TweenManager() {
 
 void TweenManager::Register(const TweenHandle& tween) {
     tween->manager_ = this;
+    tween->order_ = nextOrder_++;
     running_.push_back(tween);
     ++(tween->isSequence_ ? sequences_ : tweeners_);
     CheckCapacity();
@@ -98,14 +99,72 @@ void TweenManager::Compact() {
     running_.erase(std::remove_if(running_.begin(), running_.end(),
                                   [](const TweenHandle& t) { return !t->Runs() || t->parent_; }),
                    running_.end());
+    // Entries of ended tweens go when their target is next looked up, or here once they
+    // outnumber the running tweens.
+    if (indexed_ > 2 * running_.size() + 64) PruneIndex();
+}
+
+namespace {
+// The tween a listed one stands for: itself, or the sequence that holds it, outermost.
+Tween* Outermost(Tween* tween) {
+    while (tween && tween->IsNested())
+        tween = tween->Parent();
+    return tween;
+}
+} // namespace
+
+void TweenManager::IndexTarget(Tween& tween, const Object* target) {
+    byTarget_[target].push_back(tween.weak_from_this());
+    ++indexed_;
+}
+
+std::vector<TweenHandle> TweenManager::ListedFor(const Object* target) {
+    std::vector<TweenHandle> listed;
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return listed;
+    auto& entries = found->second;
+    for (size_t i = 0; i < entries.size();) {
+        TweenHandle tween = entries[i].lock();
+        Tween* outer = Outermost(tween.get());
+        if (!outer || !outer->Runs()) {
+            // Ended for good: an outermost tween never runs again once it stopped.
+            entries[i] = std::move(entries.back());
+            entries.pop_back();
+            --indexed_;
+            continue;
+        }
+        listed.push_back(outer->shared_from_this());
+        ++i;
+    }
+    if (entries.empty()) byTarget_.erase(found);
+    std::sort(listed.begin(), listed.end(),
+              [](const TweenHandle& a, const TweenHandle& b) { return a->order_ < b->order_; });
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    return listed;
+}
+
+void TweenManager::PruneIndex() {
+    for (auto it = byTarget_.begin(); it != byTarget_.end();) {
+        auto& entries = it->second;
+        const size_t before = entries.size();
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const std::weak_ptr<Tween>& entry) {
+                                         TweenHandle tween = entry.lock();
+                                         Tween* outer = Outermost(tween.get());
+                                         return !outer || !outer->Runs();
+                                     }),
+                      entries.end());
+        indexed_ -= before - entries.size();
+        it = entries.empty() ? byTarget_.erase(it) : std::next(it);
+    }
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {
     if (!target) return 0;
     int killed = 0;
-    const size_t count = running_.size();
-    for (size_t i = 0; i < count; ++i) {
-        TweenHandle tween = running_[i]; // a completion callback may let go of everything else
+    // In running order, as a walk over every running tween would find them; each is checked
+    // again when its turn comes, since a completion callback may have ended it.
+    for (const TweenHandle& tween : ListedFor(target)) {
         if (!tween->Runs() || tween->parent_ || !tween->Animates(target)) continue;
         tween->Kill(complete);
         ++killed;
@@ -125,9 +184,10 @@ int TweenManager::KillAll(bool complete) {
     return killed;
 }
 
-bool TweenManager::IsTweening(const Object* target) const {
+bool TweenManager::IsTweening(const Object* target) {
     if (!target) return false;
-    return std::any_of(running_.begin(), running_.end(),
+    const std::vector<TweenHandle> listed = ListedFor(target);
+    return std::any_of(listed.begin(), listed.end(),
                        [&](const TweenHandle& t) { return t->Runs() && !t->parent_ && t->Animates(target); });
 }
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     // of its tweens does). Returns how many were killed.
     int Kill(const Object* target, bool complete = false);
     int KillAll(bool complete = false);
-    bool IsTweening(const Object* target) const;
+    bool IsTweening(const Object* target);
 
     // Tweeners and sequences alive now (those inside sequences included).
     int TweenerCount() const { return tweeners_; }
@@ -64,6 +65,12 @@ private:
 
     void Register(const TweenHandle& tween);
     void Unregister(bool isSequence);
+    // Kill and IsTweening look a target up here instead of asking every running tween: each
+    // tween given a target is listed under it (a nested one stands for its outermost sequence).
+    void IndexTarget(Tween& tween, const Object* target);
+    // The running outermost tweens listed under the target, in running order; drops stale entries.
+    std::vector<TweenHandle> ListedFor(const Object* target);
+    void PruneIndex();
     void CheckCapacity();
     void Compact();
 
@@ -71,6 +78,9 @@ private:
     int hookId_ = 0;
     TweenCapacity capacity_;
     std::vector<TweenHandle> running_;
+    std::unordered_map<const Object*, std::vector<std::weak_ptr<Tween>>> byTarget_;
+    size_t indexed_ = 0; // entries in byTarget_
+    uint64_t nextOrder_ = 0;
     int tweeners_ = 0;
     int sequences_ = 0;
     bool warnedCapacity_ = false;

@@ -242,6 +242,42 @@ TEST(Tween, KillByTargetStopsOnlyThatObjectsTweens) {
     EXPECT_FALSE(fill->IsActive());
 }
 
+// Kill by target finds the tweens through an index by target: they must end in the order they
+// were made, as a walk over all running tweens would, sequences whole, whenever the target was set.
+TEST(Tween, KillByTargetCompletesInCreationOrderAndFindsSequencesThroughTheirTweens) {
+    Game game;
+    TweenManager& tweens = TweenManager::Of(game);
+    GameObject* a = game.scene().CreateGameObject("a");
+    GameObject* b = game.scene().CreateGameObject("b");
+    std::vector<std::string> order;
+    auto first = DOLocalMove(a->transform(), glm::vec3(1.0f), 1.0);
+    first->OnComplete([&] { order.push_back("first"); });
+    auto other = DOLocalMove(b->transform(), glm::vec3(1.0f), 1.0);
+    other->OnComplete([&] { order.push_back("other"); });
+    auto sequence = tweens.CreateSequence();
+    auto inner = tweens.Value(0.0, 1.0, 1.0, nullptr);
+    sequence->Append(inner);
+    inner->SetTarget(a); // given its target after joining
+    sequence->OnComplete([&] { order.push_back("sequence"); });
+    auto last = DOScale(a->transform(), 2.0f, 1.0);
+    last->OnComplete([&] { order.push_back("last"); });
+    game.Frame(kStep);
+    EXPECT_TRUE(tweens.IsTweening(a));
+    EXPECT_EQ(tweens.Kill(a, true), 3);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "sequence", "last"}));
+    EXPECT_FALSE(tweens.IsTweening(a));
+    EXPECT_EQ(tweens.Kill(a), 0);
+    EXPECT_TRUE(other->IsActive());
+
+    // Many tweens that end on their own leave nothing behind for a later kill to trip over.
+    for (int i = 0; i < 300; ++i)
+        DOScale(a->transform(), 1.0f, 0.0);
+    Frames(game, 3);
+    auto again = DOLocalMove(a->transform(), glm::vec3(2.0f), 1.0);
+    EXPECT_EQ(tweens.Kill(a), 1);
+    EXPECT_FALSE(again->IsActive());
+}
+
 TEST(Tween, DestroyedTargetEndsSilently) {
     Game game;
     GameObject* dog = game.scene().CreateGameObject("dog");
