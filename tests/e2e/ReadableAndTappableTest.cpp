@@ -133,7 +133,7 @@ TEST(ReadableAndTappableGuide, EveryGuideStepMeetsThePhoneBars) {
 
 // A toast shown while a dialog is open sits clear of the dialog's card: the unlock dialog's
 // building picture and the money offer's picture stay in view under "Vault full" and "Not
-// enough money!".
+// enough money!"; over a dialog as tall as the screen it keeps to the top edge.
 TEST_P(ReadableAndTappableTest, ToastKeepsClearOfAnOpenDialog) {
     Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
     auto boxOf = [&](const std::string& path) {
@@ -164,6 +164,19 @@ TEST_P(ReadableAndTappableTest, ToastKeepsClearOfAnOpenDialog) {
     game.Run(0.4);
     ASSERT_TRUE(GameEntry::Tips()->isShow);
     EXPECT_FALSE(overlaps(boxOf("TipsManager/Lane/Bg"), boxOf("Level_2/Page_ADReward/Main")));
+    game.Run(4.0);
+    GameEntry::UI()->CloseAllUI();
+    game.Run(1.0);
+
+    // A dialog as tall as the screen: the toast keeps to the top edge, clear of the first rows.
+    tour.Request("Page_SetUp");
+    game.Run(1.5);
+    PanelKit::ShowTips("金库已满提示"); // a toast without an offer: the settings stay on top
+    game.Run(0.4);
+    for (const char* row : {"Row_Music", "Row_Sound"})
+        EXPECT_FALSE(
+            overlaps(boxOf("TipsManager/Lane/Bg"), boxOf(std::string("Level_2/Page_SetUp/Main/") + row)))
+            << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableAndTappableTest,

@@ -159,7 +159,9 @@ float TipsManager::LaneY() const {
         const float half = kToastSize.y * 0.5f;
         if (top + gap + 2.0f * half + kRiseHeight <= screen.y * 0.5f) return top + gap + half;
         if (bottom - gap - 2.0f * half >= -screen.y * 0.5f) return bottom - gap - half;
-        return kToastLaneY;
+        // A card as tall as the screen: the toast takes the screen's top edge, over the HUD's
+        // pills and the card's title strip rather than its content.
+        return screen.y * 0.5f - gap - half;
     }
     return kToastLaneY;
 }

@@ -61,8 +61,9 @@ public:
     void LateUpdate() override;
 
     // Where the toast's lane sits for a toast shown now (canvas units above the centre): clear
-    // of the card of the dialog on top, above it where the screen has room, else below it;
-    // the usual lane in the upper part of the screen when no dialog is open.
+    // of the card of the dialog on top, above it where the screen has room, else below it, else
+    // at the screen's top edge; the usual lane in the upper part of the screen when no dialog is
+    // open.
     float LaneY() const;
 
 private:

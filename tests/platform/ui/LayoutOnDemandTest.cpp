@@ -43,11 +43,13 @@ TEST(UiLayoutOnDemand, EveryReaderSeesTheRowsArrangedAfterAFrameWithoutInput) {
          }},
         {"a screen point in local coordinates",
          [](Column& c) {
-             const glm::vec2 local = c.second->gameObject()->GetComponent<RectTransform>()->ScreenToLocal(c.SecondCentre());
+             const glm::vec2 local =
+                 c.second->gameObject()->GetComponent<RectTransform>()->ScreenToLocal(c.SecondCentre());
              EXPECT_NEAR(local.x, 0.0f, 0.01f);
              EXPECT_NEAR(local.y, 0.0f, 0.01f);
          }},
-        {"a hit test", [](Column& c) { EXPECT_EQ(c.ui.events->Raycast(c.SecondCentre()), c.second->gameObject()); }},
+        {"a hit test",
+         [](Column& c) { EXPECT_EQ(c.ui.events->Raycast(c.SecondCentre()), c.second->gameObject()); }},
         {"a tap",
          [](Column& c) {
              c.ui.Tap(c.SecondCentre());
