@@ -1,6 +1,7 @@
 #include "data/BuildingData.h"
 
 #include "core/GameEntry.h"
+#include "data/BuildingItemData.h"
 #include "data/DataManager.h"
 #include "data/FormulaMath.h"
 #include "data/Progress.h"
@@ -205,13 +206,14 @@ void BuildingData::SetPriceBuffByStudy(int value) {
 // --- revenue and work speed ------------------------------------------------------------------------
 // The balancing was tuned on these exact single-precision steps; keep every step in float.
 
-float BuildingData::TotalRevenueBuff() const {
-    const int percent = GetItemBuff(1) + Level() * 100 + RevenueBuffByStaff() + RevenueBuffByStudy() - 100;
+float BuildingData::TotalRevenueBuff(int extraPercent) const {
+    const int percent =
+        GetItemBuff(1) + Level() * 100 + RevenueBuffByStaff() + RevenueBuffByStudy() - 100 + extraPercent;
     return static_cast<float>(percent) / 100.0f + 1.0f;
 }
 
-float BuildingData::TotalWorkSpeedBuff() const {
-    return (1.0f - static_cast<float>(GetItemBuff(2)) / 100.0f) *
+float BuildingData::TotalWorkSpeedBuff(int extraPercent) const {
+    return (1.0f - static_cast<float>(GetItemBuff(2) + extraPercent) / 100.0f) *
            (1.0f - static_cast<float>(WorkSpeedBuffByStaff()) / 100.0f);
 }
 
@@ -230,8 +232,8 @@ float BuildingData::DurationAnim() const {
     return static_cast<float>(GetItemBuff(2)) / 100.0f + static_cast<float>(WorkSpeedBuffByStaff()) / 100.0f;
 }
 
-float BuildingData::ServicesPerMinute() const {
-    const float serviceSeconds = TotalWorkSpeedBuff() * static_cast<float>(BaseSeconds());
+float BuildingData::ServicesPerMinute(int extraSpeedPercent) const {
+    const float serviceSeconds = TotalWorkSpeedBuff(extraSpeedPercent) * static_cast<float>(BaseSeconds());
     if (serviceSeconds == 0.0f) {
         Platform::Log::Error(std::string(kTypeName) + " " + ID +
                              ": a service takes 0 seconds (BaseValue[0] or the speed bonuses); no income");
@@ -255,9 +257,35 @@ double BuildingData::ProperyIncomeSpeed() const {
 }
 
 double BuildingData::ProperyIncomeSpeedNow() const {
+    return IncomeSpeedPerStationIf(0, 0);
+}
+
+double BuildingData::IncomeSpeedPerStationIf(int extraRevenuePercent, int extraSpeedPercent) const {
     if (IsVault()) return 0.0;
-    const float perMinute = TotalRevenueBuff() * (ServicesPerMinute() * static_cast<float>(BaseMoney()));
+    const float perMinute = TotalRevenueBuff(extraRevenuePercent) *
+                            (ServicesPerMinute(extraSpeedPercent) * static_cast<float>(BaseMoney()));
     return static_cast<double>(perMinute);
+}
+
+double BuildingData::IncomeGainOfItem(const BuildingItemData& item, int stations) const {
+    if (item.IsMaxLevel()) return 0.0;
+    const double now = ProperyIncomeSpeed();
+    switch (item.Type) {
+    case 1: // unit price: percent more revenue per service
+        return (IncomeSpeedPerStationIf(item.Value, 0) - now) * stations;
+    case 2: // efficiency: percent shorter services
+        return (IncomeSpeedPerStationIf(0, item.Value) - now) * stations;
+    case 3: // one more station
+    case 6: // one more front desk
+        return now;
+    default: // queue places earn nothing by themselves
+        return 0.0;
+    }
+}
+
+double BuildingData::IncomeGainOfRank(int stations) const {
+    const int before = Level() > 0 ? stations : 0;
+    return IncomeSpeedPerStationIf(100, 0) * std::max(stations, 1) - ProperyIncomeSpeed() * before;
 }
 
 // --- level-up ---------------------------------------------------------------------------------------

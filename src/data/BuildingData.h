@@ -19,6 +19,7 @@
 
 namespace Quillon {
 
+class BuildingItemData;
 class StaffData;
 
 class BuildingData : public BaseData {
@@ -82,13 +83,23 @@ public:
     int WorkSpeedBuffByBuildingItem() const { return GetItemBuff(2); }
 
     // --- revenue and work speed ---
-    float TotalRevenueBuff() const;
-    float TotalWorkSpeedBuff() const;  // factor applied to the service time
-    int32_t Duration() const;          // seconds one service takes
-    float DurationAnim() const;        // speed-up of the visitors' animations
-    double PropertyTime() const;       // services per minute per station
-    int32_t Revenue() const;           // money for one service
-    double ProperyIncomeSpeed() const; // money per minute per station
+    // Each can be asked with a few more percent than the stored bonuses give (what a purchase
+    // would make of them).
+    float TotalRevenueBuff(int extraPercent = 0) const;
+    float TotalWorkSpeedBuff(int extraPercent = 0) const; // factor applied to the service time
+    int32_t Duration() const;                             // seconds one service takes
+    float DurationAnim() const;                           // speed-up of the visitors' animations
+    double PropertyTime() const;                          // services per minute per station
+    int32_t Revenue() const;                              // money for one service
+    double ProperyIncomeSpeed() const;                    // money per minute per station
+    // Money per minute per station with a few more revenue and speed percent (the same steps
+    // as ProperyIncomeSpeed, so that a gain shown before a purchase is the gain it brings).
+    double IncomeSpeedPerStationIf(int extraRevenuePercent, int extraSpeedPercent) const;
+    // What the next level of `item` adds to the building's money per minute, over `stations`
+    // stations: a price or speed item's percent, or one more station (0 for queue places).
+    double IncomeGainOfItem(const BuildingItemData& item, int stations) const;
+    // What one rank more adds over `stations` stations; at level 0 what building it earns.
+    double IncomeGainOfRank(int stations) const;
 
     // True unless a current item marked JustSkip still lacks levels.
     bool IsReady2LevelUp() const;
@@ -121,7 +132,7 @@ private:
     int32_t BaseMoney() const;
     // 60 / (TotalWorkSpeedBuff x base seconds) in single precision; 0 with an error when the
     // service would take no time (a broken table would otherwise give infinite income).
-    float ServicesPerMinute() const;
+    float ServicesPerMinute(int extraSpeedPercent = 0) const;
 };
 
 } // namespace Quillon

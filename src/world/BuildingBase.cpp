@@ -17,6 +17,7 @@
 #include "world/EquipmentBase.h"
 #include "world/MapManager.h"
 #include "world/PointManager.h"
+#include "world/markers/BuiltBurst.h"
 
 #include <algorithm>
 
@@ -120,6 +121,7 @@ void BuildingBase::Init() {
 
     _cdItem = gameObject()->GetComponentInChildren<BuildCountdown>(true);
     if (_cdItem) _cdItem->gameObject()->SetActive(false);
+    _builtBurst = gameObject()->GetComponentInChildren<BuiltBurst>(true);
 
     if (Data->InBuilding()) {
         Platform::ObjectRef<BuildingBase> self(this);
@@ -140,7 +142,9 @@ void BuildingBase::Init() {
 }
 
 void BuildingBase::BuildAndFinishForFree() {
+    _quietCompletion = true;
     if (DoBuild(false)) CompleteByDiamond(0);
+    _quietCompletion = false;
 }
 
 void BuildingBase::ShowStaff() {
@@ -202,6 +206,8 @@ void BuildingBase::OnBuildComplete() {
     if (ObjBuilder) ObjBuilder->SetActive(false);
     Data->DoLevelUp();
     PlayVFX(1, true);
+    // A new building is cheered with its name's word over it; a rank-up has its confetti.
+    if (_builtBurst && Data->Level() == 1 && !_quietCompletion) _builtBurst->Play();
     // A short buzz where the device can: the player feels the construction finish.
     if (Util* util = GameEntry::Util()) util->Vibrate(kBuildCompleteVibrateMs);
     RefreshModel();

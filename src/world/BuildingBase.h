@@ -16,6 +16,7 @@ class StaffData;
 class EquipmentBase;
 class ChangeByLevel;
 class BuildCountdown;
+class BuiltBurst;
 class PointNode;
 namespace Platform {
 class AudioSource;
@@ -61,6 +62,8 @@ public:
     // The stage objects "Env/Lv1" … "Env/Lv5" and the countdown, for the markers and tests.
     const std::vector<Platform::GameObject*>& EnvStages() const { return _objEnvs; }
     BuildCountdown* Countdown() const { return _cdItem; }
+    // The "Built!" burst played when a construction of this building ends.
+    BuiltBurst* Burst() const { return _builtBurst; }
     Platform::GameObject* LockObject() const { return _objLock; }
     bool UnderConstruction() const;
 
@@ -90,6 +93,9 @@ private:
     PointNode* _checkPos = nullptr;
     std::vector<Platform::GameObject*> _objEnvs;
     BuildCountdown* _cdItem = nullptr;
+    BuiltBurst* _builtBurst = nullptr;
+    // Set while the very first start builds the centre's first buildings: nothing to cheer.
+    bool _quietCompletion = false;
     Platform::AudioSource* _audioSource = nullptr;
 };
 

@@ -20,6 +20,8 @@
 #include "world/PropAnimation.h"
 #include "world/WorldModels.h"
 #include "world/markers/BuildTips.h"
+#include "world/markers/BuiltBurst.h"
+#include "world/markers/LotSign.h"
 #include "world/markers/UICdItem.h"
 
 #include <functional>
@@ -36,6 +38,7 @@ constexpr int kStationModels = 5;
 constexpr float kColliderHeight = 2.5f;
 constexpr float kCountdownHeight = 3.6f;
 constexpr float kBuildTipsHeight = 3.3f;
+constexpr float kSignHeight = 1.7f; // the board of the lock's sign
 
 using BuildingMaker = std::function<BuildingBase*(GameObject*)>;
 using StationMaker = std::function<EquipmentBase*(GameObject*)>;
@@ -178,6 +181,7 @@ void BuildBuilding(Scene& scene, GameObject* parent, const MapBuildingLayout& b)
 
     GameObject* lock = Shown(scene, o, "Lock", WorldModels::Lock(b.id, size));
     Child(scene, lock, "BuildTips", {0.0f, kBuildTipsHeight, 0.0f})->AddComponent<BuildTips>();
+    Child(scene, lock, "LotSign", {0.0f, kSignHeight, 0.0f})->AddComponent<LotSign>();
     Shown(scene, o, "ObjBuilder", WorldModels::Scaffold(size))->SetActive(false);
     GameObject* vfx = Child(scene, o, "VFX");
     for (int kind = 0; kind < 2; ++kind) {
@@ -190,6 +194,7 @@ void BuildBuilding(Scene& scene, GameObject* parent, const MapBuildingLayout& b)
     for (int stage = 1; stage <= 5; ++stage)
         Shown(scene, env, "Lv" + std::to_string(stage), WorldModels::EnvStage(size, stage));
     Child(scene, o, "Countdown", {0.0f, kCountdownHeight, 0.0f})->AddComponent<UICdItem>();
+    Child(scene, o, "BuiltBurst", {0.0f, kCountdownHeight, 0.0f})->AddComponent<BuiltBurst>();
 
     GameObject* stations = Child(scene, o, "Stations");
     for (const MapStationLayout& s : b.stations)

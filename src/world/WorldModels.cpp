@@ -537,14 +537,16 @@ Platform::ParticleSettings EffectSettings(int kind, vec2 size) {
         s.startSize = 0.25f;
         s.startColour = Hex(0xFFD447);
         s.endColour = vec4(1.0f, 1.0f, 0.8f, 0.0f);
-    } else { // a wider burst of light blue and white stars for a new level or staff
-        s.burst = 40;
-        s.lifetime = 1.2f;
+    } else { // a wider burst of confetti stars in the centre's colours for a new level or staff
+        s.burst = 48;
+        s.lifetime = 1.4f;
         s.emitRadius = std::min(size.x, size.y) * 0.45f;
-        s.velocity = {0.0f, 4.0f, 0.0f};
-        s.velocitySpread = 2.0f;
-        s.startSize = 0.32f;
+        s.velocity = {0.0f, 4.5f, 0.0f};
+        s.velocitySpread = 2.2f;
+        s.startSize = 0.34f;
         s.startColour = Hex(0x9FE7FF);
+        s.startColours = {Hex(0xF27BA5), Hex(0x5B8DEF), Hex(0xFFD447),
+                          Hex(0x6CCB5F), Hex(0xFF9F43), Hex(0x9FE7FF)};
         s.endColour = vec4(1.0f, 1.0f, 1.0f, 0.0f);
     }
     s.maxParticles = s.burst;

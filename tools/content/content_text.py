@@ -363,6 +363,9 @@ UI = {
     "金库已满升级": ("Vault full — upgrade", "金库已满——去升级"),
     "阶数": ("Rank **", "**阶"),
     "已建成": ("Built!", "建成啦！"),
+    # The top-up offer's title says what the advertisement pays ("**": the amount).
+    "免费金钱标题": ("Free ** coins!", "免费领取**金钱！"),
+    "免费钻石标题": ("Free ** diamonds!", "免费领取**钻石！"),
     "排队太长提示": ("Dogs are leaving the queue! Upgrade the ** to make the line longer.",
                "狗狗排不上队走掉了！升级**让队伍更长。"),
     # Debug panel labels.

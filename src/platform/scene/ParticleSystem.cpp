@@ -106,6 +106,12 @@ void ParticleSystem::Emit() {
     const glm::vec3 offset(Spread(), Spread(), Spread());
     p->position = offset * settings.emitRadius;
     p->velocity = settings.velocity + glm::vec3(Spread(), Spread(), Spread()) * settings.velocitySpread;
+    p->colour = settings.startColour;
+    if (!settings.startColours.empty()) {
+        const auto last = static_cast<int>(settings.startColours.size()) - 1;
+        p->colour =
+            settings.startColours[static_cast<size_t>(std::uniform_int_distribution<int>(0, last)(rng_))];
+    }
     p->age = 0.0f;
     p->alive = true;
     p->object->SetActive(true);
@@ -125,7 +131,7 @@ void ParticleSystem::Advance(Particle& p, float seconds) {
     Transform& transform = p.object->transform();
     transform.localPosition = p.position;
     transform.localScale = glm::vec3(glm::mix(settings.startSize, settings.endSize, t));
-    p.renderer->tint = glm::mix(settings.startColour, settings.endColour, t);
+    p.renderer->tint = glm::mix(p.colour, settings.endColour, t);
 }
 
 } // namespace Quillon::Platform

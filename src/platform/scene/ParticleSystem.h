@@ -32,6 +32,9 @@ struct ParticleSettings {
     float startSize = 0.12f;
     float endSize = 0.0f;
     glm::vec4 startColour{1.0f, 0.9f, 0.3f, 1.0f};
+    // When set, each particle starts in one of these, picked at random (confetti), and fades
+    // from it towards endColour; startColour is not used then.
+    std::vector<glm::vec4> startColours;
     glm::vec4 endColour{1.0f, 1.0f, 1.0f, 0.0f};
     int maxParticles = 48;
     std::shared_ptr<const MeshData> mesh; // a unit mesh; a small sphere when empty
@@ -60,6 +63,7 @@ private:
         GameObject* object = nullptr;
         MeshRenderer* renderer = nullptr;
         glm::vec3 position{0.0f}, velocity{0.0f};
+        glm::vec4 colour{1.0f};
         float age = 0.0f;
         bool alive = false;
     };

@@ -21,6 +21,7 @@
 #include "progression/TaskManager.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
+#include "ui/kit/IncomeBadge.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/VaultFullNote.h"
@@ -215,6 +216,7 @@ void Page_LevelUp::FillCanUp() {
     if (Text_CanUpImproveShort) Text_CanUpImproveShort->SetText(improve);
     if (Text_CanUpImproveLong) Text_CanUpImproveLong->SetText(improve);
     if (Text_CanUpCostMoney) Text_CanUpCostMoney->SetText(int2String(record->CurPrice()));
+    IncomeBadge::Show(Text_RankIncomeGain, record->IncomeGainOfRank(Building()->UnlockEquipsNum()));
     SetActive(Btn_RankCanUp, true);
     ShowLongDescription(true);
     SetActive(Transform_CanUpWaitTime, false);

@@ -79,6 +79,8 @@ public:
                          *Btn_RankCanUp = nullptr;
     Platform::Text *Text_CanUpImproveShort = nullptr, *Text_CanUpImproveLong = nullptr,
                    *Text_CanUpCostMoney = nullptr;
+    // "+X/m" on the rank-up button: what one rank more adds to the building's income.
+    Platform::Text* Text_RankIncomeGain = nullptr;
     Platform::GameObject *Transform_CanUpWaitTime = nullptr, *Btn_RankCanUpWaitTime = nullptr;
     Platform::Image* Image_CanUpProgressFill = nullptr;
     Platform::Text *Text_CanUpCostTime = nullptr, *Text_CanUpCostDiamon = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/MyButton.h"
+#include "ui/kit/IncomeBadge.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/kit/StaffTab.h"
 #include "ui/kit/VaultFullNote.h"
@@ -110,6 +111,7 @@ void BuildCanUp(Page_LevelUp* page, GameObject* box) {
     page->Text_CanUpCostMoney =
         PanelKit::Price(page->Btn_RankCanUp, "Text_CanUpCostMoney", false, kCentre, {0, -20});
     rank->AddListener([page] { page->BuildUpgrade(); });
+    page->Text_RankIncomeGain = IncomeBadge::Build(page->Btn_RankCanUp);
 
     GameObject* wait = Fill(canUp, "Transform_CanUpWaitTime");
     page->Transform_CanUpWaitTime = wait;

@@ -18,10 +18,13 @@
 #include "ui/GrayOut.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
+#include "ui/kit/IncomeBadge.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/levelup/Page_LevelUp.h"
 #include "ui/levelup/Page_LevelUpBtn.h"
+#include "world/BuildingBase.h"
+#include "world/MapManager.h"
 
 namespace Quillon {
 
@@ -65,6 +68,7 @@ void Page_LevelUp_Item::updateInfo() {
     } else if (Text_ItemCostMoney) {
         Text_ItemCostMoney->SetText(int2String(BuildingItemData->CurPrice()));
     }
+    ShowIncomeGain();
     std::string des = Loc(BuildingItemData->Des);
     if (_buildingData && des.find("**") != std::string::npos) {
         if (BuildingItemData->Type == 1)
@@ -81,6 +85,15 @@ void Page_LevelUp_Item::updateInfo() {
             ->SetAnchoredPositionX(ratio * kBarWidth - kBarWidth);
     if (TxControllerSlider) TxControllerSlider->SetValue(ratio, false);
     if (Text_ItemJindutiao) Text_ItemJindutiao->SetText(std::to_string(level) + "/" + std::to_string(max));
+}
+
+void Page_LevelUp_Item::ShowIncomeGain() {
+    if (!BuildingItemData || !_buildingData) return;
+    MapManager* map = GameEntry::Map();
+    BuildingBase* building = map ? map->GetBuilding(_buildingData->ID) : nullptr;
+    const int stations = building ? building->UnlockEquipsNum() : 1;
+    IncomeBadge::Show(Text_IncomeGain, _buildingData->IncomeGainOfItem(*BuildingItemData, stations),
+                      Caption_LevelUp);
 }
 
 void Page_LevelUp_Item::IsBtnGrey_Item() {
@@ -217,15 +230,18 @@ Platform::GameObject* Page_LevelUp_Item::BuildTemplate(Platform::Scene& scene, P
         PanelKit::Button(root, "Button_LevelUp", "Btn_Orange", {1.0f, 0.5f}, {250, 130}, {-150, 0});
     row->Button_LevelUp = buy->gameObject();
     row->Button_LevelUp->AddComponent<Page_LevelUpBtn>();
-    Label(row->Button_LevelUp, {.name = "Caption",
-                                .text = Loc("升级"),
-                                .fontSize = 36,
-                                .size = {230, 46},
-                                .pos = {0, 32},
-                                .color = kWhite,
-                                .bold = true});
+    row->Caption_LevelUp = Label(row->Button_LevelUp, {.name = "Caption",
+                                                       .text = Loc("升级"),
+                                                       .fontSize = 36,
+                                                       .size = {230, 46},
+                                                       .pos = {0, 32},
+                                                       .color = kWhite,
+                                                       .bold = true})
+                               ->gameObject();
     row->Text_ItemCostMoney =
         PanelKit::Price(row->Button_LevelUp, "Text_ItemCostMoney", false, {0.5f, 0.5f}, {10, -22}, 36);
+    // Inside the button: the list's mask would clip a pill over the first row's edge.
+    row->Text_IncomeGain = IncomeBadge::BuildInCaption(row->Button_LevelUp, row->Caption_LevelUp);
     Platform::Image* done = Picture(root, {.name = "Obj_ItemIsUp",
                                            .sprite = "RoundRect_White",
                                            .anchor = {1.0f, 0.5f},

@@ -41,12 +41,17 @@ public:
     Platform::Slider* TxControllerSlider = nullptr;
     Platform::GameObject* Obj_ItemIsUp = nullptr;
     Platform::Text* Text_ItemCostMoney = nullptr;
+    // "+X/m" on the buy button: what the next level adds to the building's income.
+    Platform::Text* Text_IncomeGain = nullptr;
+    Platform::GameObject* Caption_LevelUp = nullptr; // "Upgrade", while no gain shows
     Platform::GameObject* ButtonTip = nullptr;
     Platform::GameObject* Button_LevelUp = nullptr;
 
     void Init(const std::string& id, std::function<void()> onClick, BuildingData* building);
     void updateInfo();
     void IsBtnGrey_Item();
+    // The buy button's "+X/m" for the next level, over the building's unlocked stations.
+    void ShowIncomeGain();
     // The hold button's action: buys one level when the money allows.
     void LevelUp();
     void ButtonTipShow(bool show);

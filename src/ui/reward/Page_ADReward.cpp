@@ -52,6 +52,9 @@ void Page_ADReward::OnInit(UIDataPtr data) {
     }
     if (Text_RewardName) Text_RewardName->SetText(Loc(money ? "金钱奖励" : "钻石奖励"));
     if (Text_RewardNum) Text_RewardNum->SetText(UtilExtension::double2String(RewardValue));
+    if (Text_Title)
+        Text_Title->SetText(
+            LocWith(money ? "免费金钱标题" : "免费钻石标题", UtilExtension::double2String(RewardValue)));
 }
 
 void Page_ADReward::OnOpen(UIDataPtr data) {

@@ -31,6 +31,8 @@ public:
     std::shared_ptr<Platform::Sequence> sequence;
     Platform::GameObject* Main = nullptr;
     Platform::Text *Text_RewardName = nullptr, *Text_RewardNum = nullptr;
+    // The header: what watching pays ("Free 4.2K coins!").
+    Platform::Text* Text_Title = nullptr;
 
     void OnInit(UIDataPtr data) override;
     void OnOpen(UIDataPtr data) override;

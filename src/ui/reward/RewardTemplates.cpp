@@ -70,6 +70,7 @@ GameObject* Page_ADReward::BuildTemplate(Platform::Scene& scene, GameObject* par
         Popup<Page_ADReward>(scene, parent, {.name = Name, .card = {860, 940}, .title = Loc("免费获得")});
     GameObject* root = popup.root;
     auto* page = popup.page;
+    page->Text_Title = popup.title;
     GameObject* main = popup.card;
     page->Main = main;
     CloseButton(main, "Btn_Close", {-60, -60})->AddListener([page] { page->CloseUI(); });

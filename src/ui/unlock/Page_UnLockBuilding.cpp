@@ -19,6 +19,7 @@
 #include "ui/GrayOut.h"
 #include "ui/MyButton.h"
 #include "ui/UIManager.h"
+#include "ui/kit/IncomeBadge.h"
 #include "ui/kit/PanelFlow.h"
 #include "ui/kit/PanelKit.h"
 #include "world/BuildingBase.h"
@@ -83,6 +84,7 @@ void Page_UnLockBuilding::InitInfo() {
     SetIcon(Image_BuildingIcon, record->IconName);
     if (TimerText) TimerText->SetText(Util::Instance()->Second2Times(record->CurBuildTime()));
     if (Text_MoneyAmount) Text_MoneyAmount->SetText(int2String(record->CurPrice()));
+    IncomeBadge::Show(Text_IncomeGain, record->IncomeGainOfRank(1));
     DependyDetection();
 }
 

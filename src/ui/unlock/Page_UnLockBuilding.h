@@ -51,6 +51,8 @@ public:
     Platform::Image *Image_Building = nullptr, *Image_BuildingIcon = nullptr;
     Platform::Text *Text_BuildingName = nullptr, *Text_Description = nullptr, *Text_Hit = nullptr,
                    *Text_MoneyAmount = nullptr, *Text_SkipDiamondAmount = nullptr, *TimerText = nullptr;
+    // "+X/m" on the unlock button: what the building will earn once built.
+    Platform::Text* Text_IncomeGain = nullptr;
     Platform::GameObject *Button_BuildingUnLock = nullptr, *Button_BuildingSkip = nullptr,
                          *Image_BuildingProgress = nullptr;
 

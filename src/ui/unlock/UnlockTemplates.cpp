@@ -4,6 +4,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/MyButton.h"
+#include "ui/kit/IncomeBadge.h"
 #include "ui/kit/PanelKit.h"
 #include "ui/unlock/Page_UnLockBuilding.h"
 #include "ui/unlock/Page_UnLockBuilding_QueueIsFull.h"
@@ -96,6 +97,7 @@ GameObject* Page_UnLockBuilding::BuildTemplate(Platform::Scene& scene, GameObjec
     page->Text_MoneyAmount =
         PanelKit::Price(page->Button_BuildingUnLock, "Text_MoneyAmount", false, kCentre, {0, -28}, 48);
     build->AddListener([page] { page->BuildingLevelup(); });
+    page->Text_IncomeGain = IncomeBadge::Build(page->Button_BuildingUnLock);
 
     GameObject* countdown = Node(main, "CountDown", kCentre, {820, 300}, {0, -400});
     SlidingBar(countdown, kBarWidth, {0, 90}, page->Image_BuildingProgress);
