@@ -133,7 +133,8 @@ TEST(ReadableAndTappableGuide, EveryGuideStepMeetsThePhoneBars) {
 
 // A toast shown while a dialog is open sits clear of the dialog's card: the unlock dialog's
 // building picture and the money offer's picture stay in view under "Vault full" and "Not
-// enough money!"; over a dialog as tall as the screen it keeps to the top edge.
+// enough money!"; over a dialog as tall as the screen it keeps to the top edge; a dialog that opens
+// under a toast already showing moves it.
 TEST_P(ReadableAndTappableTest, ToastKeepsClearOfAnOpenDialog) {
     Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
     auto boxOf = [&](const std::string& path) {
@@ -173,6 +174,19 @@ TEST_P(ReadableAndTappableTest, ToastKeepsClearOfAnOpenDialog) {
     game.Run(1.5);
     PanelKit::ShowTips("金库已满提示"); // a toast without an offer: the settings stay on top
     game.Run(0.4);
+    for (const char* row : {"Row_Music", "Row_Sound"})
+        EXPECT_FALSE(
+            overlaps(boxOf("TipsManager/Lane/Bg"), boxOf(std::string("Level_2/Page_SetUp/Main/") + row)))
+            << row;
+    game.Run(4.0);
+    GameEntry::UI()->CloseAllUI();
+    game.Run(1.0);
+
+    // A toast already showing moves out of the way of a dialog that opens under it.
+    PanelKit::ShowTips("金库已满提示");
+    game.Run(0.2);
+    tour.Request("Page_SetUp");
+    game.Run(1.0);
     for (const char* row : {"Row_Music", "Row_Sound"})
         EXPECT_FALSE(
             overlaps(boxOf("TipsManager/Lane/Bg"), boxOf(std::string("Level_2/Page_SetUp/Main/") + row)))

@@ -196,6 +196,8 @@ void TipsManager::LateUpdate() {
     Platform::GameObject* self = gameObject();
     if (self->parent() && self->GetSiblingIndex() != static_cast<int>(self->parent()->children().size()) - 1)
         self->SetAsLastSibling();
+    // A dialog that opens (or closes) while the toast shows moves it out of the dialog's way.
+    if (isShow && _lane) _lane->SetAnchoredPositionY(LaneY());
 }
 
 } // namespace Quillon
