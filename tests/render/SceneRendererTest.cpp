@@ -122,6 +122,21 @@ TEST_F(SceneRendererTest, BlobShadowsLieOnTheGroundUnderTheObjects) {
     EXPECT_GT(Brightness(noShadow), Brightness(shadow) + 10);
 }
 
+TEST_F(SceneRendererTest, AFaceLyingOnTheGroundShowsOverItAndTheGroundFillsTheRest) {
+    // A rug flat on the ground (paths and lawns of the map lie like this): the floor, drawn after
+    // the objects, must not cover it where both are at the same depth.
+    MeshBuilder rug;
+    rug.Plane(1.6f, 1.6f, {0.2f, 0.25f, 0.9f, 1});
+    Add("Rug", std::make_shared<const MeshData>(rug.Build()), {-2.5f, 0, 3.0f})
+        ->GetComponent<MeshRenderer>()
+        ->shadow.enabled = false;
+    const PixelImage shot = Draw();
+    const Px onRug = At(shot, Screen({-2.5f, 0, 3.0f}));
+    EXPECT_GT(onRug.b, onRug.g + 60) << "rug: " << onRug.r << "," << onRug.g << "," << onRug.b;
+    const Px lawn = At(shot, Screen({-2.5f, 0, 5.5f}));
+    EXPECT_GT(lawn.g, lawn.b) << "lawn beside it: " << lawn.r << "," << lawn.g << "," << lawn.b;
+}
+
 TEST_F(SceneRendererTest, InactiveObjectsAreNotDrawn) {
     redBox->SetActive(false);
     cylinder->GetComponent<MeshRenderer>()->SetEnabled(false);

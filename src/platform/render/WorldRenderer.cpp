@@ -329,10 +329,6 @@ void WorldRenderer::DrawBatches(const OrthoCamera& camera, const std::vector<std
     // Gather the visible instances mesh by mesh into one buffer; each mesh then draws its run.
     staging_.clear();
     runs_.clear();
-    if (ground) {
-        staging_.push_back(*ground);
-        runs_.push_back({groundMesh_ - 1, 0, 1});
-    }
     for (size_t m = 0; m < batches.size() && m < meshes_.size(); ++m) {
         if (batches[m].empty() || !meshes_[m]) continue;
         const GpuMesh& mesh = *meshes_[m];
@@ -346,6 +342,13 @@ void WorldRenderer::DrawBatches(const OrthoCamera& camera, const std::vector<std
         }
         if (staging_.size() > first) runs_.push_back({m, first, staging_.size() - first});
     }
+    // The floor goes last, so that the depth test skips it wherever something stands on it. It
+    // wins only where it is strictly nearer: a face lying exactly on it shows as when the floor
+    // was drawn first and the face over it, so the picture is the same.
+    if (ground) {
+        runs_.push_back({groundMesh_ - 1, staging_.size(), 1, true});
+        staging_.push_back(*ground);
+    }
     if (staging_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // Re-specifying the whole store each frame lets the driver hand out fresh memory instead of
@@ -357,8 +360,10 @@ void WorldRenderer::DrawBatches(const OrthoCamera& camera, const std::vector<std
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         InstanceAttributes(static_cast<GLsizeiptr>(run.first * sizeof(Instance)));
+        if (run.floor) glDepthFunc(GL_LESS);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(run.count));
+        if (run.floor) glDepthFunc(GL_LEQUAL);
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(run.count);
         stats_.triangles +=

@@ -108,6 +108,7 @@ private:
         size_t mesh; // index into meshes_
         size_t first;
         size_t count;
+        bool floor = false; // the ground: drawn last, where nothing nearer stands
     };
 
     GpuMesh* Find(MeshId id);
