@@ -15,6 +15,18 @@ double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Mesa's llvmpipe and softpipe, Google's SwiftShader and the like, by the name the driver gives.
+bool SoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string_view renderer(name);
+    constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "SwiftShader",
+                                                           "Software Rasterizer", "swrast"};
+    for (std::string_view software : kSoftware)
+        if (renderer.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
@@ -29,6 +41,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     UiRenderer* ui = renderer->ui_.get();
     renderer->window_->SetRawEventHook([ui](const SDL_Event& event) { ui->ProcessEvent(event); });
     renderer->camera_.SetViewport(renderer->window_->DrawableSize());
+    renderer->softwareRendered_ = SoftwareRenderer();
     return renderer;
 }
 
@@ -38,17 +51,6 @@ Renderer::~Renderer() {
     ui_.reset();
     world_.reset();
     window_.reset();
-}
-
-bool Renderer::SoftwareRendered() const {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!name) return false;
-    const std::string_view renderer(name);
-    constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "SwiftShader",
-                                                           "Software Rasterizer", "swrast"};
-    for (std::string_view software : kSoftware)
-        if (renderer.find(software) != std::string_view::npos) return true;
-    return false;
 }
 
 const WindowEventList& Renderer::PollEvents() {

@@ -42,7 +42,7 @@ public:
     // Samples a pixel of the world from the next frame on (0: none, edges are not smoothed).
     void SetWorldSamples(int samples) { world_->SetSamples(samples); }
     // A renderer without a GPU (Mesa's llvmpipe and the like), where every sample costs CPU time.
-    bool SoftwareRendered() const;
+    bool SoftwareRendered() const { return softwareRendered_; }
     // Samples a pixel of smoothed world edges.
     static constexpr int kSmoothSamples = 4;
     // The world's samples when the player leaves it to the device: smooth edges with a GPU (cheap
@@ -77,6 +77,7 @@ private:
     OrthoCamera camera_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<UiRenderer> ui_;
+    bool softwareRendered_ = false;
     bool backBufferFresh_ = false;
     bool anyFrameDrawn_ = false;
     FrameStats stats_;
