@@ -5,7 +5,8 @@
 
 namespace Quillon::Platform {
 
-class CanvasGroup : public Component {
+// Final: Selectable finds groups by exact type, which is cheaper than a cast up every ancestor.
+class CanvasGroup final : public Component {
 public:
     float alpha = 1.0f;
     bool interactable = true;

@@ -3,12 +3,27 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 
+#include <typeinfo>
+
 namespace Quillon::Platform {
+
+namespace {
+// The object's first live canvas group, as GetComponent<CanvasGroup> finds it: CanvasGroup is
+// final, so comparing the exact type says the same as a cast, without searching the class
+// hierarchy of every component of every ancestor (this runs for every button every frame).
+const CanvasGroup* GroupOf(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        const Component& c = *component;
+        if (!c.IsDestroyed() && typeid(c) == typeid(CanvasGroup)) return static_cast<const CanvasGroup*>(&c);
+    }
+    return nullptr;
+}
+} // namespace
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const GameObject* o = gameObject(); o; o = o->parent()) {
-        if (const auto* group = o->GetComponent<CanvasGroup>()) {
+        if (const CanvasGroup* group = GroupOf(*o)) {
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) break;
         }

@@ -108,6 +108,29 @@ TEST(UiEvents, TheTopmostElementTakesThePointer) {
     EXPECT_EQ(ui.events->RaycastAll(ui.Screen({50, 0})).size(), 3u);
 }
 
+// The nearest groups decide, up to one that ignores its parents; a destroyed group no longer
+// counts; other components on the way are not groups.
+TEST(UiEvents, AButtonIsInteractableOnlyWhereNoGroupAboveItForbidsIt) {
+    UiScene ui;
+    GameObject* outer = ui.Box("Outer", nullptr, {800, 800});
+    GameObject* inner = ui.Box("Inner", outer, {600, 600});
+    Button* button = ui.ButtonAt("Button", inner, {100, 100});
+    EXPECT_TRUE(button->IsInteractable());
+    auto* outerGroup = outer->AddComponent<CanvasGroup>();
+    outerGroup->interactable = false;
+    EXPECT_FALSE(button->IsInteractable());
+    auto* innerGroup = inner->AddComponent<CanvasGroup>();
+    EXPECT_FALSE(button->IsInteractable()) << "an interactable group asks the ones above it";
+    innerGroup->ignoreParentGroups = true;
+    EXPECT_TRUE(button->IsInteractable()) << "unless it ignores its parents";
+    innerGroup->interactable = false;
+    EXPECT_FALSE(button->IsInteractable());
+    ui.game.scene().Destroy(innerGroup);
+    EXPECT_FALSE(button->IsInteractable()) << "the outer group decides again";
+    outerGroup->interactable = true;
+    EXPECT_TRUE(button->IsInteractable());
+}
+
 TEST(UiEvents, CanvasGroupsCanLetThePointerThroughOrRefuseInput) {
     UiScene ui;
     Button* back = ui.ButtonAt("Back", nullptr, {400, 400});
