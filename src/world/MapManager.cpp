@@ -44,7 +44,7 @@ void MapManager::Init() {
         Platform::ObjectRef<MapManager> self(this);
         data->SetStationCounter([self](const BuildingData& record) {
             MapManager* map = self.Get();
-            BuildingBase* building = map ? map->GetBuilding(record.ID) : nullptr;
+            BuildingBase* building = map ? map->BuildingOf(record) : nullptr;
             return building ? building->UnlockEquipsNum() : 0;
         });
     }
@@ -104,7 +104,9 @@ std::string MapManager::FlyCamera(BuildingBase* building, CameraMoveType type,
 }
 
 BuildingBase* MapManager::GetBuilding(BuildingID id) {
-    return GetBuilding(std::string(EnumName(id)));
+    for (BuildingBase* building : AllBuilding)
+        if (building->ID == id) return building;
+    return GetBuilding(std::string(EnumName(id))); // not there: logged by name
 }
 
 BuildingBase* MapManager::GetBuilding(const std::string& id) {
@@ -112,6 +114,14 @@ BuildingBase* MapManager::GetBuilding(const std::string& id) {
         if (EnumName(building->ID) == id) return building;
     Platform::Log::Error("找不到ID为<color=green>" + id + "</color>的建筑");
     return nullptr;
+}
+
+// The HUD asks every frame for every building: found by its record first (a pointer compare),
+// by ID as GetBuilding does for a building whose record is not bound yet.
+BuildingBase* MapManager::BuildingOf(const BuildingData& record) {
+    for (BuildingBase* building : AllBuilding)
+        if (building->Data == &record) return building;
+    return GetBuilding(record.ID);
 }
 
 BuildingBase* MapManager::GetBuilding(int index) {

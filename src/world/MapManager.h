@@ -44,6 +44,8 @@ public:
 
     BuildingBase* GetBuilding(BuildingID id);
     BuildingBase* GetBuilding(const std::string& id);
+    // The building whose record this is (the station counter of the centre's income).
+    BuildingBase* BuildingOf(const BuildingData& record);
     BuildingBase* GetBuilding(int index);
 
     const std::vector<BuildingData*>& BuildingList() const { return _workerInBuilding; }
