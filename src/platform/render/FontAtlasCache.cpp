@@ -81,6 +81,7 @@ public:
 
 private:
     bool Take(void* out, size_t n) {
+        if (n == 0) return !failed_;
         if (failed_ || n > size_ - pos_) {
             failed_ = true;
             return false;
