@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -48,7 +49,8 @@ Picture Render(const SpriteJob& job) {
     return pic;
 }
 
-// Finds the smallest power-of-two sheet (up to kMaxSide) that holds every rectangle.
+// Finds the smallest power-of-two sheet (up to kMaxSide) that holds every rectangle, then cuts
+// off the empty rows at its bottom.
 bool Pack(std::vector<stbrp_rect>& rects, int& width, int& height) {
     std::vector<std::pair<int, int>> sizes;
     for (int w = 64; w <= kMaxSide; w *= 2)
@@ -64,7 +66,13 @@ bool Pack(std::vector<stbrp_rect>& rects, int& width, int& height) {
         if (stbrp_pack_rects(&ctx, trial.data(), static_cast<int>(trial.size())) == 1) {
             rects = std::move(trial);
             width = w;
-            height = h;
+            // The sheet ends below its lowest sprite: the game keeps every atlas in memory
+            // whole, and the rows under the last shelf would be empty (GL needs no power of
+            // two here; kept a multiple of 4 rows).
+            int used = 0;
+            for (const stbrp_rect& r : rects)
+                used = std::max(used, r.y + r.h);
+            height = std::min(h, (used + 3) / 4 * 4);
             return true;
         }
     }
