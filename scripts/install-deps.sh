@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-14 libclang-rt-14-dev
-  libsdl2-dev libglew-dev libimgui-dev libfreetype-dev libsdl2-mixer-dev
+  libsdl2-dev libglew-dev libimgui-dev libfreetype-dev libpng-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev librecast-dev libtweeny-dev libspdlog-dev
   libcli11-dev libglm-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-droid-fallback fonts-dejavu-core fonts-noto-cjk

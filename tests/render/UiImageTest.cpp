@@ -123,6 +123,53 @@ TEST(UiImages, SpritesDrawTintedGreyedFilledAndSliced) {
     EXPECT_EQ(Channel(shot, 650, 50, 2), 255);
 }
 
+// A PNG goes to the GPU in bands of rows: the picture drawn is the file's, taller than one band;
+// a file cut short is refused instead of drawn half.
+TEST(UiImages, PicturesStreamFromDiskAndBrokenOnesAreRefused) {
+    auto r = OpenRenderer(SampleOptions());
+    ASSERT_TRUE(r);
+    PixelImage stripes;
+    stripes.width = 8;
+    stripes.height = 300; // several bands
+    stripes.rgba.resize(static_cast<size_t>(stripes.width) * stripes.height * 4);
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; ++x) {
+            std::uint8_t* p = stripes.At(x, y);
+            p[0] = y < 150 ? 255 : 0; // red top half, blue bottom half
+            p[1] = 0;
+            p[2] = y < 150 ? 0 : 255;
+            p[3] = 255;
+        }
+    }
+    const std::string path = (OutputDir() / "stripes.png").string();
+    ASSERT_TRUE(stripes.WritePng(path));
+    const Texture* texture = r->Ui().LoadTexture(path);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(texture->Height(), 300);
+
+    r->World().SetClearColour({0, 0, 0, 1});
+    r->PollEvents();
+    r->BeginFrame();
+    r->Ui().DrawImage(*texture, {0, 0, 80, 300}, {0, 0}, {1, 1});
+    r->RenderFrame();
+    const PixelImage shot = r->CaptureFrame();
+    EXPECT_EQ(Channel(shot, 40, 20, 0), 255);
+    EXPECT_EQ(Channel(shot, 40, 140, 0), 255);
+    EXPECT_EQ(Channel(shot, 40, 160, 2), 255);
+    EXPECT_EQ(Channel(shot, 40, 290, 2), 255);
+    EXPECT_EQ(Channel(shot, 40, 290, 0), 0);
+
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string cut = (OutputDir() / "stripes-cut.png").string();
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    EXPECT_EQ(r->Ui().LoadTexture(cut), nullptr);
+}
+
 TEST(UiImages, MissingAtlasesFailQuietlyOnce) {
     auto r = OpenRenderer(SampleOptions());
     ASSERT_TRUE(r);

@@ -79,23 +79,38 @@ std::map<std::string, Sprite> SpriteAtlas::ParseSprites(std::string_view json, i
     return sprites;
 }
 
-SpriteAtlas::Files SpriteAtlas::Read(const std::string& directory, const std::string& name) {
-    Files files;
-    files.name = name;
+namespace {
+
+// The picture's and table's paths, or why the name is refused.
+bool AtlasBase(const std::string& directory, const std::string& name, std::string& base, std::string& error) {
     if (!IsPlainAssetName(name)) {
-        files.error = "refused atlas name '" + name + "': not a plain name";
-        return files;
+        error = "refused atlas name '" + name + "': not a plain name";
+        return false;
     }
-    const std::string base = directory.empty() ? name : directory + "/" + name;
+    base = directory.empty() ? name : directory + "/" + name;
+    return true;
+}
+
+bool ReadTable(const std::string& base, std::string& table, std::string& error) {
     std::ifstream file(base + ".json", std::ios::binary);
     if (!file) {
-        files.error = "atlas table " + base + ".json cannot be opened";
-        return files;
+        error = "atlas table " + base + ".json cannot be opened";
+        return false;
     }
     std::stringstream text;
     text << file.rdbuf();
-    files.table = text.str();
-    files.picture = PixelImage::Decode(base + ".png", &files.error);
+    table = text.str();
+    return true;
+}
+
+} // namespace
+
+SpriteAtlas::Files SpriteAtlas::Read(const std::string& directory, const std::string& name) {
+    Files files;
+    files.name = name;
+    std::string base;
+    if (AtlasBase(directory, name, base, files.error) && ReadTable(base, files.table, files.error))
+        files.picture = PixelImage::Decode(base + ".png", &files.error);
     return files;
 }
 
@@ -104,21 +119,33 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Upload(Files files) {
         RenderLog::Error("render: {}", files.error);
         return nullptr;
     }
-    std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
-    atlas->name_ = files.name;
-    atlas->texture_ = Texture::Create(*files.picture, files.name);
+    std::unique_ptr<Texture> texture = Texture::Create(*files.picture, files.name);
     files.picture.reset();
-    if (!atlas->texture_) return nullptr;
-    std::vector<std::string> errors;
-    atlas->sprites_ = ParseSprites(files.table, atlas->texture_->Width(), atlas->texture_->Height(), errors);
-    for (const std::string& error : errors)
-        RenderLog::Error("render: atlas {}: {}", files.name, error);
-    RenderLog::Info("render: atlas {} loaded, {} sprites", files.name, atlas->sprites_.size());
-    return atlas;
+    return Make(files.name, files.table, std::move(texture));
 }
 
+// Without a worker: the picture goes to the GPU in bands of rows as it is read.
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& directory, const std::string& name) {
-    return Upload(Read(directory, name));
+    std::string base, table, error;
+    if (!AtlasBase(directory, name, base, error) || !ReadTable(base, table, error)) {
+        RenderLog::Error("render: {}", error);
+        return nullptr;
+    }
+    return Make(name, table, Texture::Load(base + ".png"));
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Make(const std::string& name, const std::string& table,
+                                               std::unique_ptr<Texture> texture) {
+    if (!texture) return nullptr;
+    std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
+    atlas->name_ = name;
+    atlas->texture_ = std::move(texture);
+    std::vector<std::string> errors;
+    atlas->sprites_ = ParseSprites(table, atlas->texture_->Width(), atlas->texture_->Height(), errors);
+    for (const std::string& error : errors)
+        RenderLog::Error("render: atlas {}: {}", name, error);
+    RenderLog::Info("render: atlas {} loaded, {} sprites", name, atlas->sprites_.size());
+    return atlas;
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view sprite) const {

@@ -58,6 +58,8 @@ public:
 
 private:
     SpriteAtlas() = default;
+    static std::unique_ptr<SpriteAtlas> Make(const std::string& name, const std::string& table,
+                                             std::unique_ptr<Texture> texture);
     std::string name_;
     std::unique_ptr<Texture> texture_;
     std::map<std::string, Sprite> sprites_;

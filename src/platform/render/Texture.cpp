@@ -2,6 +2,11 @@
 
 #include "platform/render/RenderLog.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/render/PngRowReader.h"
+
 #include "platform/render/GlHeaders.h"
 
 namespace Quillon::Platform {
@@ -60,7 +65,41 @@ std::unique_ptr<Texture> Texture::Create(const PixelImage::Decoded& image, const
     return FromPixels(image.rgba.get(), image.width, image.height, name);
 }
 
+// A PNG goes to the GPU a band of rows at a time: only the texture holds the whole picture.
+std::unique_ptr<Texture> Texture::Stream(PngRowReader& reader, const std::string& name) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    const int width = reader.Width(), height = reader.Height();
+    if (width > maxSize || height > maxSize) {
+        RenderLog::Error("render: texture '{}' is {}x{}, more than this GPU's {}", name, width, height,
+                         maxSize);
+        return nullptr;
+    }
+    std::unique_ptr<Texture> texture(new Texture());
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->name_ = name;
+    texture->id_ = Upload(nullptr, width, height);
+    constexpr int kBand = 64;
+    std::vector<std::uint8_t> band(static_cast<size_t>(width) * 4 * kBand);
+    for (int y = 0; y < height; y += kBand) {
+        const int rows = std::min(kBand, height - y);
+        if (!reader.Read(band.data(), rows)) {
+            RenderLog::Error("render: {}", reader.Error());
+            glBindTexture(GL_TEXTURE_2D, 0);
+            return nullptr;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
 std::unique_ptr<Texture> Texture::Load(const std::string& path) {
+    PngRowReader reader;
+    if (reader.Open(path)) return Stream(reader, path);
+    // Not a PNG that can be read by rows (another format, interlaced, broken): decoded whole,
+    // and a broken file is reported from there.
     std::string error;
     const std::optional<PixelImage::Decoded> image = PixelImage::Decode(path, &error);
     if (!image) {

@@ -8,6 +8,8 @@
 
 namespace Quillon::Platform {
 
+class PngRowReader;
+
 // A picture on the GPU for the UI. Greyed images ("gray_mat") are drawn from it too, by a
 // shader (see UiGreyShader), so no grey copy is kept.
 class Texture {
@@ -16,7 +18,7 @@ public:
     static std::unique_ptr<Texture> Create(const PixelImage& image, const std::string& name = {});
     // A decoded picture, uploaded straight from the decoder's pixels.
     static std::unique_ptr<Texture> Create(const PixelImage::Decoded& image, const std::string& name);
-    // A PNG from disk, the same way.
+    // A picture file from disk; a PNG goes to the GPU a band of rows at a time.
     static std::unique_ptr<Texture> Load(const std::string& path);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -29,6 +31,7 @@ public:
 
 private:
     Texture() = default;
+    static std::unique_ptr<Texture> Stream(PngRowReader& reader, const std::string& name);
     static std::unique_ptr<Texture> FromPixels(const std::uint8_t* rgba, int width, int height,
                                                const std::string& name);
     unsigned id_ = 0;
