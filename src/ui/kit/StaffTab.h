@@ -28,6 +28,7 @@ template <class Page> void Build(Page* page, Platform::GameObject* body, const L
     using namespace PanelKit;
     using Platform::TextAnchor;
     constexpr glm::vec2 kCentre{0.5f, 0.5f};
+    constexpr glm::vec2 kStaffButton{460, 136}; // the tab's main button: as tall as the rows leave room for
     Platform::GameObject* staff = Fill(body, "Staff");
     page->Staff = staff;
     Picture(staff, {.name = "PortraitBg",
@@ -66,19 +67,19 @@ template <class Page> void Build(Page* page, Platform::GameObject* body, const L
                                         .align = TextAnchor::UpperLeft});
     page->Text_StaffDes->bestFit = false;
     MyButton* up =
-        PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, {460, 120}, {150, l.buttonY});
+        PanelKit::Button(staff, "Btn_StaffLevelUp", "Bt_jz_green", kCentre, kStaffButton, {150, l.buttonY});
     page->Btn_StaffLevelUp = up->gameObject();
     Label(page->Btn_StaffLevelUp, {.name = "Caption",
                                    .text = Loc("升级"),
                                    .fontSize = 36,
                                    .size = {400, 46},
-                                   .pos = {0, 30},
+                                   .pos = {0, 32},
                                    .color = kWhite,
                                    .bold = true});
     page->Text_StaffCostMoney =
-        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -20});
+        PanelKit::Price(page->Btn_StaffLevelUp, "Text_StaffCostMoney", true, kCentre, {0, -24});
     up->AddListener([page] { page->StaffUpgrade(); });
-    MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, {460, 120},
+    MyButton* max = PanelKit::Button(staff, "Btn_StaffLevelMax", "Bt_yj_灰按钮", kCentre, kStaffButton,
                                      {150, l.buttonY}, Loc("已满级"));
     if (!l.maxButtonInteractable) max->interactable = false;
     page->Btn_StaffLevelMax = max->gameObject();
