@@ -11,8 +11,10 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/ScriptedPointer.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "platform/ui/RectTransform.h"
 #include "world/BuildingBase.h"
 #include "world/MapManager.h"
+#include "world/markers/BuildTips.h"
 
 #include <fstream>
 #include <variant>
@@ -61,6 +63,18 @@ std::variant<glm::vec2, std::string> BuildingOnScreen(const std::string& id) {
     return glm::vec2(screen.x, screen.y);
 }
 
+// Where the build hint over a locked building's lot is drawn, when it can be seen and tapped.
+std::variant<glm::vec2, std::string> BuildHintOnScreen(const std::string& id) {
+    MapManager* map = MapManager::Existing();
+    BuildingBase* building = map ? map->GetBuilding(id) : nullptr;
+    if (!building) return "no building " + id;
+    const auto* hint = building->gameObject()->GetComponentInChildren<BuildTips>();
+    if (!hint || !hint->objRoot) return "no build hint over " + id;
+    const glm::vec2 at = Platform::RectOf(hint->objRoot)->ScreenCentre();
+    if (!hint->TappableAt(at)) return "the build hint over " + id + " is not on the screen";
+    return at;
+}
+
 } // namespace
 
 ScriptRunner* AttachScript(GameWorld& world, const AppOptions& options) {
@@ -88,6 +102,14 @@ ScriptRunner* AttachScript(GameWorld& world, const AppOptions& options) {
                             [&game](const std::vector<std::string>& args) -> std::optional<std::string> {
                                 if (args.size() != 1) return "tap-building needs a building ID";
                                 const auto at = BuildingOnScreen(args[0]);
+                                if (const auto* error = std::get_if<std::string>(&at)) return *error;
+                                Platform::ScriptedPointer::Of(game).Tap(std::get<glm::vec2>(at));
+                                return std::nullopt;
+                            });
+    script->RegisterCommand("tap-hint",
+                            [&game](const std::vector<std::string>& args) -> std::optional<std::string> {
+                                if (args.size() != 1) return "tap-hint needs a building ID";
+                                const auto at = BuildHintOnScreen(args[0]);
                                 if (const auto* error = std::get_if<std::string>(&at)) return *error;
                                 Platform::ScriptedPointer::Of(game).Tap(std::get<glm::vec2>(at));
                                 return std::nullopt;

@@ -4,6 +4,7 @@
 //   wait SECONDS            let the game run (frame seconds, whatever the time scale), 0 to a year
 //   press PATH              press the UI object at PATH, a path of names under "GameEntry"
 //   tap-building ID         tap a building in the world
+//   tap-hint ID             tap the build hint ("+") over a locked building's lot
 //   drag X1 Y1 X2 Y2        drag the pointer across the screen
 //   focus lost|gained       the window loses or regains focus
 //   advance-clock SECONDS   move the wall clock only (time away from the game), up to ten years

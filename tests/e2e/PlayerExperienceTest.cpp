@@ -383,6 +383,29 @@ TEST_F(PlayerExperienceTest, ATapOnABuildHintFliesToItsLotAndOpensItsUnlockDialo
         << "the camera flew to the lot first";
 }
 
+TEST_F(PlayerExperienceTest, TheOpeningViewFramesTheBuiltLotsAndTheNextOneBetweenTheHudBands) {
+    game.store().SetInt("BuildingLv喂食区", 1);
+    Start();
+    Platform::Camera* camera = GameEntry::Camera()->MainCamera();
+    const glm::vec2 pixels(camera->pixelSize);
+    const float top = Page_DataUI::kTopBand / 1920.0f * pixels.y;
+    const float bottom = pixels.y - Page_DataUI::kBottomBand / 1920.0f * pixels.y;
+    const std::vector<glm::vec3> lots = GameEntry::Map()->OpeningViewPoints();
+    ASSERT_EQ(lots.size(), 4u * 5u)
+        << "front hall, rest area, feeding area, vault and the check-up room next";
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const glm::vec3& corner : lots) {
+        const glm::vec3 s = camera->WorldToScreenPoint(corner);
+        low = glm::min(low, glm::vec2(s));
+        high = glm::max(high, glm::vec2(s));
+    }
+    EXPECT_GE(low.y, top) << "nothing of them under the money bar";
+    EXPECT_LE(high.y, bottom) << "nor under the bottom buttons";
+    EXPECT_NEAR((low.y + high.y) * 0.5f, (top + bottom) * 0.5f, 2.0f) << "in the middle of the free space";
+    EXPECT_NEAR((low.x + high.x) * 0.5f, pixels.x * 0.5f, 2.0f);
+    EXPECT_FALSE(GameEntry::Camera()->IsAwayFromHome()) << "the game opens on it";
+}
+
 } // namespace
 
 // A met money task shows what its claim really pays when the vault holds only part of it, the
