@@ -9,7 +9,9 @@
 #include "data/UserData.h"
 #include "data/WallTimer.h"
 #include "platform/clock/Clock.h"
+
 #include "platform/engine/Log.h"
+#include <atomic>
 
 #include <algorithm>
 
@@ -112,13 +114,27 @@ double DataManager::NextCapacity() const {
     return vault->NextCapacity();
 }
 
+namespace {
+std::atomic<uint64_t> stationsRevision{1};
+} // namespace
+
+void DataManager::NoteStationsChanged() {
+    ++stationsRevision;
+}
+
+// Asked every frame by the HUD and at every pay-out: counted again only when the store or a
+// station changed.
 double DataManager::AllBuildIncomeSpeed() {
+    const Progress::StoreStamp stamp = Progress::Stamp();
+    const uint64_t stations = stationsRevision.load();
+    if (income_ && income_->stamp.Reusable(stamp) && income_->stations == stations) return income_->total;
     double total = 0.0;
     for (const BuildingData& building : _BuildingDatas) {
         if (building.Level() <= 0) continue;
-        const int stations = stationCounter_ ? stationCounter_(building) : 1;
-        total += building.ProperyIncomeSpeed() * stations;
+        const int count = stationCounter_ ? stationCounter_(building) : 1;
+        total += building.ProperyIncomeSpeed() * count;
     }
+    income_ = IncomeCount{stamp, stations, total};
     return total;
 }
 

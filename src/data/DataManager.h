@@ -7,6 +7,7 @@
 #include "data/BuildingData.h"
 #include "data/BuildingItemData.h"
 #include "data/IAPData.h"
+#include "data/Progress.h"
 #include "data/SpecialBuildingData.h"
 #include "data/StaffData.h"
 #include "data/StudyItemData.h"
@@ -121,7 +122,13 @@ public:
     // The number of unlocked stations of a building, supplied by the map once it exists; until
     // then every built building counts one station.
     using StationCounter = std::function<int(const BuildingData&)>;
-    void SetStationCounter(StationCounter counter) { stationCounter_ = std::move(counter); }
+    void SetStationCounter(StationCounter counter) {
+        stationCounter_ = std::move(counter);
+        NoteStationsChanged();
+    }
+    // What the station counter answers may have changed (a station unlocked or locked, a
+    // building's stations collected, the map gone): the income is counted again.
+    static void NoteStationsChanged();
     // Called after every capped money add (the tutorial checks whether a step is due).
     void SetMoneyAddedHook(std::function<void()> hook) { moneyAddedHook_ = std::move(hook); }
 
@@ -142,6 +149,14 @@ private:
     std::vector<StudyUIData> _StudyUIDatas;
     std::vector<TaskData> _TaskDatas;
     StationCounter stationCounter_;
+    // AllBuildIncomeSpeed as last counted: the buildings' figures follow the store (its stamp),
+    // their stations the station revision.
+    struct IncomeCount {
+        Progress::StoreStamp stamp;
+        uint64_t stations = 0;
+        double total = 0.0;
+    };
+    std::optional<IncomeCount> income_;
     std::function<void()> moneyAddedHook_;
     double moneyOnTheWay_ = 0.0;
 };

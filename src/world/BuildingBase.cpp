@@ -75,6 +75,7 @@ void BuildingBase::CollectEquipments() {
     int number = 1;
     for (EquipmentBase* station : Equipments)
         station->Index = number++;
+    DataManager::NoteStationsChanged();
 }
 
 void BuildingBase::CollectEnvStages() {

@@ -67,7 +67,7 @@ void EquipmentBase::Init(BuildingBase* building) {
     }
 
     if (Data->Level() > 0) {
-        IsUnlock = Progress::GetBool(UnlockKey(), Index == 1 ? true : IsUnlock);
+        SetUnlocked(Progress::GetBool(UnlockKey(), Index == 1 ? true : IsUnlock));
         gameObject()->SetActive(IsUnlock);
         if (!_init)
             for (int i = 0; i <= MaxFBX && i < gameObject()->childCount(); ++i)
@@ -86,8 +86,14 @@ void EquipmentBase::ShowStaffModel() {
         gameObject()->GetChild(i)->SetActive(i == shown);
 }
 
+void EquipmentBase::SetUnlocked(bool unlocked) {
+    if (IsUnlock == unlocked) return;
+    IsUnlock = unlocked;
+    DataManager::NoteStationsChanged();
+}
+
 void EquipmentBase::DoUnlock() {
-    IsUnlock = true;
+    SetUnlocked(true);
     Platform::Transform& t = transform();
     Platform::DOKill(t);
     t.localScale = glm::vec3(0.0f);

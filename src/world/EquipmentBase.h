@@ -24,7 +24,10 @@ public:
     BuildingBase* BelongBuilding = nullptr;
     BuildingData* Data = nullptr;
     QueueLine QueueList;
-    bool IsUnlock = false; // template value: the default for stations other than station 1
+    bool IsUnlock =
+        false; // template value: the default for stations other than station 1; set through SetUnlocked
+    // Sets IsUnlock and tells the income count that the centre's stations changed.
+    void SetUnlocked(bool unlocked);
     PointNode* ActionPos = nullptr;
     bool IsUsing = false;
     glm::vec3 Offset{0.0f};

@@ -38,6 +38,11 @@ void MapManager::OnSingletonInit() {
     AllBuilding = gameObject()->GetComponentsInChildren<BuildingBase>(true);
 }
 
+void MapManager::OnDestroy() {
+    DataManager::NoteStationsChanged();
+    ManagerSingleton::OnDestroy();
+}
+
 void MapManager::Init() {
     // The centre's income counts every unlocked station of a built building.
     if (DataManager* data = GameEntry::Data()) {

@@ -39,6 +39,7 @@ public:
     BuildingBase* CurSelectBuilding = nullptr;
 
     void OnSingletonInit() override;
+    void OnDestroy() override; // the income's station counter then counts no stations
     // Initialises every building in order; called once by start-up after the map exists.
     void Init();
 

@@ -145,7 +145,7 @@ void BuildStation(Scene& scene, GameObject* stations, const MapBuildingLayout& b
     o->transform().SetLocalEulerAngles({0.0f, s.yaw - yaw, 0.0f});
     EquipmentBase* station = maker->second(o);
     station->Index = s.index;
-    station->IsUnlock = s.unlocked;
+    station->SetUnlocked(s.unlocked);
     for (int m = 0; m < kStationModels; ++m) {
         GameObject* model = Shown(scene, o, "Model" + std::to_string(m), WorldModels::Station(s.cls, m));
         auto* renderer = model->GetComponent<Platform::MeshRenderer>();

@@ -4,6 +4,8 @@
 
 #include "data/BuildingData.h"
 #include "data/BuildingItemData.h"
+#include "world/BuildingBase.h"
+#include "world/EquipmentBase.h"
 
 #include <gtest/gtest.h>
 
@@ -38,4 +40,26 @@ TEST(IncomeTest, AllBuildIncomeSpeedCountsOpenStationsOfBuiltBuildings) {
     // The vault's rate is 0 whatever its level.
     w.data().GetBuildingData(BuildingID::金库)->SetLevel(4);
     EXPECT_DOUBLE_EQ(w.data().AllBuildIncomeSpeed(), byHand);
+}
+
+// The sum is kept between calls (the HUD asks every frame): it must follow every change of what
+// it counts, a station opened or closed without a store write included.
+TEST(IncomeTest, TheKeptSumFollowsStationsAndTheStore) {
+    WorldFixture w;
+    BuildingData* hall = w.data().GetBuildingData(BuildingID::前厅);
+    BuildingData* rest = w.data().GetBuildingData(BuildingID::休息处);
+    const double start = w.data().AllBuildIncomeSpeed();
+    EXPECT_DOUBLE_EQ(w.data().AllBuildIncomeSpeed(), start);
+
+    BuildingBase& hallBuilding = w.Building(BuildingID::前厅);
+    ASSERT_GE(hallBuilding.Equipments.size(), 2u);
+    EquipmentBase* desk = hallBuilding.Equipments[1];
+    ASSERT_FALSE(desk->IsUnlock);
+    desk->SetUnlocked(true); // no store write
+    EXPECT_DOUBLE_EQ(w.data().AllBuildIncomeSpeed(), start + hall->ProperyIncomeSpeed());
+    desk->SetUnlocked(false);
+    EXPECT_DOUBLE_EQ(w.data().AllBuildIncomeSpeed(), start);
+
+    rest->SetLevel(rest->Level() + 1); // a store write: the rate per bed is counted again
+    EXPECT_DOUBLE_EQ(w.data().AllBuildIncomeSpeed(), hall->ProperyIncomeSpeed() + rest->ProperyIncomeSpeed());
 }
