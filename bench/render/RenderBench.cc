@@ -25,6 +25,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshBuilder.h"
 #include "platform/scene/MeshRenderer.h"
+#include "visitors/DoggyModel.h"
 
 namespace Quillon::Platform {
 namespace {
@@ -234,6 +235,15 @@ BENCHMARK(BM_Frame_1000Dogs_Merged_NoPanel)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_Frame_FullScreenPanelOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Frame_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The game's camera angle over 40 units of ground top to bottom.
+void AddMainCamera(Game& game) {
+    GameObject* cameraObject = game.scene().CreateGameObject("Main Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->orthographicSize = 20.0f;
+    cameraObject->transform().SetPosition({-23.18f, 30.0f, 25.75f});
+}
+
 // The game's way of drawing: a scene of objects with MeshRenderers, collected, uploaded once per
 // shared mesh and submitted by the SceneRenderer from the main camera every frame. Dogs are one
 // merged mesh each (state.range(1) == 0) or an object per part under a root (== 1), as an
@@ -241,11 +251,7 @@ BENCHMARK(BM_Frame_Empty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 class SceneFixture {
 public:
     SceneFixture(int dogs, bool parts) {
-        GameObject* cameraObject = game_.scene().CreateGameObject("Main Camera");
-        auto* camera = cameraObject->AddComponent<Camera>();
-        camera->isMain = true;
-        camera->orthographicSize = 20.0f;
-        cameraObject->transform().SetPosition({-23.18f, 30.0f, 25.75f});
+        AddMainCamera(game_);
         const glm::vec4 coats[4] = {{0.93f, 0.73f, 0.47f, 1},
                                     {0.35f, 0.25f, 0.2f, 1},
                                     {0.95f, 0.95f, 0.92f, 1},
@@ -298,7 +304,27 @@ private:
     std::vector<GameObject*> dogs_;
 };
 
-// Whole frames: scene collection and submission, then the GL work and the swap.
+// Whole frames of a fixture that moves its objects each frame (Move(t), scene()): scene
+// collection and submission, then the GL work and the swap.
+template <class Fixture> void RunSceneFrames(benchmark::State& state, Fixture& fixture, Renderer& r) {
+    SceneRenderer scene(r.World());
+    float t = 0.0f;
+    for (auto _ : state) {
+        fixture.Move(t);
+        r.PollEvents();
+        r.BeginFrame();
+        scene.Submit(fixture.scene(), r.Camera(), r.GetWindow().DrawableSize());
+        r.EndFrame();
+        t += 1.0f / 60.0f;
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["renderers"] = scene.Stats().renderers;
+    state.counters["drawn"] = r.Stats().world.instances;
+    state.counters["drawCalls"] = r.Stats().world.drawCalls;
+    scene.ReleaseAll();
+}
+
 void BM_SceneFrame(benchmark::State& state) {
     Renderer* r = Bench::Get().renderer();
     if (!r) {
@@ -306,22 +332,62 @@ void BM_SceneFrame(benchmark::State& state) {
         return;
     }
     SceneFixture fixture(static_cast<int>(state.range(0)), state.range(1) != 0);
-    SceneRenderer scene(r->World());
-    float t = 0.0f;
-    for (auto _ : state) {
-        fixture.Move(t);
-        r->PollEvents();
-        r->BeginFrame();
-        scene.Submit(fixture.scene(), r->Camera(), r->GetWindow().DrawableSize());
-        r->EndFrame();
-        t += 1.0f / 60.0f;
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["renderers"] = scene.Stats().renderers;
-    state.counters["drawn"] = r->Stats().world.instances;
-    scene.ReleaseAll();
+    RunSceneFrames(state, fixture, *r);
 }
+
+// The game's own dogs: the model the centre builds (seven posable parts dressed in one of the
+// coats, a see-through shadow disc), walking on the spot: legs, head and tail turn every frame
+// as the animator turns them, so every part's world matrix changes.
+class GameDogs {
+public:
+    explicit GameDogs(int dogs) {
+        AddMainCamera(game_);
+        const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(dogs))));
+        for (int i = 0; i < dogs; ++i) {
+            GameObject* root = game_.scene().CreateGameObject("Dog");
+            root->transform().localPosition = {(i % cols - cols / 2) * 1.4f, 0, (i / cols - cols / 2) * 1.4f};
+            root->transform().SetLocalEulerAngles({0, i * 37.0f, 0});
+            const DoggyModel::Parts parts = DoggyModel::Build(game_.scene(), root);
+            DoggyModel::ApplyCoat(parts.rig, i % DoggyModel::CoatCount());
+            rigs_.push_back(parts.rig);
+        }
+    }
+
+    void Move(float t) {
+        for (size_t i = 0; i < rigs_.size(); ++i) {
+            const float phase = t * 8.0f + static_cast<float>(i);
+            const auto& parts = rigs_[i]->children();
+            parts[1]->transform().SetLocalEulerAngles({std::sin(phase * 0.5f) * 8.0f, 0, 0});
+            parts[2]->transform().SetLocalEulerAngles({0, std::sin(phase * 2.0f) * 30.0f, 0});
+            for (size_t leg = 3; leg < parts.size(); ++leg) {
+                const float swing = std::sin(phase + (leg % 2 == 0 ? 3.14159f : 0.0f)) * 25.0f;
+                parts[leg]->transform().SetLocalEulerAngles({swing, 0, 0});
+            }
+        }
+    }
+    Scene& scene() { return game_.scene(); }
+
+private:
+    Game game_;
+    std::vector<GameObject*> rigs_;
+};
+
+void BM_SceneFrame_GameDogs(benchmark::State& state) {
+    Renderer* r = Bench::Get().renderer();
+    if (!r) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    GameDogs dogs(static_cast<int>(state.range(0)));
+    RunSceneFrames(state, dogs, *r);
+}
+
+BENCHMARK(BM_SceneFrame_GameDogs)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // The CPU side alone: finding the renderers, world matrices, mesh lookups and submission.
 void BM_SceneSubmitOnly(benchmark::State& state) {
