@@ -324,6 +324,18 @@ TEST_F(PlayerExperienceTest, TheFirstDogTurnedAwayExplainsWhichItemLengthensTheL
     EXPECT_NE(toast.find(bench), std::string::npos) << toast;
 }
 
+TEST_F(PlayerExperienceTest, ARoomThatTurnsADogAwayNamesTheItemThatOpensAnotherStation) {
+    Start();
+    // A room has no line: a dog leaves when its stations are all taken.
+    ASSERT_TRUE(GameEntry::Tips()->ShowQueueHintOnce("休息处"));
+    const std::string toast = GameEntry::Tips()->_txtMsg->GetText();
+    const std::string bed = GameEntry::Localization()->GetValue(
+        game.data().GetBuildingItemData(std::string_view("休息处位置1"))->Name);
+    EXPECT_NE(toast.find(bed), std::string::npos) << toast;
+    EXPECT_NE(toast.find("station is busy"), std::string::npos) << toast;
+    EXPECT_FALSE(GameEntry::Tips()->ShowQueueHintOnce("前厅")) << "once per save";
+}
+
 BuildTips* HintOf(BuildingBase& building) {
     return building.gameObject()->GetComponentInChildren<BuildTips>(true);
 }

@@ -368,6 +368,8 @@ UI = {
     "免费钻石标题": ("Free ** diamonds!", "免费领取**钻石！"),
     "排队太长提示": ("Dogs are leaving the queue! Upgrade the ** to make the line longer.",
                "狗狗排不上队走掉了！升级**让队伍更长。"),
+    "工位太少提示": ("Every station is busy, dogs leave! Upgrade the ** to open one more.",
+               "狗狗等不到空位走掉了！升级**多开一个位置。"),
     # Debug panel labels.
     "广告": ("Ads", "广告"),
     "隐藏UI": ("Hide UI", "隐藏UI"),

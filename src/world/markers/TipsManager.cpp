@@ -84,20 +84,33 @@ double TipsManager::HoldSecondsFor(const std::string& text) {
     return std::min(kHoldSeconds + extra, kLongestHoldSeconds);
 }
 
+namespace {
+// The building's items of one kind ("<building>队列<n>", "<building>位置<n>"): the first one not
+// yet at its top level, else the last.
+const BuildingItemData* FirstItemToBuy(DataManager& data, const std::string& buildingID, const char* kind) {
+    const BuildingItemData* pick = nullptr;
+    for (const BuildingItemData& item : data.GetAllBuildingItemData())
+        if (item.ID.rfind(buildingID, 0) == 0 && item.ID.find(kind) != std::string::npos &&
+            (!pick || (pick->IsMaxLevel() && !item.IsMaxLevel())))
+            pick = &item;
+    return pick;
+}
+} // namespace
+
 bool TipsManager::ShowQueueHintOnce(const std::string& buildingID) {
     if (isShow || Progress::GetBool(UserData::BoolQueueHintShown, false)) return false;
     DataManager* data = GameEntry::Data();
     LocalizationManager* loc = GameEntry::Localization();
     if (!data || !loc) return false;
-    // The building's queue items ("<building>队列<n>"), the first one not yet at its top level.
-    const BuildingItemData* pick = nullptr;
-    for (const BuildingItemData& item : data->GetAllBuildingItemData())
-        if (item.ID.rfind(buildingID, 0) == 0 && item.ID.find("队列") != std::string::npos &&
-            (!pick || (pick->IsMaxLevel() && !item.IsMaxLevel())))
-            pick = &item;
+    const char* key = kQueueHintKey;
+    const BuildingItemData* pick = FirstItemToBuy(*data, buildingID, "队列");
+    if (!pick) {
+        key = kStationHintKey;
+        pick = FirstItemToBuy(*data, buildingID, "位置");
+    }
     if (!pick) return false;
     Progress::SetBool(UserData::BoolQueueHintShown, true);
-    std::string text = loc->GetValue(kQueueHintKey);
+    std::string text = loc->GetValue(key);
     if (const size_t at = text.find("**"); at != std::string::npos)
         text.replace(at, 2, loc->GetValue(pick->Name));
     ShowText(text);

@@ -43,10 +43,12 @@ public:
 
     // Shows the localised text of `key`, unless a toast is showing.
     void ShowTips(const std::string& key);
-    // The first time a building's line turns a dog away: a toast naming the item that makes
-    // the line longer (once per save; false when it was shown already or no item fits).
+    // The first time a building turns a dog away: a toast naming the item that makes its line
+    // longer, or for a room (no line, every station taken) the item that opens one more station
+    // (once per save; false when it was shown already or no item fits).
     bool ShowQueueHintOnce(const std::string& buildingID);
     static constexpr const char* kQueueHintKey = "排队太长提示";
+    static constexpr const char* kStationHintKey = "工位太少提示";
 
     // What ShowTips offers with `key`, or nothing ("金库不够大" offers no reward).
     // Only a shortage offers its top-up; other toasts (the vault filling, hints) just inform.
