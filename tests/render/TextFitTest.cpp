@@ -1,7 +1,7 @@
 // Every text of every panel and the HUD laid out with the game's real fonts (baked on the CPU, no
-// window needed) in English and in Chinese: each one fits its box at the size it is drawn at
-// (nothing cut or spilling over its neighbours), and that size is still body text (36 canvas
-// units), best fit included.
+// window needed) in English and in simplified and traditional Chinese: each one fits its box at
+// the size it is drawn at (nothing cut or spilling over its neighbours), and that size is still
+// body text (36 canvas units), best fit included.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -112,7 +112,8 @@ TEST_P(TextFitTest, TheGuidesTextsFitTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
-                         ::testing::Values(SystemLanguage::English, SystemLanguage::ChineseSimplified),
+                         ::testing::Values(SystemLanguage::English, SystemLanguage::ChineseSimplified,
+                                           SystemLanguage::ChineseTraditional),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 } // namespace
