@@ -96,10 +96,14 @@ void Animator::Advance(float dt) {
                 if (when > runs0) onEvent(name);
         }
     }
-    float seconds = time_;
+    ApplyPose(state_, clip, PoseSeconds());
+}
+
+float Animator::PoseSeconds() const {
+    const AnimClip* clip = clip_;
     if (clip && clip->length > 0.0f)
-        seconds = clip->loop ? std::fmod(time_, clip->length) : std::min(time_, clip->length);
-    ApplyPose(state_, clip, seconds);
+        return clip->loop ? std::fmod(time_, clip->length) : std::min(time_, clip->length);
+    return time_;
 }
 
 } // namespace Quillon

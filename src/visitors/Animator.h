@@ -51,6 +51,9 @@ protected:
     virtual void OnPlay(const std::string& /*state*/) {}
     // Poses the model for `state` at `seconds` into it (clip = its clip, or nullptr).
     virtual void ApplyPose(const std::string& state, const AnimClip* clip, float seconds) = 0;
+    // Where the current state's clip is: seconds into one run of it.
+    float PoseSeconds() const;
+    const AnimClip* CurrentClip() const { return clip_; }
 
 private:
     std::string state_;

@@ -1,5 +1,6 @@
 #include "visitors/DoggyAnimator.h"
 
+#include "platform/engine/Game.h"
 #include "visitors/DoggyModel.h"
 
 #include <glm/gtc/constants.hpp>
@@ -15,8 +16,10 @@ namespace {
 constexpr float kTau = glm::two_pi<float>();
 using S = DoggyAnimator::State;
 
+} // namespace
+
 // The pose being assembled for one frame: offsets and Euler angles (degrees) per part.
-struct Pose {
+struct DoggyAnimator::Pose {
     glm::vec3 model{0.0f};      // the model child's local position
     glm::vec3 modelEuler{0.0f}; // and rotation
     std::array<glm::vec3, 7> offset{};
@@ -38,6 +41,9 @@ struct Pose {
         euler[5].x = euler[6].x = 60.0f * amount;
     }
 };
+
+namespace {
+using Pose = DoggyAnimator::Pose;
 
 float Hump(float f) {
     return std::sin(std::clamp(f, 0.0f, 1.0f) * glm::pi<float>());
@@ -125,7 +131,7 @@ void DoggyAnimator::OnPlay(const std::string& name) {
     state_ = it == kStates.end() ? State::Other : it->second;
 }
 
-void DoggyAnimator::ApplyPose(const std::string&, const AnimClip* clip, float t) {
+DoggyAnimator::Pose DoggyAnimator::PoseAt(const AnimClip* clip, float t) const {
     const State state = state_;
     Pose p;
     const float f = clip && clip->length > 0.0f ? std::clamp(t / clip->length, 0.0f, 1.0f) : 0.0f;
@@ -154,10 +160,24 @@ void DoggyAnimator::ApplyPose(const std::string&, const AnimClip* clip, float t)
     } else if (clip && clip->advance != 0.0f) {
         PosePark(state, *clip, t, f, p);
     }
+    return p;
+}
 
+// The model child's place is the game's business (a park run carries it forward and the dog
+// follows it at the end), so it is posed always; the parts only while the world is shown.
+void DoggyAnimator::ApplyPose(const std::string&, const AnimClip* clip, float t) {
+    const Pose p = PoseAt(clip, t);
     Platform::Transform& model = transform();
     model.localPosition = p.model;
     model.SetLocalEulerAngles(p.modelEuler);
+    if (game().presented()) PoseParts(p);
+}
+
+void DoggyAnimator::OnPresentationStarts() {
+    if (!CurrentState().empty()) PoseParts(PoseAt(CurrentClip(), PoseSeconds()));
+}
+
+void DoggyAnimator::PoseParts(const Pose& p) {
     Platform::GameObject* coat = rig_;
     if (!coat) return;
     for (size_t i = 0; i < DoggyModel::kParts.size() && i < coat->children().size(); ++i) {

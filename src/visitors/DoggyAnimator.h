@@ -14,6 +14,7 @@ namespace Quillon {
 class DoggyAnimator : public Animator {
 public:
     void Awake() override;
+    void OnPresentationStarts() override;
 
     enum class State {
         Other,
@@ -33,6 +34,8 @@ public:
         Frisbee2,
         Frisbee3
     };
+    // One frame's pose: the model child's place and turn, each part's offset and turn.
+    struct Pose;
 
 protected:
     void OnPlay(const std::string& name) override;
@@ -40,6 +43,11 @@ protected:
                    float t) override; // t: seconds into the clip
 
 private:
+    Pose PoseAt(const AnimClip* clip, float t) const;
+    // The coat's parts: only drawn, never read by the game, so they are posed only while
+    // something shows the world.
+    void PoseParts(const Pose& pose);
+
     Platform::GameObject* rig_ = nullptr;
     State state_ = State::Other;
 };

@@ -40,6 +40,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // Something starts to show the world (see Game::presented): work skipped while nothing
+    // did is brought up to date.
+    virtual void OnPresentationStarts() {}
 
 private:
     friend class GameObject;

@@ -12,7 +12,7 @@ Game* g_current = nullptr;
 
 Game::Game(GameOptions options)
     : clock_(options.clock ? std::move(options.clock) : std::make_unique<SimulatedClock>()),
-      random_(options.seed), headless_(options.headless) {
+      random_(options.seed), headless_(options.headless), presented_(!options.headless) {
     previous_ = g_current;
     g_current = this;
     scene_ = std::make_unique<Scene>(*this);
@@ -66,6 +66,12 @@ Component* Game::FindSingleton(std::type_index type) const {
 
 void Game::SetSingleton(std::type_index type, Component* instance) {
     singletons_[type] = ObjectRef<Component>(instance);
+}
+
+void Game::MarkPresented() {
+    if (presented_) return;
+    presented_ = true;
+    scene_->SendPresentationStarts();
 }
 
 void Game::Frame(double unscaledDelta) {

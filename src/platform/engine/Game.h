@@ -49,6 +49,12 @@ public:
     Random& random() { return random_; }
     Routines& routines() { return routines_; }
     bool headless() const { return headless_; }
+    // Something shows this world: a window from the start, or a renderer that draws a headless
+    // world (screenshots in tests) from its first drawing on. While nothing does, work that only
+    // changes what is seen (the poses of a model's parts, where particles are) is skipped; the
+    // simulation never reads it.
+    bool presented() const { return presented_; }
+    void MarkPresented();
 
     int targetFrameRate = 60;
     bool quitRequested = false;
@@ -96,6 +102,7 @@ private:
     Random random_;
     Routines routines_;
     bool headless_;
+    bool presented_;
     bool hasFocus_ = true;
     std::vector<bool> pendingFocus_;
     double fixedAccumulator_ = 0.0;

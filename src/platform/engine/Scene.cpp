@@ -273,4 +273,10 @@ void Scene::SendApplicationFocus(bool hasFocus) {
     }
 }
 
+void Scene::SendPresentationStarts() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = components_[i]; c && !c->IsDestroyed()) c->OnPresentationStarts();
+}
+
 } // namespace Quillon::Platform

@@ -64,6 +64,8 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void SendApplicationFocus(bool hasFocus);
+    // Every live component, enabled or not: their presentation is brought up to date.
+    void SendPresentationStarts();
 
 private:
     friend class GameObject;

@@ -1,5 +1,6 @@
 #include "platform/render/SceneRenderer.h"
 
+#include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -22,6 +23,7 @@ void SceneRenderer::ApplyCamera(Camera& camera, OrthoCamera& view, const glm::iv
 }
 
 bool SceneRenderer::Submit(const Scene& scene, OrthoCamera& view, const glm::ivec2& drawable) {
+    scene.game().MarkPresented(); // from now on the world keeps what is seen up to date
     ++frame_;
     stats_ = {};
     for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {

@@ -127,6 +127,15 @@ void ParticleSystem::Advance(Particle& p, float seconds) {
     }
     p.velocity += settings.gravity * seconds;
     p.position += p.velocity * seconds;
+    if (game().presented()) Show(p);
+}
+
+void ParticleSystem::OnPresentationStarts() {
+    for (Particle& p : particles_)
+        if (p.alive) Show(p);
+}
+
+void ParticleSystem::Show(Particle& p) {
     const float t = settings.lifetime > 0.0f ? p.age / settings.lifetime : 1.0f;
     Transform& transform = p.object->transform();
     transform.localPosition = p.position;

@@ -48,6 +48,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnPresentationStarts() override;
 
     void Play();
     // Stops emitting; with `clear` the living particles vanish at once.
@@ -70,6 +71,9 @@ private:
 
     void Emit();
     void Advance(Particle& p, float seconds);
+    // Puts a living particle's object where the particle is (only seen, never read by the game:
+    // done only while the world is shown).
+    void Show(Particle& p);
     Particle* FreeParticle();
     float Spread();
 
