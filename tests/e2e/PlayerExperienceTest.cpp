@@ -239,7 +239,7 @@ TEST_F(PlayerExperienceTest, AButtonThatHidesUnderTheFingerComesBackUnpressedInI
         auto* b = reused->Button_LevelUp->GetComponent<MyButton>();
         auto* image = reused->Button_LevelUp->GetComponent<Platform::Image>();
         EXPECT_FALSE(b->IsPressed());
-        EXPECT_EQ(image->tint, b->colors.normalColor) << "no pressed tint carried over";
+        EXPECT_EQ(image->tint(), b->colors.normalColor) << "no pressed tint carried over";
     }
 }
 

@@ -59,7 +59,8 @@ TEST(Presentation, ADogsPartsArePosedOnlyWhileShownAndItsModelAlways) {
             w->Run(37);
         }
         EXPECT_FALSE(hidden.game.presented());
-        EXPECT_EQ(hidden.parts.doggyObj->transform().LocalMatrix(), shown.parts.doggyObj->transform().LocalMatrix())
+        EXPECT_EQ(hidden.parts.doggyObj->transform().LocalMatrix(),
+                  shown.parts.doggyObj->transform().LocalMatrix())
             << "the model child, which a park run carries forward, is posed headless too";
         EXPECT_EQ(hidden.PartMatrices(), rest) << "nothing drawn, nothing posed";
         EXPECT_NE(shown.PartMatrices(), rest);

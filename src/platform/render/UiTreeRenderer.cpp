@@ -83,7 +83,7 @@ void DrawPlainFilled(UiRenderer& ui, const Image& image, UiRect rect, const glm:
 }
 
 bool DrawImage(UiRenderer& ui, const UiNode& node, const Image& image, const Frame& f) {
-    glm::vec4 colour = image.color * image.tint;
+    glm::vec4 colour = image.color * image.tint();
     if (image.IsGrey() && !image.HasSprite()) colour = Greyed(colour);
     colour.a *= node.alpha;
     if (colour.a <= 0.0f) return false;
@@ -152,7 +152,7 @@ bool DrawText(UiRenderer& ui, const UiNode& node, const Text& text, const Frame&
 TextStyle UiTextStyle(const Text& text, float ppu) {
     TextStyle style;
     style.size = text.fontSize * ppu;
-    style.colour = text.color * text.tint;
+    style.colour = text.color * text.tint();
     if (text.IsGrey()) style.colour = Greyed(style.colour);
     style.bold = text.bold;
     style.alignH = AlignH(text.alignment);

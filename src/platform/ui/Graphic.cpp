@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 #include <algorithm>
 
@@ -10,6 +11,15 @@ namespace Quillon::Platform {
 
 void Graphic::Awake() {
     if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+glm::vec4 Graphic::tint() const {
+    const Selectable* source = tintSource_.Get();
+    return source && source->targetGraphic == this ? source->Tint() : glm::vec4(1.0f);
+}
+
+void Graphic::SetTintSource(Selectable* source) {
+    if (tintSource_.Get() != source) tintSource_.Reset(source);
 }
 
 void Image::SetFillAmount(float amount) {

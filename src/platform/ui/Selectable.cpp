@@ -33,16 +33,13 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
+    ClaimTarget();
 }
 
-void Selectable::RefreshTint() {
-    if (!targetGraphic) return;
-    if (!IsInteractable())
-        targetGraphic->tint = colors.disabledColor;
-    else if (IsPressed())
-        targetGraphic->tint = colors.pressedColor;
-    else
-        targetGraphic->tint = colors.normalColor;
+glm::vec4 Selectable::Tint() const {
+    if (!IsInteractable()) return colors.disabledColor;
+    if (IsPressed()) return colors.pressedColor;
+    return colors.normalColor;
 }
 
 void Selectable::OnDisable() {
@@ -52,28 +49,23 @@ void Selectable::OnDisable() {
 void Selectable::ClearPointerState() {
     pressed_ = false;
     hovered_ = false;
-    RefreshTint();
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
     pressed_ = true;
     hovered_ = true;
-    RefreshTint();
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
     pressed_ = false;
-    RefreshTint();
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
     hovered_ = true;
-    RefreshTint();
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
     hovered_ = false;
-    RefreshTint();
 }
 
 } // namespace Quillon::Platform

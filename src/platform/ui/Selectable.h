@@ -24,16 +24,17 @@ public:
     ColorBlock colors;
     Graphic* targetGraphic = nullptr; // the object's own graphic when left empty
 
-    void SetInteractable(bool on) {
-        interactable = on;
-        RefreshTint();
-    }
+    void SetInteractable(bool on) { interactable = on; }
     // Interactable, active and enabled, and no canvas group above it forbids it.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_ && hovered_; }
 
+    // The colour it puts on its target graphic now: disabled, pressed or normal.
+    glm::vec4 Tint() const;
+
     void Awake() override;
-    void Update() override { RefreshTint(); }
+    // Claims the target graphic (code may point targetGraphic elsewhere after waking).
+    void Update() override { ClaimTarget(); }
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerEnter(PointerEventData& e) override;
@@ -45,7 +46,9 @@ public:
     void ClearPointerState();
 
 protected:
-    void RefreshTint();
+    void ClaimTarget() {
+        if (targetGraphic) targetGraphic->SetTintSource(this);
+    }
     bool pressed_ = false;
     bool hovered_ = false;
 };

@@ -76,11 +76,11 @@ TEST(UiEvents, ReleasingAwayFromThePressedButtonDoesNotClick) {
     button->onClick.AddListener([&] { ++clicks; });
     ui.Press(ui.Screen({0, 0}));
     EXPECT_TRUE(button->IsPressed());
-    EXPECT_NE(button->targetGraphic->tint, glm::vec4(1.0f)); // the pressed look
+    EXPECT_NE(button->targetGraphic->tint(), glm::vec4(1.0f)); // the pressed look
     ui.Move(ui.Screen({0, 400}));
     ui.Release(ui.Screen({0, 400}));
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(button->targetGraphic->tint, glm::vec4(1.0f));
+    EXPECT_EQ(button->targetGraphic->tint(), glm::vec4(1.0f));
 }
 
 TEST(UiEvents, TheTopmostElementTakesThePointer) {
