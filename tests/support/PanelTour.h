@@ -33,13 +33,13 @@ public:
             game_.store().SetInt(std::string("BuildingLv") + id, 1);
         game_.Open();
         GameEntry::Localization()->ChangeLanguage(language);
-        game_.Run(0.5);
+        Wait(0.5);
         seen("loading screen");
-        game_.Run(3.0);
+        Wait(3.0);
         game_.data().SetMoney(50000);
         game_.data().SetDiamond(500);
         game_.game().routines().StopAll(GameEntry::GM());
-        game_.Run(5.0); // the toast of the wallet filled at start-up goes
+        Wait(5.0); // the toast of the wallet filled at start-up goes
     }
 
     // The HUD, a toast, then every panel and its states.
@@ -48,32 +48,32 @@ public:
         // The toast has popped and the money offer that comes with it has finished opening; the
         // toast still holds.
         PanelKit::ShowTips("金钱不足");
-        game_.Run(0.9);
+        Wait(0.9);
         seen("toast");
-        game_.Run(4.0);
+        Wait(4.0);
         GameEntry::UI()->CloseAllUI(); // the money offer that came with the toast
-        game_.Run(0.6);
+        Wait(0.6);
 
         Visit(seen, "tasks", [&] { Request("Page_Task"); });
         Visit(
             seen, "upgrade sheet, equipment", [&] { Request("Page_LevelUp", "前厅"); }, 2.5);
         Visit(seen, "upgrade sheet, staff", [&] {
             Request("Page_LevelUp", "休息处"); // the front hall has no staff
-            game_.Run(2.5);
+            Wait(2.5);
             Press("Page_LevelUp/down/Toggle_Staff");
         });
         Visit(
             seen, "vault sheet", [&] { Request("Page_Treasury", "金库"); }, 2.5);
         Visit(seen, "vault sheet, staff", [&] {
             Request("Page_Treasury", "金库");
-            game_.Run(2.5);
+            Wait(2.5);
             Press("Page_Treasury/down/Toggle_Staff");
         });
         Visit(
             seen, "unlock dialog", [&] { Request("Page_UnLockBuilding", "绕桩"); }, 2.5);
         Visit(seen, "unlock dialog, building", [&] {
             Request("Page_UnLockBuilding", "绕桩");
-            game_.Run(2.5);
+            Wait(2.5);
             Press("Page_UnLockBuilding/Main/Unlock/Button_BuildingUnLock");
         });
         // The pole weave started in the state before is still building: the builder is busy.
@@ -107,18 +107,21 @@ public:
         ASSERT_NE(target, nullptr) << path;
         const auto problem = Platform::UiTestDriver::Click(game_.game(), target);
         ASSERT_FALSE(problem.has_value()) << path << ": " << *problem;
-        game_.Run(0.5);
+        Wait(0.5);
     }
 
 private:
+    // Game time at 20 frames a second: animations and timers end when they would at 60, in a
+    // third of the frames (the tour runs under the sanitizers too).
+    void Wait(double seconds) { game_.Run(seconds, 0.05); }
     // Opens a panel state, lets its entry animation end, shows it to `seen`, closes every pop-up.
     void Visit(const Seen& seen, const std::string& where, const std::function<void()>& open,
                double settle = 1.5) {
         open();
-        game_.Run(settle);
+        Wait(settle);
         seen(where);
         GameEntry::UI()->CloseAllUI();
-        game_.Run(0.6);
+        Wait(0.6);
     }
 
     TestGame& game_;
