@@ -23,6 +23,7 @@ using Platform::GameObject;
 namespace {
 constexpr float kAddSize = 150.0f;
 constexpr float kArrowSize = 100.0f;
+constexpr float kLiftOverSign = 56.0f; // canvas units
 } // namespace
 
 void BuildTips::Awake() {
@@ -32,6 +33,8 @@ void BuildTips::Awake() {
 void BuildTips::Build() {
     if (_marker.Get()) return;
     GameObject* marker = Markers::NewMarker(gameObject()->scene(), "BuildTips", gameObject());
+    // Lifted clear of the name plate on the lot's sign board below it, at every zoom.
+    marker->GetComponent<Platform::WorldAnchor>()->screenOffset = {0.0f, kLiftOverSign};
     _marker.Reset(marker);
     objRoot = Markers::NewChild(marker, "Hint", {kAddSize, kAddSize});
     GameObject* add = Markers::NewChild(objRoot, "Add", {kAddSize, kAddSize});
