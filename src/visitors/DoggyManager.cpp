@@ -3,7 +3,6 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/PoolManager.h"
-#include "data/BuildingData.h"
 #include "platform/assets/Templates.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -13,7 +12,6 @@
 #include "visitors/DoggyAnimator.h"
 #include "visitors/DoggyModel.h"
 #include "visitors/DoggyShadowController.h"
-#include "world/BuildingBase.h"
 #include "world/MapManager.h"
 #include "world/PointManager.h"
 
@@ -77,22 +75,10 @@ void DoggyManager::CreateDoggies() {
 }
 
 void DoggyManager::DelayCreateDoggies() {
-    const double wait = firstArrival_ ? kSpawnPeriod : ArrivalPeriod();
-    firstArrival_ = false;
-    game().routines().Delay(this, wait, [this] {
+    game().routines().Delay(this, kSpawnPeriod, [this] {
         CreateOneDoggy();
         DelayCreateDoggies();
     });
-}
-
-double DoggyManager::ArrivalPeriod() const {
-    MapManager* map = MapManager::Existing();
-    const BuildingBase* hall = map ? map->GetBuilding(BuildingID::前厅) : nullptr;
-    if (!hall || !hall->Data) return kSpawnPeriod;
-    const int desks = hall->UnlockEquipsNum();
-    const int seconds = hall->Data->Duration();
-    if (desks <= 0 || seconds <= 0) return kSpawnPeriod;
-    return std::max(kSpawnPeriod, static_cast<double>(seconds) / desks);
 }
 
 Doggy* DoggyManager::CreateOneDoggy() {

@@ -29,13 +29,8 @@ public:
     void OnDestroy() override;
     // Starts the spawn stream (once per run; a second call does nothing).
     void CreateDoggies();
-    // One link of the stream: wait, take a dog, start the next link. The first dog comes after
-    // kSpawnPeriod; each next one after ArrivalPeriod().
+    // One link of the stream: wait 2 s, take a dog, start the next link.
     void DelayCreateDoggies();
-    // Dogs arrive no faster than the front hall's open desks can register them (one dog per
-    // desk per service), and never faster than one every kSpawnPeriod: a centre with one desk
-    // has no line of dogs turned away at the door.
-    double ArrivalPeriod() const;
     // Takes one dog from the pool at once, under the map.
     Doggy* CreateOneDoggy();
 
@@ -62,7 +57,6 @@ private:
     uint64_t exited_ = 0;
     std::map<std::string, uint64_t> angryBy_;
     bool streamStarted_ = false;
-    bool firstArrival_ = true;
     bool holes_ = false;
     int guideDoneRegistration_ = 0;
 };

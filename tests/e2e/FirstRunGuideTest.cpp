@@ -96,14 +96,14 @@ TEST(FirstRunGuide, FollowingThePointerFinishesItAndARestartPlaysNormally) {
     for (const auto& e : analytics->events)
         if (e.name == "guide") ++guideEvents;
     EXPECT_EQ(guideEvents, 9) << "one report per line of dialogue";
-    game.Play(DoggyManager::kSpawnPeriod + GameEntry::Doggy()->ArrivalPeriod() + 1.0);
+    game.Play(6.0);
     EXPECT_GT(GameEntry::Doggy()->SpawnedCount(), 2) << "the regular stream began";
 
     game.Close();
     game.Open();
     EXPECT_TRUE(GameEntry::GM()->RevenueRunning()) << "normal play from the launch";
     EXPECT_EQ(game.store().GetInt("BuildingLv喂食区"), 1) << "nothing was wiped";
-    game.Play(10.0 + GameEntry::Doggy()->ArrivalPeriod());
+    game.Play(10.0);
     EXPECT_TRUE(GameEntry::Guide()->RunningTree().empty());
     EXPECT_GT(GameEntry::Doggy()->SpawnedCount(), 1);
 }

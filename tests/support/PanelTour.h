@@ -6,6 +6,8 @@
 #include "TestGame.h"
 #include "core/LocalizationManager.h"
 #include "core/PanelRequests.h"
+#include "data/Progress.h"
+#include "data/UserData.h"
 #include "platform/ui/UiTestDriver.h"
 #include "progression/GameManager.h"
 #include "ui/UIManager.h"
@@ -32,6 +34,9 @@ public:
         for (const char* id : {"喂食区", "体检处"})
             game_.store().SetInt(std::string("BuildingLv") + id, 1);
         game_.Open();
+        // The dogs' one-time line hint would take the toast lane whenever the first dog happens to
+        // be turned away; the tour shows its own toasts.
+        Progress::SetBool(UserData::BoolQueueHintShown, true);
         GameEntry::Localization()->ChangeLanguage(language);
         Wait(0.5);
         seen("loading screen");

@@ -162,7 +162,7 @@ TEST_F(QuietCentre, PaymentsGoThroughTheMarkerAndNeedATarget) {
     EXPECT_DOUBLE_EQ(game.data().Money(), 41.0);
 }
 
-// One stream of dogs however play begins: the loading screen, the tutorial's end and the
+// One dog every two seconds however play begins: the loading screen, the tutorial's end and the
 // HUD all ask for the stream, and only the first request starts it.
 TEST(DoggyStream, OneStreamWhicheverOfTutorialAndLoadingEndsFirst) {
     for (bool tutorialFirst : {true, false}) {
@@ -183,9 +183,8 @@ TEST(DoggyStream, OneStreamWhicheverOfTutorialAndLoadingEndsFirst) {
         const uint64_t before = GameEntry::Doggy()->SpawnedCount();
         game.Run(20.0);
         const uint64_t spawned = GameEntry::Doggy()->SpawnedCount() - before;
-        const double expected = 20.0 / GameEntry::Doggy()->ArrivalPeriod(); // one stream, not two
-        EXPECT_GE(static_cast<double>(spawned), expected - 1.0);
-        EXPECT_LE(static_cast<double>(spawned), expected + 1.0);
+        EXPECT_GE(spawned, 9u);
+        EXPECT_LE(spawned, 11u);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "TestGame.h"
 #include "core/PoolManager.h"
 #include "data/BuildingData.h"
-#include "data/BuildingItemData.h"
 #include "harness/WorldReport.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeLibrary.h"
@@ -18,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -45,42 +43,34 @@ TEST(VisitTest, TheShippedTreeLoadsAndTheWalkAreasMakeTwoGraphs) {
     EXPECT_TRUE(nav.Graph(1));
 }
 
-// The first dog comes two seconds after the loading screen; the next ones as fast as the front
-// hall's open desks register them (one dog per desk per service), but never more than one every
-// two seconds.
-TEST(VisitTest, DogsArriveAtThePaceOfTheFrontDesks) {
+TEST(VisitTest, DogsArriveEveryTwoSecondsAfterTheLoadingScreen) {
     TestGame game;
     game.SeedFinishedTutorial();
     game.OpenAndPlay();
     DoggyManager* doggies = GameEntry::Doggy();
+    EXPECT_EQ(doggies->SpawnedCount(), 0u);
+    game.Run(2.05);
+    EXPECT_EQ(doggies->SpawnedCount(), 1u);
+    game.Run(4.0);
+    EXPECT_EQ(doggies->SpawnedCount(), 3u);
+}
+
+// The one desk of the first minutes registers a dog about as often as dogs arrive: the shipped
+// front hall serves in no more than the stream's two seconds, and a minute of the stream leaves
+// few dogs turned away at the door (a six-second desk turned two of every three away).
+TEST(VisitTest, TheFirstDeskKeepsUpWithTheStream) {
+    TestGame game;
+    game.SeedFinishedTutorial();
+    game.OpenAndPlay();
     BuildingBase* hall = GameEntry::Map()->GetBuilding(BuildingID::前厅);
     ASSERT_EQ(hall->UnlockEquipsNum(), 1);
-    const int service = hall->Data->Duration();
-    ASSERT_GT(service, 2) << "one desk is slower than a dog every two seconds";
-    EXPECT_DOUBLE_EQ(doggies->ArrivalPeriod(), service);
-    EXPECT_EQ(doggies->SpawnedCount(), 0u);
-    double waited = 0.0;
-    while (doggies->SpawnedCount() == 0 && waited < 3.0) {
-        game.Run(0.05);
-        waited += 0.05;
-    }
-    EXPECT_EQ(doggies->SpawnedCount(), 1u) << "the first dog within two seconds";
-    game.Run(service - 0.1);
-    EXPECT_EQ(doggies->SpawnedCount(), 1u);
-    game.Run(0.2);
-    EXPECT_EQ(doggies->SpawnedCount(), 2u);
-
-    // A second and a third desk: the pace follows, down to one dog every two seconds.
-    game.data().GetBuildingItemData("前厅前台2")->DoLevelUp();
-    ASSERT_EQ(hall->UnlockEquipsNum(), 2);
-    EXPECT_DOUBLE_EQ(doggies->ArrivalPeriod(), std::max(2.0, service / 2.0));
-    game.data().GetBuildingItemData("前厅前台4")->DoLevelUp();
-    ASSERT_EQ(hall->UnlockEquipsNum(), 3);
-    EXPECT_DOUBLE_EQ(doggies->ArrivalPeriod(), std::max(2.0, service / 3.0));
-    game.Run(service); // the link under way ends at the old pace
-    const uint64_t before = doggies->SpawnedCount();
-    game.Run(20.0);
-    EXPECT_NEAR(static_cast<double>(doggies->SpawnedCount() - before), 20.0 / doggies->ArrivalPeriod(), 1.0);
+    EXPECT_LE(hall->Data->Duration(), DoggyManager::kSpawnPeriod);
+    game.Run(60.0);
+    DoggyManager* doggies = GameEntry::Doggy();
+    const auto& angry = doggies->AngryByBuilding();
+    const auto atDoor = angry.count("前厅") ? angry.at("前厅") : 0u;
+    EXPECT_GE(doggies->SpawnedCount(), 29u);
+    EXPECT_LE(atDoor * 5, doggies->SpawnedCount()) << atDoor << " of " << doggies->SpawnedCount();
 }
 
 TEST(VisitTest, ADogRegistersVisitsAndReturnsToThePool) {
@@ -129,10 +119,6 @@ TEST(VisitTest, WithEverythingBuiltNoDogGetsStuckAndThePoolIsReused) {
     game.SeedFinishedTutorial();
     BuildEverything(game, 3);
     game.OpenAndPlay();
-    // Three desks: the busiest stream, a dog every two seconds.
-    for (const char* desk : {"前厅前台2", "前厅前台4"})
-        game.data().GetBuildingItemData(desk)->DoLevelUp();
-    ASSERT_DOUBLE_EQ(GameEntry::Doggy()->ArrivalPeriod(), DoggyManager::kSpawnPeriod);
     Platform::LogCapture log;
     std::map<Doggy*, std::pair<std::string, double>> lastChange; // signature and when it last changed
     const double window = 120.0;

@@ -105,9 +105,11 @@ MAP_STATIONS = S.map_stations(CONTENT)  # (stations open from the start, station
 # Service: seconds per service (BaseValue[0]) and the income one station earns per
 # minute at rank 1, growing by INCOME_GROWTH per tier. Park stations earn PARK_FACTOR
 # times more because a park building has one station where a room has up to six.
-SERVICE_SECONDS = {"前厅": 6, "休息处": 12, "喂食区": 10, "体检处": 15, "绕桩": 8, "跨栏": 8,
+# The front hall registers a dog in 2 s, as often as dogs arrive, so its one desk of the first
+# minutes keeps up with them; its income is then 3 a service, 90 a minute.
+SERVICE_SECONDS = {"前厅": 2, "休息处": 12, "喂食区": 10, "体检处": 15, "绕桩": 8, "跨栏": 8,
                    "A型障碍": 9, "独木桥": 10, "游泳": 12, "隧道": 9, "飞盘": 10}
-INCOME0 = {"前厅": 100, "休息处": 150}   # tier 0 buildings, money per minute per station
+INCOME0 = {"前厅": 90, "休息处": 150}    # tier 0 buildings, money per minute per station
 INCOME_TIER1 = 200
 INCOME_GROWTH = 2.25
 PARK_FACTOR = 2.5
