@@ -26,8 +26,16 @@ TEST(UiTint, EachChangeShowsInTheNextRead) {
 
     const std::vector<std::tuple<std::string, std::function<void()>, glm::vec4>> steps = {
         {"at rest", [] {}, c.normalColor},
-        {"pressed", [&] { ui.Press(ui.Screen({0, 0})); }, c.pressedColor},
-        {"released", [&] { ui.Release(ui.Screen({0, 0})); }, c.normalColor},
+        {"pressed",
+         [&] {
+             ui.Press(ui.Screen({0, 0}));
+         },
+         c.pressedColor},
+        {"released",
+         [&] {
+             ui.Release(ui.Screen({0, 0}));
+         },
+         c.normalColor},
         {"switched off by its field", [&] { button->interactable = false; }, c.disabledColor},
         {"switched on again", [&] { button->SetInteractable(true); }, c.normalColor},
         {"a group above forbids input", [&] { group->interactable = false; }, c.disabledColor},
