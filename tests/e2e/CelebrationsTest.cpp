@@ -1,6 +1,7 @@
 // The small celebrations over the first minutes, played through the real panels and world: the
 // "+X/m" a purchase promises is the income it adds, a construction that ends says "Built!" once,
 // each locked lot's sign names its building, and the top-up offer's title says what it pays.
+#include "PlayingCentre.h"
 #include "TestGame.h"
 #include "core/EventManager.h"
 #include "core/LocalizationText.h"
@@ -31,31 +32,16 @@ using Quillon::Testing::TestGame;
 
 namespace {
 
-class CelebrationsTest : public ::testing::Test {
+class CelebrationsTest : public Quillon::Testing::PlayingCentreTest {
 protected:
-    void Start() {
-        game.SeedFinishedTutorial();
-        game.OpenAndPlay();
-        game.data().SetMoney(5000);
-        game.data().SetDiamond(50);
-        game.game().routines().StopAll(GameEntry::GM()); // only the panels move the wallet
-    }
-    BuildingBase& Building(const char* id) { return *GameEntry::Map()->GetBuilding(std::string(id)); }
     void Press(Platform::GameObject* target) {
         ASSERT_NE(target, nullptr);
         const auto problem = Platform::UiTestDriver::Click(game.game(), target);
         ASSERT_FALSE(problem.has_value()) << *problem;
     }
-    void Frames(double seconds) {
-        for (double t = 0; t < seconds - 1e-6; t += 1.0 / 60)
-            game.Frame();
-    }
-    template <class T> T* Panel() { return GameEntry::UI()->GetUI<T>(); }
     static bool PillShown(const Platform::Text* badge) {
         return badge && badge->gameObject()->parent()->activeSelf();
     }
-
-    TestGame game;
 };
 
 // The unlock button's "+X/m" is what the centre earns more once the building stands; the

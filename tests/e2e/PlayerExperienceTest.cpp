@@ -2,6 +2,7 @@
 // and the stage bar follow every claim and construction at once, a pop-up opened over another
 // hides it until it closes, a pooled button forgets its pressed look, and a chain of camera
 // flights returns to where the player was before the first one.
+#include "PlayingCentre.h"
 #include "TestGame.h"
 #include "camera/CameraManager.h"
 #include "core/EventManager.h"
@@ -56,17 +57,8 @@ namespace {
 
 constexpr const char* kLayer = "UIRoot/Level_2/";
 
-class PlayerExperienceTest : public ::testing::Test {
+class PlayerExperienceTest : public Quillon::Testing::PlayingCentreTest {
 protected:
-    void Start() {
-        game.SeedFinishedTutorial();
-        game.OpenAndPlay();
-        game.data().SetMoney(5000);
-        game.data().SetDiamond(50);
-        // Only the panels move the wallet.
-        game.game().routines().StopAll(GameEntry::GM());
-    }
-    BuildingBase& Building(const char* id) { return *GameEntry::Map()->GetBuilding(std::string(id)); }
     Platform::GameObject* Find(const std::string& path) {
         Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
         return Platform::UiTestDriver::Find(root, kLayer + path);
@@ -77,18 +69,11 @@ protected:
         const auto problem = Platform::UiTestDriver::Click(game.game(), target);
         ASSERT_FALSE(problem.has_value()) << path << ": " << *problem;
     }
-    void Frames(double seconds) {
-        for (double t = 0; t < seconds - 1e-6; t += 1.0 / 60)
-            game.Frame();
-    }
-    template <class T> T* Panel() { return GameEntry::UI()->GetUI<T>(); }
     bool TaskBadge() {
         auto* hud = Panel<Page_DataUI>();
         return hud && hud->Image_TaskTip && hud->Image_TaskTip->activeSelf();
     }
     TaskData* Task(const char* id) { return game.data().GetTaskData(std::string_view(id)); }
-
-    TestGame game;
 };
 
 TEST_F(PlayerExperienceTest, TheTaskBadgeShowsAtStartUpAfterAConstructionAndFollowsEachClaim) {

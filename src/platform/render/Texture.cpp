@@ -37,8 +37,8 @@ std::unique_ptr<Texture> Texture::Create(const PixelImage& image, const std::str
     return FromPixels(image.rgba.data(), image.width, image.height, name);
 }
 
-std::unique_ptr<Texture> Texture::FromPixels(const std::uint8_t* rgba, int width, int height,
-                                             const std::string& name) {
+std::unique_ptr<Texture> Texture::Allocate(const std::uint8_t* rgba, int width, int height,
+                                           const std::string& name) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width > maxSize || height > maxSize) {
@@ -51,7 +51,13 @@ std::unique_ptr<Texture> Texture::FromPixels(const std::uint8_t* rgba, int width
     texture->height_ = height;
     texture->name_ = name;
     texture->id_ = Upload(rgba, width, height);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromPixels(const std::uint8_t* rgba, int width, int height,
+                                             const std::string& name) {
+    std::unique_ptr<Texture> texture = Allocate(rgba, width, height, name);
+    if (texture) glBindTexture(GL_TEXTURE_2D, 0);
     return texture;
 }
 
@@ -67,19 +73,9 @@ std::unique_ptr<Texture> Texture::Create(const PixelImage::Decoded& image, const
 
 // A PNG goes to the GPU a band of rows at a time: only the texture holds the whole picture.
 std::unique_ptr<Texture> Texture::Stream(PngRowReader& reader, const std::string& name) {
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     const int width = reader.Width(), height = reader.Height();
-    if (width > maxSize || height > maxSize) {
-        RenderLog::Error("render: texture '{}' is {}x{}, more than this GPU's {}", name, width, height,
-                         maxSize);
-        return nullptr;
-    }
-    std::unique_ptr<Texture> texture(new Texture());
-    texture->width_ = width;
-    texture->height_ = height;
-    texture->name_ = name;
-    texture->id_ = Upload(nullptr, width, height);
+    std::unique_ptr<Texture> texture = Allocate(nullptr, width, height, name);
+    if (!texture) return nullptr;
     constexpr int kBand = 64;
     std::vector<std::uint8_t> band(static_cast<size_t>(width) * 4 * kBand);
     for (int y = 0; y < height; y += kBand) {

@@ -34,6 +34,10 @@ private:
     static std::unique_ptr<Texture> Stream(PngRowReader& reader, const std::string& name);
     static std::unique_ptr<Texture> FromPixels(const std::uint8_t* rgba, int width, int height,
                                                const std::string& name);
+    // A texture of that size holding `rgba` (nullptr: room only, filled later), left bound;
+    // nullptr (and an error in the log) when the GPU cannot hold that size.
+    static std::unique_ptr<Texture> Allocate(const std::uint8_t* rgba, int width, int height,
+                                             const std::string& name);
     unsigned id_ = 0;
     int width_ = 0;
     int height_ = 0;
