@@ -1,5 +1,7 @@
 #include "platform/ui/WorldAnchor.h"
 
+#include <cmath>
+
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -45,6 +47,7 @@ void WorldAnchor::Refresh() {
     if (!projected) return;
     // Where the pivot must be in the parent's coordinates, then back to an anchored position.
     const glm::vec2 inCanvas = canvas->ScreenToCanvas(*projected) + screenOffset;
+    const bool offSide = CutBySides(*canvas, inCanvas);
     const glm::mat3 toParent = glm::inverse(parentRect->LocalToCanvas());
     const glm::vec2 inParent = Affine::Apply(toParent, inCanvas);
     const glm::vec2 parentSize = parentRect->Size();
@@ -53,17 +56,25 @@ void WorldAnchor::Refresh() {
                     aMax = parentMin + rt->anchorMax * parentSize;
     rt->SetAnchoredPosition(inParent - (aMin + (aMax - aMin) * rt->pivot));
     onScreen_ = true;
-    if (avoidBands) FadeUnderBands(*canvas, inCanvas, *screen);
+    if (avoidBands || keepInsideHalfWidth > 0.0f) FadeOut(*canvas, inCanvas, *screen, offSide);
 }
 
-void WorldAnchor::FadeUnderBands(const Canvas& canvas, const glm::vec2& inCanvas, const UiScreen& screen) {
+bool WorldAnchor::CutBySides(const Canvas& canvas, const glm::vec2& inCanvas) const {
+    if (keepInsideHalfWidth <= 0.0f) return false;
+    const float half = canvas.Size().x * 0.5f; // canvas x runs right from the centre
+    return std::abs(inCanvas.x) + keepInsideHalfWidth > half;
+}
+
+void WorldAnchor::FadeOut(const Canvas& canvas, const glm::vec2& inCanvas, const UiScreen& screen,
+                          bool offSide) {
     const float half = canvas.Size().y * 0.5f; // canvas y runs up from the centre
-    const bool under = (screen.topBand > 0.0f && inCanvas.y > half - screen.topBand) ||
-                       (screen.bottomBand > 0.0f && inCanvas.y < -half + screen.bottomBand);
+    const bool under = avoidBands && ((screen.topBand > 0.0f && inCanvas.y > half - screen.topBand) ||
+                                      (screen.bottomBand > 0.0f && inCanvas.y < -half + screen.bottomBand));
+    const bool hidden = under || offSide;
     auto* group = gameObject()->GetComponent<CanvasGroup>();
-    if (!group && !under) return;
+    if (!group && !hidden) return;
     if (!group) group = gameObject()->AddComponent<CanvasGroup>();
-    group->alpha = under ? 0.0f : 1.0f;
+    group->alpha = hidden ? 0.0f : 1.0f;
     underBand_ = under;
 }
 

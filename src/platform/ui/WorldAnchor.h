@@ -32,6 +32,10 @@ public:
     glm::vec3 worldOffset{0.0f};  // added to the followed position
     glm::vec2 screenOffset{0.0f}; // canvas units, after projection
     bool avoidBands = false;      // fade out under the screen's top and bottom bands
+    // Half the element's width (canvas units), for a wide label: it fades out while it would
+    // be cut by the screen's left or right side (sliding it in would lay it over its
+    // neighbours' labels). 0: shown wherever it is projected.
+    float keepInsideHalfWidth = 0.0f;
 
     // The point is under one of the screen's bands (the element is faded out).
     bool underBand() const;
@@ -44,7 +48,9 @@ public:
     void Refresh();
 
 private:
-    void FadeUnderBands(const Canvas& canvas, const glm::vec2& inCanvas, const UiScreen& screen);
+    // A wide element that would be cut by a side of the screen.
+    bool CutBySides(const Canvas& canvas, const glm::vec2& inCanvas) const;
+    void FadeOut(const Canvas& canvas, const glm::vec2& inCanvas, const UiScreen& screen, bool offSide);
     bool onScreen_ = false;
     bool underBand_ = false;
 };

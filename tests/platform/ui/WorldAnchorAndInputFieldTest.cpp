@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
@@ -47,6 +48,39 @@ TEST(UiWorldAnchor, AMarkerSitsWhereItsWorldPointIsOnScreenAndHidesOffCamera) {
     ui.game.scene().Destroy(building);
     ui.game.Frame(1.0 / 60.0);
     EXPECT_FALSE(anchor->onScreen());
+}
+
+// A wide label over a lot at the screen's side fades out while a side would cut it, and shows
+// again, where it is projected, once it fits.
+TEST(UiWorldAnchor, AWideLabelThatASideWouldCutFadesOut) {
+    UiScene ui;
+    GameObject* lot = ui.game.scene().CreateGameObject("Lot");
+    UiScreen::Of(ui.game).worldToScreen = [](const glm::vec3& p) -> std::optional<glm::vec2> {
+        return glm::vec2(p.x, 640.0f); // world x is the screen's pixel column
+    };
+    GameObject* label = ui.Box("Label", nullptr, {300, 60});
+    auto* anchor = label->AddComponent<WorldAnchor>();
+    anchor->follow = lot;
+    anchor->keepInsideHalfWidth = 150.0f;
+    auto centreAt = [&](float column) {
+        lot->transform().localPosition = {column, 0, 0};
+        ui.game.Frame(1.0 / 60.0);
+        return label->GetComponent<RectTransform>()->ScreenCentre().x;
+    };
+    auto alpha = [&] {
+        const auto* group = label->GetComponent<CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    struct Case {
+        float column;
+        bool shown;
+    };
+    // The canvas is 1080 units across the 720-pixel screen: the label's half is 100 pixels.
+    for (const Case c : {Case{360, true}, Case{700, false}, Case{620, true}, Case{10, false}, Case{100, true},
+                         Case{760, false}, Case{-40, false}, Case{500, true}}) {
+        EXPECT_NEAR(centreAt(c.column), c.column, 0.01f) << "placed where projected, never slid";
+        EXPECT_EQ(alpha(), c.shown ? 1.0f : 0.0f) << "point at column " << c.column;
+    }
 }
 
 TEST(UiInputField, AClickFocusesItKeysTypeAndAPressElsewhereEndsTheEdit) {
