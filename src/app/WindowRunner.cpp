@@ -62,9 +62,11 @@ public:
         Platform::Game& game = world_.game();
         if (script) {
             script->RegisterCommand(
-                "screenshot", [this](const std::vector<std::string>& args) -> std::optional<std::string> {
+                "screenshot",
+                [this, script](const std::vector<std::string>& args) -> std::optional<std::string> {
                     if (args.size() != 1) return "screenshot needs a file name";
                     pendingShots_.push_back(args[0]);
+                    script->EndFrame(); // the picture shows this moment, not the lines after it
                     return std::nullopt;
                 });
         }

@@ -133,7 +133,7 @@ void ScriptRunner::Update() {
         if (waitLeft_ > 1e-9) return;
         waitLeft_ = 0.0;
     }
-    // Run commands until one waits or the script ends.
+    // Run commands until one waits, one ends the frame or the script ends.
     while (!finished_ && waitLeft_ <= 0.0 && next_ < lines_.size()) {
         const Line& line = lines_[next_++];
         auto it = handlers_.find(line.command);
@@ -144,6 +144,10 @@ void ScriptRunner::Update() {
         if (auto problem = it->second(line.args)) {
             Fail(line, *problem);
             return;
+        }
+        if (frameEnded_) {
+            frameEnded_ = false;
+            break;
         }
     }
     if (next_ >= lines_.size() && waitLeft_ <= 0.0 && !finished_) {

@@ -11,7 +11,8 @@
 //                           either way
 //   time-scale X            game speed, 0 (paused) to 1000
 //   guide-tap               tap what the tutorial points at next (harness/GuideScriptCommands.h)
-//   screenshot FILE         write a PNG of the window (the window build only)
+//   screenshot FILE         write a PNG of the window at the end of this frame; the next line
+//                           runs in the next frame (the window build only)
 //   report FILE             write the JSON summary of the run
 //   quit                    end the run
 // Blank lines and lines starting with '#' are skipped. An unknown command, a bad argument or a
@@ -45,6 +46,10 @@ public:
     void RegisterCommand(const std::string& name, Handler handler);
     bool HasCommand(const std::string& name) const { return handlers_.count(name) != 0; }
 
+    // Called by a handler: the commands after it run in the next frame, so that what the
+    // handler asked for at the frame's end (a screenshot) sees the game as that line left it.
+    void EndFrame() { frameEnded_ = true; }
+
     bool finished() const { return finished_; }
     bool failed() const { return failed_; }
     const std::string& error() const { return error_; }
@@ -59,6 +64,7 @@ private:
     std::vector<Line> lines_;
     size_t next_ = 0;
     double waitLeft_ = 0.0;
+    bool frameEnded_ = false;
     bool finished_ = false;
     bool failed_ = false;
     std::string error_;

@@ -29,6 +29,33 @@ TEST(UiScript, PressClicksAButtonByItsPathUnderGameEntry) {
     EXPECT_EQ(w.ui->GetAllTopUICount(), 0);
 }
 
+// A command that ends the frame (the window's screenshot) leaves the next line to the next
+// frame, so that what it takes at the frame's end shows the game as that line left it.
+TEST(UiScript, ACommandThatEndsTheFrameLeavesTheNextLineToTheNextFrame) {
+    PanelWorld w;
+    auto* runner = w.game.scene().CreateGameObject("Script")->AddComponent<ScriptRunner>();
+    std::vector<std::pair<std::string, uint64_t>> ran; // command, frame it ran in
+    auto note = [&](const std::string& name, bool endsFrame) {
+        runner->RegisterCommand(name, [&, name, endsFrame](const std::vector<std::string>&) {
+            ran.emplace_back(name, w.game.time().frameCount);
+            if (endsFrame) runner->EndFrame();
+            return std::optional<std::string>();
+        });
+    };
+    note("mark", false);
+    note("shot", true);
+    runner->LoadText("mark\nshot\nmark\nmark\nshot\nshot\n");
+    for (int i = 0; i < 10 && !runner->finished(); ++i)
+        w.game.Frame(1.0 / 60.0);
+    ASSERT_FALSE(runner->failed()) << runner->error();
+    ASSERT_EQ(ran.size(), 6u);
+    const uint64_t first = ran[0].second;
+    const std::vector<uint64_t> expected = {first, first, first + 1, first + 1, first + 1, first + 2};
+    for (size_t i = 0; i < ran.size(); ++i)
+        EXPECT_EQ(ran[i].second, expected[i]) << "line " << i + 1 << " (" << ran[i].first << ")";
+    EXPECT_TRUE(runner->finished());
+}
+
 TEST(UiScript, AMissingOrCoveredObjectStopsTheRunNamingTheLine) {
     PanelWorld w;
     ScriptRunner* runner = RunScript(w, "wait 0.1\npress Button_Nowhere\nquit\n", 2);
