@@ -1,5 +1,6 @@
 // Any text read as the map layout is refused with a reason or gives a layout whose outlines
 // and viewpoints can be asked for; never a crash.
+#include "FuzzInput.h"
 #include "platform/engine/Log.h"
 #include "world/MapLayout.h"
 
@@ -10,13 +11,9 @@
 using namespace Quillon;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        Platform::Log::SilenceConsole();
-        return true;
-    }();
-    (void)quiet;
+    Fuzz::QuietConsole();
     std::string error;
-    const auto layout = MapLayout::Parse(std::string(reinterpret_cast<const char*>(data), size), &error);
+    const auto layout = MapLayout::Parse(std::string(Fuzz::Text(data, size)), &error);
     if (!layout) return 0;
     (void)layout->WorldWalkOutlines(PathRange::外围);
     (void)layout->WorldWalkOutlines(PathRange::室内);

@@ -1,4 +1,5 @@
 // Whatever text a stored double or object holds, reading it answers a value (or the default).
+#include "FuzzInput.h"
 #include "data/GameDataManager.h"
 #include "data/RecordJson.h"
 #include "data/Serialization.h"
@@ -14,15 +15,11 @@
 using namespace Quillon;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        Platform::Log::SilenceConsole();
-        return true;
-    }();
-    (void)quiet;
+    Fuzz::QuietConsole();
     Platform::Game game;
     game.SetService<Platform::ISettingsStore>(std::make_shared<Platform::MemorySettingsStore>());
     GameDataManager* store = GameDataManager::Instance();
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text(Fuzz::Text(data, size));
     store->SetString("Money", text);
     (void)store->GetDouble("Money", 2500.0);
     (void)store->GetObject<Serialization<StudyItemData>>("Money");

@@ -1,4 +1,5 @@
 // Any text handed to the table readers gives records or an empty table, never a crash.
+#include "FuzzInput.h"
 #include "data/TableReader.h"
 #include "platform/engine/Log.h"
 
@@ -9,12 +10,8 @@
 using namespace Quillon;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        Platform::Log::SilenceConsole();
-        return true;
-    }();
-    (void)quiet;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Fuzz::QuietConsole();
+    const std::string_view text = Fuzz::Text(data, size);
     (void)ReadTable<BuildingData>("Building.json", text);
     (void)ReadTable<BuildingItemData>("BuildingItem.json", text);
     (void)ReadTable<StaffData>("Staff.json", text);

@@ -1,5 +1,6 @@
 // Any text read as a behaviour-tree asset is refused with a reason or builds a tree instance;
 // never a crash. The game's task classes are registered, so the shipped trees parse all the way.
+#include "FuzzInput.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/bt/TreeAsset.h"
 #include "platform/engine/Game.h"
@@ -16,13 +17,13 @@ using namespace Quillon;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
-        Platform::Log::SilenceConsole();
+        Fuzz::QuietConsole();
         RegisterVisitorTasks();
         RegisterGuideTasks();
         return true;
     }();
     (void)ready;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text(Fuzz::Text(data, size));
     std::string error;
     auto asset = Platform::TreeAsset::Parse("fuzz", text, error);
     if (!asset) return 0;
