@@ -68,6 +68,14 @@ protected:
     BuildingBase& Building(const char* id) { return *GameEntry::Map()->GetBuilding(std::string(id)); }
     BuildingData& Record(const char* id) { return *Building(id).Data; }
     void Built(const char* id, int level = 1) { game.store().SetInt(std::string("BuildingLv") + id, level); }
+    // Every item of the building's current rank at its top level: the rank-up is next.
+    void MaxRankItems(const char* id) {
+        for (const std::string& itemID : Record(id).CurItems()) {
+            BuildingItemData* item = game.data().GetBuildingItemData(itemID);
+            item->BuildingID = id;
+            item->SetLevel(item->MaxLevel());
+        }
+    }
 
     Platform::GameObject* Find(const std::string& path) {
         Platform::GameObject* root = game.game().scene().FindRoot(GameEntry::kObjectName);
@@ -273,11 +281,7 @@ TEST_F(BuildingPanelsTest, ARankFiveBuildingShowsTheMilestonesAndNoRankUp) {
 
 TEST_F(BuildingPanelsTest, TheItemsCompleteTheRankWhichRanksUpAndFinishesWithDiamonds) {
     Built("喂食区");
-    for (const std::string& id : Record("休息处").CurItems()) {
-        BuildingItemData* item = game.data().GetBuildingItemData(id);
-        item->BuildingID = "休息处";
-        item->SetLevel(item->MaxLevel());
-    }
+    MaxRankItems("休息处");
     game.data().SetMoney(5000);
     Open("休息处");
     auto* page = Panel<Page_LevelUp>();
@@ -300,11 +304,7 @@ TEST_F(BuildingPanelsTest, TheItemsCompleteTheRankWhichRanksUpAndFinishesWithDia
 
 TEST_F(BuildingPanelsTest, TheRankUpDescriptionIsShownOnceBeforeAndDuringTheCountdown) {
     Built("喂食区");
-    for (const std::string& id : Record("休息处").CurItems()) {
-        BuildingItemData* item = game.data().GetBuildingItemData(id);
-        item->BuildingID = "休息处";
-        item->SetLevel(item->MaxLevel());
-    }
+    MaxRankItems("休息处");
     game.data().SetMoney(5000);
     Open("休息处");
     auto* page = Panel<Page_LevelUp>();
@@ -526,11 +526,7 @@ TEST_F(BuildingPanelsTest, AFinishNowRacingTheEndOfTheConstructionPaysNothing) {
 // marker's finish-now over the building) and show the next rank.
 TEST_F(BuildingPanelsTest, RankUpAndVaultSheetsShowTheNewLevelWhenTheConstructionEndsElsewhere) {
     Built("喂食区");
-    for (const std::string& id : Record("休息处").CurItems()) {
-        BuildingItemData* item = game.data().GetBuildingItemData(id);
-        item->BuildingID = "休息处";
-        item->SetLevel(item->MaxLevel());
-    }
+    MaxRankItems("休息处");
     Open("休息处");
     auto* page = Panel<Page_LevelUp>();
     ASSERT_NE(page, nullptr);
