@@ -190,6 +190,18 @@ TEST_F(BuildingPanelsTest, ALockedBuildingIsTappedUnlockedAndFinishedWithDiamond
         EXPECT_TRUE(button && button->activeSelf());
 }
 
+TEST_F(BuildingPanelsTest, TheCountdownShowsItsPriceFromTheFrameTheUnlockStartsIt) {
+    TapInWorld("喂食区");
+    auto* dialog = Panel<Page_UnLockBuilding>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->BuildingLevelup(); // no frame runs between the unlock and the picture drawn after it
+    ASSERT_TRUE(Record("喂食区").InBuilding());
+    EXPECT_EQ(TextOf("Page_UnLockBuilding/Main/CountDown/Button_BuildingSkip/Text_SkipDiamondAmountGroup/"
+                     "Text_SkipDiamondAmount"),
+              "1")
+        << "30 s left: one started minute, not the empty template's price";
+}
+
 TEST_F(BuildingPanelsTest, HoldingTheItemButtonBuysLevelsAtTheRepeatPaceAndPaysTheMilestones) {
     Built("喂食区");
     game.data().SetMoney(5900);

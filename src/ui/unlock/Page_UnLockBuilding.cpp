@@ -96,6 +96,7 @@ void Page_UnLockBuilding::DependyDetection() {
         SetActive(property_List[0], false);
         SetActive(property_List[2], false);
         SetActive(property_List[1], true);
+        ShowCountdownFigures();
         return;
     }
     SetActive(property_List[1], false);
@@ -155,6 +156,7 @@ void Page_UnLockBuilding::BuildingLevelup() {
         SetActive(property_List[2], false);
         SetActive(property_List[1], true);
     }
+    ShowCountdownFigures();
     SendGuideCode(GuideCode::BuildStarted);
     if (levelBefore == 0 && building->ID == BuildingID::跨栏) HaoPing1 = true;
     if (levelBefore == 0 && building->ID == BuildingID::喂食区) {
@@ -179,6 +181,15 @@ void Page_UnLockBuilding::FixedUpdate() {
         return;
     }
     if (!record->InBuilding()) return;
+    ShowCountdownFigures();
+}
+
+// The skip price, the time left and the bar, from the running construction. Called as soon as the
+// countdown shows, so its first frame never carries the template's figures.
+void Page_UnLockBuilding::ShowCountdownFigures() {
+    BuildingData* record = Building() ? Building()->Data : nullptr;
+    if (!record || !record->InBuilding()) return;
+    const int remaining = std::max(record->RemainingTime(), 0);
     diamondAmount = Util::Instance()->Second2Diamond(remaining);
     if (Text_SkipDiamondAmount) Text_SkipDiamondAmount->SetText(std::to_string(diamondAmount));
     if (TimerText) TimerText->SetText(Util::Instance()->Second2Times(remaining));

@@ -78,6 +78,7 @@ private:
     void InitInfo();
     void DependyDetection();
     void MoneyEnoughState();
+    void ShowCountdownFigures();
     void KillTweens();
 };
 
