@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <unordered_set>
@@ -110,6 +111,35 @@ bool WriteText(const std::string& path, const std::string& text) {
     return std::rename(temp.c_str(), path.c_str()) == 0;
 }
 
+// The sheet's rectangle (x, y, w, h) as a picture of its own.
+std::vector<uint8_t> Cut(const std::vector<uint8_t>& sheet, int sheetW, int x, int y, int w, int h) {
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    for (int row = 0; row < h; ++row) {
+        const auto from = sheet.begin() + (static_cast<std::ptrdiff_t>(y + row) * sheetW + x) * 4;
+        std::copy(from, from + static_cast<std::ptrdiff_t>(w) * 4,
+                  out.begin() + static_cast<std::ptrdiff_t>(row) * w * 4);
+    }
+    return out;
+}
+
+// Writes every picture of the sheet as <dir>/<x>_<y>.png; the folder is emptied first, so no
+// tile of an earlier build is left behind.
+bool WriteTiles(const std::string& dir, const std::vector<uint8_t>& sheet, int sheetW,
+                const std::vector<Picture>& pictures, const std::vector<std::pair<int, int>>& origin) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return false;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto [x, y] = origin[i];
+        const std::string path = dir + "/" + std::to_string(x) + "_" + std::to_string(y) + ".png";
+        if (!WritePng(path, pictures[i].w, pictures[i].h,
+                      Cut(sheet, sheetW, x, y, pictures[i].w, pictures[i].h)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool AtlasSheet::Has(const std::string& n) const {
@@ -169,6 +199,7 @@ AtlasResult WriteAtlas(const AtlasSheet& sheet, const std::string& outDir, const
     doc["image"] = sheet.name + ".png";
     doc["width"] = result.width;
     doc["height"] = result.height;
+    if (sheet.tiles) doc["tiles"] = sheet.name;
     nlohmann::ordered_json sprites = nlohmann::ordered_json::object();
     for (size_t j = 0; j < sheet.jobs.size(); ++j) {
         const SpriteJob& job = sheet.jobs[j];
@@ -182,6 +213,10 @@ AtlasResult WriteAtlas(const AtlasSheet& sheet, const std::string& outDir, const
     const std::string base = outDir + "/" + sheet.name;
     if (!WritePng(base + ".png", result.width, result.height, rgba)) {
         result.error = "cannot write " + base + ".png";
+        return result;
+    }
+    if (sheet.tiles && !WriteTiles(base, rgba, result.width, pictures, origin)) {
+        result.error = "cannot write the tiles of " + sheet.name + " into " + base;
         return result;
     }
     if (!WriteText(base + ".json", doc.dump(1) + "\n")) {

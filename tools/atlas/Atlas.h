@@ -4,6 +4,9 @@
 //                 "sprites": {"Sprite": {"x":.., "y":.., "w":.., "h":.., "border": [l, t, r, b]}}}
 // x and y count from the top-left corner; "border" (nine-slice insets) is present only for
 // sprites meant to be stretched. Sprites whose pictures are identical share one rectangle.
+// A sheet split into tiles also writes every picture on its own as <Name>/<x>_<y>.png (x, y:
+// its place in the sheet) and names that folder in the table ("tiles": "<Name>"): the game
+// then keeps only the pictures on screen in memory instead of the whole sheet.
 #pragma once
 
 #include "Painter.h"
@@ -27,6 +30,7 @@ struct SpriteJob {
 struct AtlasSheet {
     std::string name;
     std::vector<SpriteJob> jobs;
+    bool tiles = false; // also write each picture as a tile of its own (see above)
     // Adds a job unless one of that name exists (the first keeps its picture). Returns false
     // for a duplicate.
     bool Add(SpriteJob job);

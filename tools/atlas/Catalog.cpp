@@ -325,6 +325,7 @@ ContentRefs LoadRefs(const std::string& contentDir, std::vector<std::string>& no
 AtlasSheet BuildIconAtlas(const ContentRefs& refs, const Font& font) {
     AtlasSheet s;
     s.name = "IconAtlas";
+    s.tiles = true; // a panel shows a handful of its pictures at a time
     s.Add(Icon128("Icon_Money", Icons::Money));
     s.Add(Icon128("Icon_Diamond", Icons::Diamond));
     for (const BuildingRef& b : refs.buildings) {
@@ -377,6 +378,7 @@ AtlasSheet BuildIconAtlas(const ContentRefs& refs, const Font& font) {
 AtlasSheet BuildBigIconAtlas(const ContentRefs& refs) {
     AtlasSheet s;
     s.name = "BIconAtlas";
+    s.tiles = true; // one or two of its large pictures are on screen at a time
     for (const PageRef& page : refs.pages) {
         const Building kind = page.building;
         s.Add(Job(page.icon, 256, 256, 128, [kind](Painter& p) { Icons::PagePicture(p, kind); }));

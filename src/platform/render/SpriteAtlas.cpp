@@ -1,6 +1,7 @@
 #include "platform/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,10 +24,11 @@ bool ReadInt(const nlohmann::json& object, const char* key, int& out) {
 
 } // namespace
 
-std::map<std::string, Sprite> SpriteAtlas::ParseSprites(std::string_view json, int width, int height,
-                                                        std::vector<std::string>& errors) {
+namespace {
+
+std::map<std::string, Sprite> SpritesOf(const nlohmann::json& doc, int width, int height,
+                                        std::vector<std::string>& errors) {
     std::map<std::string, Sprite> sprites;
-    nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         errors.push_back("the sprite table is not a JSON object");
         return sprites;
@@ -79,6 +81,35 @@ std::map<std::string, Sprite> SpriteAtlas::ParseSprites(std::string_view json, i
     return sprites;
 }
 
+// The tile folder and sheet size a table names, when its sprites are to be drawn from tiles.
+struct TileLayout {
+    std::string folder;
+    int width = 0, height = 0;
+};
+
+std::optional<TileLayout> TileLayoutOf(const nlohmann::json& doc) {
+    if (!doc.is_object()) return std::nullopt;
+    const auto folder = doc.find("tiles");
+    TileLayout layout;
+    if (folder == doc.end() || !folder->is_string() || !ReadInt(doc, "width", layout.width) ||
+        !ReadInt(doc, "height", layout.height) || layout.width <= 0 || layout.height <= 0)
+        return std::nullopt;
+    layout.folder = folder->get<std::string>();
+    if (!IsPlainAssetName(layout.folder)) return std::nullopt;
+    return layout;
+}
+
+nlohmann::json ParseTable(std::string_view json) {
+    return nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+}
+
+} // namespace
+
+std::map<std::string, Sprite> SpriteAtlas::ParseSprites(std::string_view json, int width, int height,
+                                                        std::vector<std::string>& errors) {
+    return SpritesOf(ParseTable(json), width, height, errors);
+}
+
 namespace {
 
 // The picture's and table's paths, or why the name is refused.
@@ -108,20 +139,27 @@ bool ReadTable(const std::string& base, std::string& table, std::string& error) 
 SpriteAtlas::Files SpriteAtlas::Read(const std::string& directory, const std::string& name) {
     Files files;
     files.name = name;
-    std::string base;
-    if (AtlasBase(directory, name, base, files.error) && ReadTable(base, files.table, files.error))
-        files.picture = PixelImage::Decode(base + ".png", &files.error);
+    if (!AtlasBase(directory, name, files.base, files.error) ||
+        !ReadTable(files.base, files.table, files.error))
+        return files;
+    // An atlas drawn from tiles needs no sheet: its tiles are read as they are drawn.
+    if (!TileLayoutOf(ParseTable(files.table)))
+        files.picture = PixelImage::Decode(files.base + ".png", &files.error);
     return files;
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Upload(Files files) {
-    if (!files.error.empty() || !files.picture) {
+    if (!files.error.empty()) {
         RenderLog::Error("render: {}", files.error);
         return nullptr;
     }
-    std::unique_ptr<Texture> texture = Texture::Create(*files.picture, files.name);
-    files.picture.reset();
-    return Make(files.name, files.table, std::move(texture));
+    std::unique_ptr<Texture> texture;
+    if (files.picture) {
+        texture = Texture::Create(*files.picture, files.name);
+        files.picture.reset();
+        if (!texture) return nullptr;
+    }
+    return Make(files.name, files.base, files.table, std::move(texture));
 }
 
 // Without a worker: the picture goes to the GPU in bands of rows as it is read.
@@ -131,21 +169,58 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& directory, con
         RenderLog::Error("render: {}", error);
         return nullptr;
     }
-    return Make(name, table, Texture::Load(base + ".png"));
+    return Make(name, base, table, nullptr);
 }
 
-std::unique_ptr<SpriteAtlas> SpriteAtlas::Make(const std::string& name, const std::string& table,
-                                               std::unique_ptr<Texture> texture) {
-    if (!texture) return nullptr;
+// `texture`: the sheet when it was read already; otherwise it is loaded here unless the table
+// says the sprites are drawn from tiles.
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Make(const std::string& name, const std::string& base,
+                                               const std::string& table, std::unique_ptr<Texture> texture) {
+    const nlohmann::json doc = ParseTable(table);
+    const std::optional<TileLayout> tiles = texture ? std::nullopt : TileLayoutOf(doc);
+    if (!texture && !tiles) texture = Texture::Load(base + ".png");
+    if (!texture && !tiles) return nullptr;
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
     atlas->name_ = name;
+    atlas->base_ = base;
     atlas->texture_ = std::move(texture);
+    const std::string directory = std::filesystem::path(base).parent_path().string();
+    if (tiles) atlas->tiles_.emplace(directory.empty() ? tiles->folder : directory + "/" + tiles->folder);
+    atlas->sheetSize_ = tiles ? glm::ivec2(tiles->width, tiles->height)
+                              : glm::ivec2(atlas->texture_->Width(), atlas->texture_->Height());
     std::vector<std::string> errors;
-    atlas->sprites_ = ParseSprites(table, atlas->texture_->Width(), atlas->texture_->Height(), errors);
+    atlas->sprites_ = SpritesOf(doc, atlas->sheetSize_.x, atlas->sheetSize_.y, errors);
     for (const std::string& error : errors)
         RenderLog::Error("render: atlas {}: {}", name, error);
-    RenderLog::Info("render: atlas {} loaded, {} sprites", name, atlas->sprites_.size());
+    RenderLog::Info("render: atlas {} loaded, {} sprites{}", name, atlas->sprites_.size(),
+                    tiles ? ", drawn from tiles" : "");
     return atlas;
+}
+
+SpriteTexels SpriteAtlas::Texels(const Sprite& sprite) const {
+    if (DrawsFromTiles()) {
+        if (const Texture* tile = tiles_->Get(sprite.rect)) return {tile, glm::vec2(0.0f), glm::vec2(1.0f)};
+        if (!FallBackToSheet()) return {};
+    }
+    if (!texture_) return {};
+    return {texture_.get(), sprite.uv0, sprite.uv1};
+}
+
+bool SpriteAtlas::FallBackToSheet() const {
+    if (sheetFailed_) return false;
+    RenderLog::Error("render: atlas {}: a tile cannot be used; drawing from {}.png instead", name_, base_);
+    texture_ = Texture::Load(base_ + ".png");
+    if (texture_ && (texture_->Width() != sheetSize_.x || texture_->Height() != sheetSize_.y)) {
+        RenderLog::Error("render: atlas {}: {}.png is {}x{}, its table says {}x{}", name_, base_,
+                         texture_->Width(), texture_->Height(), sheetSize_.x, sheetSize_.y);
+        texture_.reset();
+    }
+    sheetFailed_ = !texture_;
+    return texture_ != nullptr;
+}
+
+void SpriteAtlas::NextFrame() {
+    if (tiles_) tiles_->NextFrame();
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view sprite) const {

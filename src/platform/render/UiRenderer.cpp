@@ -156,6 +156,8 @@ void UiRenderer::BeginFrame() {
         fonts_->DropUnusedSizes();
     }
     if (fonts_->NeedsRebuild() && Seconds() - lastFontBuild_ >= kFontRebuildInterval) RebuildFonts();
+    for (auto& [name, atlas] : atlases_)
+        atlas->NextFrame();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // The UI is laid out in drawable pixels, like the world; ImGui's SDL back end works in window
@@ -289,11 +291,12 @@ void UiRenderer::DrawFilled(unsigned textureId, const UiRect& rect, const glm::v
     list->PopTextureID();
 }
 
-void UiRenderer::DrawSliced(const Texture& texture, const Sprite& sprite, const UiRect& rect,
+void UiRenderer::DrawSliced(const SpriteTexels& texels, const Sprite& sprite, const UiRect& rect,
                             const ImageStyle& style) {
     ImDrawList* list = List();
     const ImU32 colour = Col(style.colour, style.alpha);
     if (!list || (colour & IM_COL32_A_MASK) == 0) return;
+    const Texture& texture = *texels.texture;
     const ImTextureID id = Tex(texture.Id());
     GreyImages(style.greyscale);
     // Screen sizes of the borders, shrunk together when the rectangle is smaller than they are.
@@ -305,10 +308,9 @@ void UiRenderer::DrawSliced(const Texture& texture, const Sprite& sprite, const 
     const float xs[4] = {rect.x, rect.x + l, rect.x + rect.w - r, rect.x + rect.w};
     const float ys[4] = {rect.y, rect.y + t, rect.y + rect.h - b, rect.y + rect.h};
     const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
-    const float us[4] = {sprite.uv0.x, sprite.uv0.x + sprite.border.x / tw,
-                         sprite.uv1.x - sprite.border.z / tw, sprite.uv1.x};
-    const float vs[4] = {sprite.uv0.y, sprite.uv0.y + sprite.border.y / th,
-                         sprite.uv1.y - sprite.border.w / th, sprite.uv1.y};
+    const glm::vec2 uv0 = texels.uv0, uv1 = texels.uv1;
+    const float us[4] = {uv0.x, uv0.x + sprite.border.x / tw, uv1.x - sprite.border.z / tw, uv1.x};
+    const float vs[4] = {uv0.y, uv0.y + sprite.border.y / th, uv1.y - sprite.border.w / th, uv1.y};
     // The stretched middle stops half a texel short of each border, so bilinear filtering never
     // smears border pixels across it.
     const float insetU = 0.5f / tw, insetV = 0.5f / th;
@@ -332,10 +334,12 @@ void UiRenderer::DrawSliced(const Texture& texture, const Sprite& sprite, const 
 
 void UiRenderer::DrawSprite(const SpriteAtlas& atlas, const Sprite& sprite, const UiRect& rect,
                             const ImageStyle& style) {
+    const SpriteTexels texels = atlas.Texels(sprite);
+    if (!texels.texture) return;
     if (style.sliced && sprite.HasBorder() && !style.fill && !style.preserveAspect) {
-        DrawSliced(atlas.GetTexture(), sprite, rect, style);
+        DrawSliced(texels, sprite, rect, style);
     } else {
-        DrawImage(atlas.GetTexture(), rect, sprite.uv0, sprite.uv1, style);
+        DrawImage(*texels.texture, rect, texels.uv0, texels.uv1, style);
     }
 }
 

@@ -134,7 +134,7 @@ public:
 
 private:
     ImDrawList* List() const;
-    void DrawSliced(const Texture& texture, const Sprite& sprite, const UiRect& rect,
+    void DrawSliced(const SpriteTexels& texels, const Sprite& sprite, const UiRect& rect,
                     const ImageStyle& style);
     void DrawFilled(unsigned textureId, const UiRect& rect, const glm::vec2& uv0, const glm::vec2& uv1,
                     const FillSpec& fill, unsigned colour);
