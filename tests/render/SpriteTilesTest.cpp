@@ -62,11 +62,12 @@ void WriteAtlas(const Sheet& s, const std::string& name, const std::string& tile
     Blit(sheet, s.dots, 2, 2);
     Blit(sheet, s.frame, 38, 2);
     ASSERT_TRUE(sheet.WritePng(s.directory + "/" + name + ".png"));
-    nlohmann::json table = {{"width", 72},
-                            {"height", 36},
-                            {"sprites",
-                             {{"Dots", {{"x", 2}, {"y", 2}, {"w", 32}, {"h", 32}}},
-                              {"Frame", {{"x", 38}, {"y", 2}, {"w", 32}, {"h", 32}, {"border", {8, 8, 8, 8}}}}}}};
+    nlohmann::json table = {
+        {"width", 72},
+        {"height", 36},
+        {"sprites",
+         {{"Dots", {{"x", 2}, {"y", 2}, {"w", 32}, {"h", 32}}},
+          {"Frame", {{"x", 38}, {"y", 2}, {"w", 32}, {"h", 32}, {"border", {8, 8, 8, 8}}}}}}};
     if (!tiles.empty()) {
         table["tiles"] = tiles;
         fs::create_directories(s.directory + "/" + tiles);
@@ -141,7 +142,9 @@ TEST(SpriteTiles, ATiledAtlasDrawsWhatItsSheetDrawsAndLoadsOnlyTheTilesDrawn) {
     EXPECT_TRUE(tiled->DrawsFromTiles());
     EXPECT_EQ(tiled->TilesLoaded(), 0u);
 
-    const PixelImage one = DrawFrame(*r, [&](UiRenderer& ui) { ui.DrawSprite(*tiled, "Dots", {0, 0, 64, 64}); });
+    const PixelImage one = DrawFrame(*r, [&](UiRenderer& ui) {
+        ui.DrawSprite(*tiled, "Dots", {0, 0, 64, 64});
+    });
     EXPECT_EQ(tiled->TilesLoaded(), 1u); // "Frame" not drawn: not loaded
 
     const PixelImage shot = DrawFrame(*r, [&](UiRenderer& ui) {
@@ -185,7 +188,8 @@ TEST(SpriteTiles, ABrokenTileFallsBackToTheWholeSheet) {
     };
     const Case cases[] = {
         {"missing", [](const std::string& tile) { fs::remove(tile); }},
-        {"not a picture", [](const std::string& tile) { std::ofstream(tile, std::ios::trunc) << "not a png"; }},
+        {"not a picture",
+         [](const std::string& tile) { std::ofstream(tile, std::ios::trunc) << "not a png"; }},
         {"cut short",
          [](const std::string& tile) {
              const auto size = fs::file_size(tile);
@@ -269,7 +273,8 @@ TEST(SpriteTiles, TheGeneratedTilesAreTheirSheetsRectangles) {
         std::ifstream in(atlases / (std::string(name) + ".json"));
         const nlohmann::json table = nlohmann::json::parse(in);
         ASSERT_EQ(table.value("tiles", ""), name);
-        const std::optional<PixelImage> sheet = PixelImage::Load((atlases / (std::string(name) + ".png")).string());
+        const std::optional<PixelImage> sheet =
+            PixelImage::Load((atlases / (std::string(name) + ".png")).string());
         ASSERT_TRUE(sheet);
         std::set<std::string> expected;
         for (const auto& [sprite, rect] : table["sprites"].items()) {

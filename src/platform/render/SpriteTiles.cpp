@@ -11,11 +11,12 @@ const Texture* SpriteTiles::Get(const glm::ivec4& rect) {
         return it->second.texture.get();
     }
     if (unusable_.count(key)) return nullptr;
-    const std::string path = directory_ + "/" + std::to_string(rect.x) + "_" + std::to_string(rect.y) + ".png";
+    const std::string path =
+        directory_ + "/" + std::to_string(rect.x) + "_" + std::to_string(rect.y) + ".png";
     std::unique_ptr<Texture> texture = Texture::Load(path); // a file that cannot be read is logged there
     if (texture && (texture->Width() != rect.z || texture->Height() != rect.w)) {
-        RenderLog::Error("render: tile {} is {}x{}, its sprite {}x{}", path, texture->Width(), texture->Height(),
-                         rect.z, rect.w);
+        RenderLog::Error("render: tile {} is {}x{}, its sprite {}x{}", path, texture->Width(),
+                         texture->Height(), rect.z, rect.w);
         texture.reset();
     }
     if (!texture) {
@@ -30,7 +31,8 @@ const Texture* SpriteTiles::Get(const glm::ivec4& rect) {
 
 void SpriteTiles::NextFrame() {
     ++frame_;
-    std::erase_if(tiles_, [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kKeepFrames; });
+    std::erase_if(tiles_,
+                  [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kKeepFrames; });
 }
 
 } // namespace Quillon::Platform
