@@ -1,12 +1,12 @@
 #include "platform/engine/Transform.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SameBits.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include <atomic>
-#include <cstring>
 
 namespace Quillon::Platform {
 
@@ -39,9 +39,8 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 bool Transform::KeyMatches() const {
-    return std::memcmp(&key_.position, &localPosition, sizeof localPosition) == 0 &&
-           std::memcmp(&key_.rotation, &localRotation, sizeof localRotation) == 0 &&
-           std::memcmp(&key_.scale, &localScale, sizeof localScale) == 0;
+    return SameBits(key_.position, localPosition) && SameBits(key_.rotation, localRotation) &&
+           SameBits(key_.scale, localScale);
 }
 
 std::uint64_t Transform::Validate() const {
@@ -106,9 +105,13 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = glm::vec3(p->CachedInverse() * glm::vec4(world, 1.0f));
 }
 
+// The same product as the cached one, taken from the parent's cached rotation: a transform that
+// moves every frame (a walking dog turning) does not rebuild its own world matrix to be read.
 glm::quat Transform::rotation() const {
-    Validate();
-    return CachedRotation();
+    const Transform* p = parent();
+    if (!p) return localRotation;
+    p->Validate();
+    return p->CachedRotation() * localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
