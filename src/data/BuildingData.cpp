@@ -229,7 +229,11 @@ int32_t BuildingData::Duration() const {
 }
 
 float BuildingData::DurationAnim() const {
-    return static_cast<float>(GetItemBuff(2)) / 100.0f + static_cast<float>(WorkSpeedBuffByStaff()) / 100.0f;
+    Figures& figures = Current();
+    if (!figures.durationAnim)
+        figures.durationAnim =
+            static_cast<float>(GetItemBuff(2)) / 100.0f + static_cast<float>(WorkSpeedBuffByStaff()) / 100.0f;
+    return *figures.durationAnim;
 }
 
 float BuildingData::ServicesPerMinute(int extraSpeedPercent) const {

@@ -115,6 +115,7 @@ private:
         std::optional<int> revenueByStaff;
         std::optional<int> workSpeedByStaff;
         std::optional<double> incomeSpeed;
+        std::optional<float> durationAnim; // read by every dog bound for the building, every frame
     };
     // The figures of the store as it stands now, read afresh after any stored change.
     Figures& Current() const;
