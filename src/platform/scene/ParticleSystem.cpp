@@ -53,19 +53,18 @@ void ParticleSystem::Stop(bool clear) {
         p.alive = false;
         if (p.object) p.object->SetActive(false);
     }
+    alive_ = 0;
 }
 
 int ParticleSystem::ParticleCount() const {
-    int count = 0;
-    for (const Particle& p : particles_)
-        count += p.alive ? 1 : 0;
-    return count;
+    return alive_;
 }
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.0f) return;
-    for (Particle& p : particles_)
-        if (p.alive) Advance(p, seconds);
+    if (alive_ > 0)
+        for (Particle& p : particles_)
+            if (p.alive) Advance(p, seconds);
     if (!playing_) return;
     runTime_ += seconds;
     if (!settings.loop && runTime_ > settings.duration) {
@@ -114,6 +113,7 @@ void ParticleSystem::Emit() {
     }
     p->age = 0.0f;
     p->alive = true;
+    ++alive_;
     p->object->SetActive(true);
     Advance(*p, 0.0f);
 }
@@ -122,6 +122,7 @@ void ParticleSystem::Advance(Particle& p, float seconds) {
     p.age += seconds;
     if (p.age >= settings.lifetime) {
         p.alive = false;
+        --alive_;
         p.object->SetActive(false);
         return;
     }

@@ -78,6 +78,7 @@ private:
     float Spread();
 
     std::vector<Particle> particles_;
+    int alive_ = 0; // living particles: an idle system (most are, most of the time) costs nothing
     std::minstd_rand rng_{1};
     float runTime_ = 0.0f;
     double emitDebt_ = 0.0; // particles owed by the rate, fractions carried to the next frame

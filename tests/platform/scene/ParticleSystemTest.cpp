@@ -35,6 +35,38 @@ TEST_F(ParticleTest, EmitsAtItsRateAndReusesDeadParticles) {
     EXPECT_EQ(system->ParticleCount(), 0);
 }
 
+// The count is kept as particles are born and die, and a system with nothing alive skips its
+// particles: after a stop that keeps them, the living ones must still age out, and at every
+// frame the count is the number of particle objects switched on.
+TEST_F(ParticleTest, TheCountFollowsTheParticlesSwitchedOnThroughPlayStopAndAgeing) {
+    system->settings.rate = 30.0f;
+    system->settings.lifetime = 0.3f;
+    auto switchedOn = [&] {
+        int on = 0;
+        for (const GameObject* p : holder->children())
+            on += p->activeSelf() ? 1 : 0;
+        return on;
+    };
+    auto runChecked = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            game.Frame(1.0 / 60.0);
+            ASSERT_EQ(system->ParticleCount(), switchedOn()) << "frame " << i;
+        }
+    };
+    system->Play();
+    runChecked(30);
+    ASSERT_GT(system->ParticleCount(), 0);
+    system->Stop(false);
+    EXPECT_GT(system->ParticleCount(), 0) << "a stop that keeps them leaves them alive";
+    runChecked(30);
+    EXPECT_EQ(system->ParticleCount(), 0) << "and they age out on their own";
+    system->Play();
+    runChecked(10);
+    EXPECT_GT(system->ParticleCount(), 0) << "an idle system starts again";
+    holder->SetActive(false);
+    EXPECT_EQ(system->ParticleCount(), 0) << "switched off with its object";
+}
+
 TEST_F(ParticleTest, AOneShotBurstEndsOnItsOwn) {
     system->settings.loop = false;
     system->settings.rate = 0.0f;
