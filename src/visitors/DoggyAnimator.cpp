@@ -1,6 +1,7 @@
 #include "visitors/DoggyAnimator.h"
 
 #include "platform/engine/Game.h"
+#include "platform/engine/SameBits.h"
 #include "visitors/DoggyModel.h"
 
 #include <glm/gtc/constants.hpp>
@@ -25,8 +26,12 @@ struct DoggyAnimator::Pose {
     std::array<glm::vec3, 7> offset{};
     std::array<glm::vec3, 7> euler{};
     float bodyScaleY = 1.0f;
+    // False while nothing shows the world: only the model child is wanted then, and the parts'
+    // swings (most of a pose's sines) are left out. The model child's values never depend on them.
+    bool parts = true;
 
     void Gait(float cycle, float amplitude) {
+        if (!parts) return;
         const float swing = amplitude * std::sin(cycle * kTau);
         euler[3].x = swing; // front left with back right
         euler[6].x = swing;
@@ -35,8 +40,11 @@ struct DoggyAnimator::Pose {
         offset[0].y = 0.015f * std::fabs(std::sin(cycle * kTau));
         offset[1].y = offset[0].y;
     }
-    void Wag(float t, float rate, float amplitude) { euler[2].y = amplitude * std::sin(t * rate * kTau); }
+    void Wag(float t, float rate, float amplitude) {
+        if (parts) euler[2].y = amplitude * std::sin(t * rate * kTau);
+    }
     void Tuck(float amount) { // legs folded under the body in the air
+        if (!parts) return;
         euler[3].x = euler[4].x = -60.0f * amount;
         euler[5].x = euler[6].x = 60.0f * amount;
     }
@@ -131,32 +139,33 @@ void DoggyAnimator::OnPlay(const std::string& name) {
     state_ = it == kStates.end() ? State::Other : it->second;
 }
 
-DoggyAnimator::Pose DoggyAnimator::PoseAt(const AnimClip* clip, float t) const {
+DoggyAnimator::Pose DoggyAnimator::PoseAt(const AnimClip* clip, float t, bool parts) const {
     const State state = state_;
     Pose p;
+    p.parts = parts;
     const float f = clip && clip->length > 0.0f ? std::clamp(t / clip->length, 0.0f, 1.0f) : 0.0f;
     if (state == S::Walk) {
         p.Gait(t / (clip && clip->length > 0 ? clip->length : 0.8f), 28.0f);
         p.Wag(t, 2.0f, 15.0f);
     } else if (state == S::Idle) {
         p.Wag(t, 1.5f, 25.0f);
-        p.euler[1].y = 12.0f * std::sin(t * 0.4f * kTau);
+        if (parts) p.euler[1].y = 12.0f * std::sin(t * 0.4f * kTau);
     } else if (state == S::Sleep) { // lying on its side, breathing
         p.modelEuler.z = 80.0f;
         p.model.y = 0.12f;
         p.model.x = -0.2f;
-        p.bodyScaleY = 1.0f + 0.04f * std::sin(t * 0.5f * kTau);
+        if (parts) p.bodyScaleY = 1.0f + 0.04f * std::sin(t * 0.5f * kTau);
         p.euler[1].x = 10.0f;
         p.euler[2].x = 50.0f;
     } else if (state == S::Eat) { // head down in the bowl, nibbling
-        p.euler[1].x = 42.0f + 6.0f * std::sin(t * 3.0f * kTau);
+        if (parts) p.euler[1].x = 42.0f + 6.0f * std::sin(t * 3.0f * kTau);
         p.offset[1] = {0, -0.06f, 0.03f};
         p.Wag(t, 2.5f, 20.0f);
     } else if (state == S::SuccessPos) { // two happy bounces
         p.model.y = 0.22f * std::fabs(std::sin(f * 2.0f * glm::pi<float>()));
         p.euler[1].x = -15.0f;
         p.Wag(t, 4.0f, 35.0f);
-        p.euler[3].x = p.euler[4].x = -35.0f * std::fabs(std::sin(f * 2.0f * glm::pi<float>()));
+        if (parts) p.euler[3].x = p.euler[4].x = -35.0f * std::fabs(std::sin(f * 2.0f * glm::pi<float>()));
     } else if (clip && clip->advance != 0.0f) {
         PosePark(state, *clip, t, f, p);
     }
@@ -166,15 +175,28 @@ DoggyAnimator::Pose DoggyAnimator::PoseAt(const AnimClip* clip, float t) const {
 // The model child's place is the game's business (a park run carries it forward and the dog
 // follows it at the end), so it is posed always; the parts only while the world is shown.
 void DoggyAnimator::ApplyPose(const std::string&, const AnimClip* clip, float t) {
-    const Pose p = PoseAt(clip, t);
+    const bool shown = game().presented();
+    const Pose p = PoseAt(clip, t, shown);
+    transform().localPosition = p.model;
+    TurnModel(p.modelEuler);
+    if (shown) PoseParts(p);
+}
+
+// Turning Euler angles into a rotation costs six sines, and most states hold the model's turn
+// still (a walk keeps it at zero): the same angles onto the rotation they last gave are skipped.
+void DoggyAnimator::TurnModel(const glm::vec3& euler) {
     Platform::Transform& model = transform();
-    model.localPosition = p.model;
-    model.SetLocalEulerAngles(p.modelEuler);
-    if (game().presented()) PoseParts(p);
+    if (turned_ && Platform::SameBits(euler, turnEuler_) &&
+        Platform::SameBits(model.localRotation, turnRotation_))
+        return;
+    model.SetLocalEulerAngles(euler);
+    turnEuler_ = euler;
+    turnRotation_ = model.localRotation;
+    turned_ = true;
 }
 
 void DoggyAnimator::OnPresentationStarts() {
-    if (!CurrentState().empty()) PoseParts(PoseAt(CurrentClip(), PoseSeconds()));
+    if (!CurrentState().empty()) PoseParts(PoseAt(CurrentClip(), PoseSeconds(), true));
 }
 
 void DoggyAnimator::PoseParts(const Pose& p) {

@@ -7,6 +7,7 @@
 // frisbee states leap, SuccessPos bounces with a wagging tail.
 #include "visitors/Animator.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace Quillon {
@@ -43,13 +44,19 @@ protected:
                    float t) override; // t: seconds into the clip
 
 private:
-    Pose PoseAt(const AnimClip* clip, float t) const;
+    // With `parts` false only the model child's place and turn are worked out.
+    Pose PoseAt(const AnimClip* clip, float t, bool parts) const;
     // The coat's parts: only drawn, never read by the game, so they are posed only while
     // something shows the world.
     void PoseParts(const Pose& pose);
+    void TurnModel(const glm::vec3& euler);
 
     Platform::GameObject* rig_ = nullptr;
     State state_ = State::Other;
+    // The model child's turn as last set, from which angles.
+    bool turned_ = false;
+    glm::vec3 turnEuler_{0.0f};
+    glm::quat turnRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace Quillon

@@ -73,6 +73,22 @@ TEST(Presentation, ADogsPartsArePosedOnlyWhileShownAndItsModelAlways) {
     }
 }
 
+// A pose that holds the model's turn still does not convert the same angles again; a turn set
+// from outside in between is still put right by the next frame.
+TEST(Presentation, AModelTurnedFromOutsideIsTurnedBackByTheNextPose) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        DogWorld w(shown);
+        w.animator->Play("Walk");
+        w.Run(3);
+        Transform& model = w.parts.doggyObj->transform();
+        const glm::quat held = model.localRotation;
+        model.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+        w.Run(1);
+        EXPECT_EQ(model.localRotation, held);
+    }
+}
+
 struct SparkWorld : World {
     explicit SparkWorld(bool shown) : World(shown) {
         GameObject* holder = game.scene().CreateGameObject("VFX");
