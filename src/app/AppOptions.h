@@ -1,5 +1,6 @@
 #pragma once
 // What the command line asked for.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,8 @@ struct AppOptions {
     std::string logFile;
     std::string scriptPath;
     int msaa = -1; // samples a pixel of the world; -1: the player's picture quality decides
+    // When main began, the start of the windowed start-up's timeline.
+    std::chrono::steady_clock::time_point mainStarted = std::chrono::steady_clock::now();
 };
 
 // Runs the game as the options say (window, or headless when asked or when there is no window

@@ -4,6 +4,7 @@
 // time that passed, the 3D scene from the main camera, the UI over it, then the picture.
 #include "app/HeadlessRunner.h"
 #include "app/SaveCommands.h"
+#include "app/StartupTimeline.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
 #include "harness/RunClock.h"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 namespace Quillon {
@@ -43,6 +45,8 @@ Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
     options.window.highDpi = true;
     options.window.maxFps = 60.0;
     options.ui.atlasDirectory = (fs::path(world.paths.assetsDir) / "atlases").string();
+    // The HUD and every panel draw from this atlas.
+    options.ui.prefetchAtlases = {"UIAtlas"};
     // Baked fonts are kept with the player's data, so a second start bakes none.
     if (!world.paths.dataDir.empty())
         options.ui.fonts.cacheDirectory = (fs::path(world.paths.dataDir) / "cache").string();
@@ -51,10 +55,11 @@ Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
 
 class WindowLoop {
 public:
+    // The timeline, when given, is told when the first frame is on the screen.
     WindowLoop(const AppOptions& options, Platform::Renderer& renderer, GameWorld& world,
-               std::shared_ptr<Platform::SdlAudioService> audio)
+               std::shared_ptr<Platform::SdlAudioService> audio, StartupTimeline* timeline)
         : options_(options), renderer_(renderer), world_(world), audio_(std::move(audio)),
-          scene_(renderer.World()) {}
+          scene_(renderer.World()), timeline_(timeline) {}
 
     ~WindowLoop() { scene_.ReleaseAll(); }
 
@@ -90,6 +95,11 @@ public:
             TakeScreenshots(game);
             if (audio_) audio_->Poll();
             renderer_.Present();
+            if (timeline_) {
+                timeline_->Mark("first frame");
+                timeline_->LogFirstFrame();
+                timeline_ = nullptr;
+            }
 
             if (game.quitRequested) quit_ = true;
             if (const RestartRequest* request = game.FindService<RestartRequest>();
@@ -206,6 +216,7 @@ private:
     GameWorld& world_;
     std::shared_ptr<Platform::SdlAudioService> audio_;
     Platform::SceneRenderer scene_;
+    StartupTimeline* timeline_;
     Platform::WindowInput input_;
     std::vector<std::string> pendingShots_;
     std::optional<SystemLanguage> languageBaked_;
@@ -221,43 +232,86 @@ bool WindowLoop::WriteReportFile() {
     return WriteReport(world_, options_.reportPath);
 }
 
+namespace {
+
+// One world for the window, started and ready for its first frame.
+std::unique_ptr<GameWorld> StartWorld(const AppOptions& options,
+                                      std::shared_ptr<Platform::SdlAudioService> audio) {
+    WorldOptions worldOptions = MakeWorldOptions(options);
+    worldOptions.headless = false;
+    // A script may move the wall clock (advance-clock); it gets a clock that follows real
+    // time and can be moved. Otherwise the machine's clock.
+    if (options.scriptPath.empty())
+        worldOptions.clock = std::make_unique<Platform::SystemClock>();
+    else
+        worldOptions.clock = std::make_unique<Platform::SimulatedClock>();
+    worldOptions.audio = std::move(audio);
+    auto world = std::make_unique<GameWorld>(std::move(worldOptions));
+    world->game().time().timeScale = options.timeScale;
+    StartClockNoEarlierThanLastSeen(*world);
+    world->Start();
+    return world;
+}
+
+// The first world is built on a worker thread while the main thread opens the window: the world
+// needs nothing of the window (no SDL, no GL), and the window's context, its libraries and the
+// X connection take about as long as the world's tables, meshes and navigation. The world is
+// handed over whole (the future's get) before the main thread touches it, and from then on
+// lives on the main thread only.
+class FirstWorldBuild {
+public:
+    FirstWorldBuild(const AppOptions& options, std::shared_ptr<Platform::SdlAudioService> audio)
+        : build_(std::async(std::launch::async, [&options, audio = std::move(audio)] {
+              const auto start = StartupTimeline::Clock::now();
+              std::unique_ptr<GameWorld> world = StartWorld(options, audio);
+              return Built{std::move(world), StartupTimeline::Clock::now() - start};
+          })) {}
+
+    // Waits for the world (rethrowing what its start-up threw) and notes its times.
+    std::unique_ptr<GameWorld> Take(StartupTimeline& timeline) {
+        Built built = build_.get();
+        timeline.Mark("world waited");
+        timeline.Alongside("world built", built.took);
+        return std::move(built.world);
+    }
+
+private:
+    struct Built {
+        std::unique_ptr<GameWorld> world;
+        StartupTimeline::Clock::duration took;
+    };
+    std::future<Built> build_;
+};
+
+} // namespace
+
 int RunGame(const AppOptions& options) {
     if (options.headless) return RunHeadless(options);
 
+    StartupTimeline timeline(options.mainStarted);
     WorldOptions first = MakeWorldOptions(options);
-    first.headless = false;
+    auto audio =
+        std::make_shared<Platform::SdlAudioService>((fs::path(first.paths.assetsDir) / "sounds").string());
+    FirstWorldBuild firstWorld(options, audio);
     auto renderer = Platform::Renderer::Create(MakeRendererOptions(first));
     if (!renderer) {
         Platform::Log::Error("the window could not be opened; run with --headless, or under xvfb-run "
                              "on a machine without a display");
         return 1;
     }
-    // The HUD and every panel draw from this atlas: it is decoded while the world is built.
-    renderer->Ui().PrefetchAtlas("UIAtlas");
-    auto audio =
-        std::make_shared<Platform::SdlAudioService>((fs::path(first.paths.assetsDir) / "sounds").string());
+    timeline.Mark("window");
+    audio->OpenDevice(); // after SDL's video; the music starts when the device is up
     const std::string dataDir = first.paths.dataDir;
 
     // One world a start of the game; an imported save closes it and starts the next.
     int code = 0;
     for (bool firstStart = true;; firstStart = false) {
-        WorldOptions worldOptions = MakeWorldOptions(options);
-        worldOptions.headless = false;
-        // A script may move the wall clock (advance-clock); it gets a clock that follows real
-        // time and can be moved. Otherwise the machine's clock.
-        if (options.scriptPath.empty())
-            worldOptions.clock = std::make_unique<Platform::SystemClock>();
-        else
-            worldOptions.clock = std::make_unique<Platform::SimulatedClock>();
-        worldOptions.audio = audio;
         std::optional<RestartRequest> restart;
         {
-            GameWorld world(std::move(worldOptions));
-            world.game().time().timeScale = options.timeScale;
-            StartClockNoEarlierThanLastSeen(world);
-            world.Start();
-            ScriptRunner* script = firstStart ? AttachScript(world, options) : nullptr;
-            WindowLoop loop(options, *renderer, world, audio);
+            std::unique_ptr<GameWorld> world =
+                firstStart ? firstWorld.Take(timeline) : StartWorld(options, audio);
+            ScriptRunner* script = firstStart ? AttachScript(*world, options) : nullptr;
+            WindowLoop loop(options, *renderer, *world, audio, firstStart ? &timeline : nullptr);
             code = loop.Run(script);
             restart = loop.Restart();
         }

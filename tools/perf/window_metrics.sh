@@ -9,8 +9,11 @@
 #               swapped, so its wall time is the time from exec to the first frame on screen
 #               (the shader cache is warm after the first run; the first run is not counted)
 #   memory      quillon --seconds SECONDS (default 60): the peak resident set over that time
-# and prints each figure's runs and median. Mesa's software renderer is used, as on the test
-# machines; LP_NUM_THREADS and QUILLON_* settings in the environment are passed through.
+# and prints each figure's runs and median. The cold start's wall time includes the process's
+# exit; the game's own log line "start: first frame on the screen N ms after launch" (from the
+# kernel's start time of the process, known to ~10 ms, to the first swap) is printed as well.
+# Mesa's software renderer is used, as on the test machines; LP_NUM_THREADS and QUILLON_*
+# settings in the environment are passed through.
 # The first, uncounted run plays 10 s and leaves its baked fonts (DATA/cache) behind; every
 # counted run starts from a fresh data dir holding a copy of them, as a player's second start
 # does. COLD_FONT_CACHE=1 in the environment leaves them out: every run bakes its fonts.
@@ -57,9 +60,12 @@ run() {
 
 run warmup 10 "$@" >/dev/null
 : >"$WORK/start"
+: >"$WORK/shown"
 i=1
 while [ "$i" -le "$RUNS" ]; do
     run "s$i" 0.001 "$@" | awk '{ print $1 }' >>"$WORK/start"
+    sed -n 's/.*start: first frame on the screen \([0-9]*\) ms after launch.*/\1/p' "$WORK/log.s$i" |
+        awk '{ printf "%.3f\n", $1 / 1000 }' >>"$WORK/shown"
     i=$((i + 1))
 done
 : >"$WORK/mem"
@@ -70,4 +76,6 @@ while [ "$i" -le "$RUNS" ]; do
 done
 [ -z "${COLD_FONT_CACHE:-}" ] && echo "font cache: warm (left by the 10 s warm-up run)" || echo "font cache: cold (every run bakes)"
 echo "cold start to first drawn frame (s): $(tr '\n' ' ' <"$WORK/start")median $(median <"$WORK/start")"
+[ -s "$WORK/shown" ] &&
+    echo "first frame on the screen after launch, from the game's log (s): $(tr '\n' ' ' <"$WORK/shown")median $(median <"$WORK/shown")"
 echo "peak resident memory over ${SECONDS_RUN} s (MiB): $(tr '\n' ' ' <"$WORK/mem")median $(median <"$WORK/mem")"

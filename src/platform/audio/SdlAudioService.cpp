@@ -21,22 +21,14 @@ int MixVolume(float v) {
 }
 } // namespace
 
-SdlAudioService::SdlAudioService(std::string soundsDir) : soundsDir_(std::move(soundsDir)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("no audio device, playing silently: ") + SDL_GetError());
-        return;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("cannot open audio, playing silently: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(24);
-    Mix_HookMusicFinished(OnMusicFinished);
-    open_ = true;
-}
+SdlAudioService::SdlAudioService(std::string soundsDir) : soundsDir_(std::move(soundsDir)) {}
 
 SdlAudioService::~SdlAudioService() {
+    if (opener_.joinable()) opener_.join();
+    if (device_ == Device::Waiting && openerDone_) { // opened (or not) but never taken up
+        open_ = openerSucceeded_;
+        if (!open_) Log::Warning(openerError_);
+    }
     if (!open_) return;
     Mix_HookMusicFinished(nullptr);
     Mix_HaltChannel(-1);
@@ -46,6 +38,58 @@ SdlAudioService::~SdlAudioService() {
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioService::OpenDevice() {
+    if (device_ != Device::Waiting || opener_.joinable() || openerDone_) return;
+    opener_ = std::thread([this] {
+        openerSucceeded_ = OpenOnWorker(openerError_);
+        openerDone_.store(true, std::memory_order_release);
+    });
+}
+
+// Runs on the opener thread: SDL's audio and the mixer only, nothing of the game (not even the
+// log, which tests watch from the main thread).
+bool SdlAudioService::OpenOnWorker(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no audio device, playing silently: ") + SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = std::string("cannot open audio, playing silently: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+void SdlAudioService::WaitForDevice() {
+    if (device_ != Device::Waiting || !opener_.joinable()) return;
+    opener_.join();
+    TakeUpDevice();
+}
+
+void SdlAudioService::TakeUpDevice() {
+    if (opener_.joinable()) opener_.join();
+    if (!openerSucceeded_) {
+        device_ = Device::Silent;
+        Log::Warning(openerError_);
+        // Without sound the music "begins" at once, as it always has on such a machine.
+        if (pendingMusic_ && pendingMusic_->onBegan) pendingMusic_->onBegan();
+        pendingMusic_.reset();
+        return;
+    }
+    device_ = Device::Open;
+    Mix_AllocateChannels(24);
+    Mix_HookMusicFinished(OnMusicFinished);
+    open_ = true;
+    Mix_VolumeMusic(MixVolume(musicVolume_));
+    Mix_Volume(-1, MixVolume(soundVolume_));
+    if (!pendingMusic_) return;
+    PendingMusic music = std::move(*pendingMusic_);
+    pendingMusic_.reset();
+    StartMusic(music.clip, music.loop, std::move(music.onBegan), std::move(music.onEnd));
+    if (music.paused) PauseMusic();
 }
 
 std::string SdlAudioService::PathOf(const std::string& clip) const {
@@ -78,6 +122,15 @@ void SdlAudioService::SetSoundVolume(float volume) {
 
 void SdlAudioService::PlayMusic(const std::string& clip, bool loop, std::function<void()> onBegan,
                                 std::function<void()> onEnd) {
+    if (device_ == Device::Waiting) {
+        pendingMusic_ = PendingMusic{clip, loop, false, std::move(onBegan), std::move(onEnd)};
+        return;
+    }
+    StartMusic(clip, loop, std::move(onBegan), std::move(onEnd));
+}
+
+void SdlAudioService::StartMusic(const std::string& clip, bool loop, std::function<void()> onBegan,
+                                 std::function<void()> onEnd) {
     if (!open_) {
         if (onBegan) onBegan();
         return;
@@ -105,12 +158,15 @@ void SdlAudioService::PlayMusic(const std::string& clip, bool loop, std::functio
 }
 
 void SdlAudioService::StopMusic() {
+    pendingMusic_.reset();
     if (open_) Mix_HaltMusic();
 }
 void SdlAudioService::PauseMusic() {
+    if (pendingMusic_) pendingMusic_->paused = true;
     if (open_) Mix_PauseMusic();
 }
 void SdlAudioService::ResumeMusic() {
+    if (pendingMusic_) pendingMusic_->paused = false;
     if (open_) Mix_ResumeMusic();
 }
 bool SdlAudioService::MusicPlaying() const {
@@ -152,6 +208,7 @@ bool SdlAudioService::SoundPlaying(SoundHandle handle) const {
 }
 
 void SdlAudioService::Poll() {
+    if (device_ == Device::Waiting && openerDone_.load(std::memory_order_acquire)) TakeUpDevice();
     if (g_musicFinished.exchange(false) && !musicLoops_ && onMusicEnd_) {
         auto callback = onMusicEnd_;
         callback();

@@ -31,12 +31,13 @@ bool SoftwareRenderer() {
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     std::unique_ptr<Renderer> renderer(new Renderer());
+    renderer->ui_ = std::make_unique<UiRenderer>();
+    renderer->ui_->PrefetchAtlases(options.ui); // read while the window and its context open
     renderer->window_ = Window::Create(options.window);
     if (!renderer->window_) return nullptr;
     renderer->world_ = std::make_unique<WorldRenderer>();
     if (!renderer->world_->Init()) return nullptr;
     renderer->world_->SetSamples(options.worldSamples);
-    renderer->ui_ = std::make_unique<UiRenderer>();
     if (!renderer->ui_->Init(*renderer->window_, options.ui)) return nullptr;
     UiRenderer* ui = renderer->ui_.get();
     renderer->window_->SetRawEventHook([ui](const SDL_Event& event) { ui->ProcessEvent(event); });

@@ -451,6 +451,12 @@ const SpriteAtlas* UiRenderer::LoadAtlas(const std::string& name) {
     return atlases_.emplace(name, std::move(atlas)).first->second.get();
 }
 
+void UiRenderer::PrefetchAtlases(const UiOptions& options) {
+    options_.atlasDirectory = options.atlasDirectory;
+    for (const std::string& name : options.prefetchAtlases)
+        PrefetchAtlas(name);
+}
+
 void UiRenderer::PrefetchAtlas(const std::string& name) {
     if (atlases_.count(name) || prefetched_.count(name)) return;
     prefetched_.emplace(name, std::async(std::launch::async, [directory = options_.atlasDirectory, name] {

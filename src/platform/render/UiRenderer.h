@@ -49,6 +49,9 @@ struct ImageStyle {
 struct UiOptions {
     FontOptions fonts;
     std::string atlasDirectory; // where <name>.png and <name>.json atlases live
+    // Atlases the first frame draws from: read and decoded on worker threads while the window
+    // opens (see PrefetchAtlas).
+    std::vector<std::string> prefetchAtlases;
 };
 
 // Draws the game's retained UI into ImGui draw lists (the background list, under ImGui's own
@@ -109,8 +112,10 @@ public:
     // Loads (once) and returns the atlas `name` from the atlas directory; nullptr on failure.
     const SpriteAtlas* LoadAtlas(const std::string& name);
     // Starts reading and decoding the atlas on a worker thread, so that the LoadAtlas of the
-    // first frame finds it ready instead of decoding it then.
+    // first frame finds it ready instead of decoding it then. Needs no GL: the renderer starts
+    // the options' prefetchAtlases before it opens the window.
     void PrefetchAtlas(const std::string& name);
+    void PrefetchAtlases(const UiOptions& options);
     // A single picture file, loaded once; nullptr on failure.
     const Texture* LoadTexture(const std::string& path);
     FontLibrary& Fonts() {
