@@ -67,7 +67,8 @@ std::string StartupTimeline::Describe() const {
         std::snprintf(buffer, sizeof buffer, "to main %.0f", beforeMainMs_);
         text += buffer;
     } else {
-        std::snprintf(buffer, sizeof buffer, "start: first frame on the screen %.0f ms after main (", sinceMain);
+        std::snprintf(buffer, sizeof buffer, "start: first frame on the screen %.0f ms after main (",
+                      sinceMain);
         text = buffer;
     }
     for (const Phase& phase : phases_) {

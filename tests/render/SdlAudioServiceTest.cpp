@@ -60,7 +60,8 @@ TEST_F(SdlAudioServiceTest, WhatIsAskedBeforeTheDeviceIsUpIsHeardOnceItIs) {
     SdlAudioService audio(dir.path().string());
     int began = 0;
     audio.SetMusicVolume(0.5f);
-    audio.PlayMusic("tune", true, [&began] { ++began; }, nullptr);
+    audio.PlayMusic(
+        "tune", true, [&began] { ++began; }, nullptr);
     EXPECT_NE(audio.PlaySound("tune", false), 0u) << "a handle even while nothing plays";
     EXPECT_EQ(began, 0) << "the music has not begun: there is no device yet";
 
@@ -91,7 +92,8 @@ TEST_F(SdlAudioServiceTest, MusicPausedOrStoppedBeforeTheDeviceIsUpStaysSo) {
     }
     SdlAudioService audio(dir.path().string());
     int began = 0;
-    audio.PlayMusic("tune", true, [&began] { ++began; }, nullptr);
+    audio.PlayMusic(
+        "tune", true, [&began] { ++began; }, nullptr);
     audio.StopMusic();
     audio.OpenDevice();
     audio.WaitForDevice();
@@ -104,7 +106,8 @@ TEST_F(SdlAudioServiceTest, WithoutSoundTheGamePlaysSilentlyAndTheMusicStillBegi
     LogCapture log;
     SdlAudioService audio(dir.path().string());
     int began = 0;
-    audio.PlayMusic("tune", false, [&began] { ++began; }, nullptr);
+    audio.PlayMusic(
+        "tune", false, [&began] { ++began; }, nullptr);
     audio.OpenDevice();
     audio.WaitForDevice();
     EXPECT_FALSE(audio.available());
@@ -112,7 +115,8 @@ TEST_F(SdlAudioServiceTest, WithoutSoundTheGamePlaysSilentlyAndTheMusicStillBegi
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "playing silently"));
     EXPECT_NE(audio.PlaySound("tune", false), 0u);
     EXPECT_FALSE(audio.MusicPlaying());
-    audio.PlayMusic("tune", false, [&began] { ++began; }, nullptr);
+    audio.PlayMusic(
+        "tune", false, [&began] { ++began; }, nullptr);
     EXPECT_EQ(began, 2);
 }
 
