@@ -52,6 +52,14 @@ void DataManager::LoadTables() {
     _StudyItemDatas = LoadTable<StudyItemData>("StudyItem");
     _StudyUIDatas = LoadTable<StudyUIData>("StudyUI");
     _TaskDatas = LoadTable<TaskData>("Task");
+    buildingIndex_.Forget();
+    buildingItemIndex_.Forget();
+    iapIndex_.Forget();
+    specialBuildingIndex_.Forget();
+    staffIndex_.Forget();
+    studyItemIndex_.Forget();
+    studyUIIndex_.Forget();
+    taskIndex_.Forget();
 }
 
 void DataManager::ReportMissing(std::string_view id, std::string_view typeName) {
@@ -93,9 +101,7 @@ void DataManager::SetNowDaily(int value) {
 }
 
 BuildingData* DataManager::Vault() {
-    for (BuildingData& row : _BuildingDatas)
-        if (row.ID == EnumName(BuildingID::金库)) return &row;
-    return nullptr;
+    return buildingIndex_.Find(EnumName(BuildingID::金库), _BuildingDatas);
 }
 
 const BuildingData* DataManager::Vault() const {

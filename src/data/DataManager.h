@@ -8,6 +8,7 @@
 #include "data/BuildingItemData.h"
 #include "data/IAPData.h"
 #include "data/Progress.h"
+#include "data/RowIndex.h"
 #include "data/SpecialBuildingData.h"
 #include "data/StaffData.h"
 #include "data/StudyItemData.h"
@@ -30,25 +31,29 @@ public:
 
     // --- lookups: the first row whose ID matches exactly, or nullptr with a warning ---
     BuildingData* GetBuildingData(BuildingID id) { return GetBuildingData(EnumName(id)); }
-    BuildingData* GetBuildingData(std::string_view id) { return GetData(id, _BuildingDatas); }
+    BuildingData* GetBuildingData(std::string_view id) { return GetData(id, _BuildingDatas, buildingIndex_); }
     BuildingItemData* GetBuildingItemData(BuildingItemID id) { return GetBuildingItemData(EnumName(id)); }
-    BuildingItemData* GetBuildingItemData(std::string_view id) { return GetData(id, _BuildingItemDatas); }
+    BuildingItemData* GetBuildingItemData(std::string_view id) {
+        return GetData(id, _BuildingItemDatas, buildingItemIndex_);
+    }
     IAPData* GetIAPData(IAPID id) { return GetIAPData(EnumName(id)); }
-    IAPData* GetIAPData(std::string_view id) { return GetData(id, _IAPDatas); }
+    IAPData* GetIAPData(std::string_view id) { return GetData(id, _IAPDatas, iapIndex_); }
     SpecialBuildingData* GetSpecialBuildingData(SpecialBuildingID id) {
         return GetSpecialBuildingData(EnumName(id));
     }
     SpecialBuildingData* GetSpecialBuildingData(std::string_view id) {
-        return GetData(id, _SpecialBuildingDatas);
+        return GetData(id, _SpecialBuildingDatas, specialBuildingIndex_);
     }
     StaffData* GetStaffData(StaffID id) { return GetStaffData(EnumName(id)); }
-    StaffData* GetStaffData(std::string_view id) { return GetData(id, _StaffDatas); }
+    StaffData* GetStaffData(std::string_view id) { return GetData(id, _StaffDatas, staffIndex_); }
     StudyItemData* GetStudyItemData(StudyItemID id) { return GetStudyItemData(EnumName(id)); }
-    StudyItemData* GetStudyItemData(std::string_view id) { return GetData(id, _StudyItemDatas); }
+    StudyItemData* GetStudyItemData(std::string_view id) {
+        return GetData(id, _StudyItemDatas, studyItemIndex_);
+    }
     StudyUIData* GetStudyUIData(StudyUIID id) { return GetStudyUIData(EnumName(id)); }
-    StudyUIData* GetStudyUIData(std::string_view id) { return GetData(id, _StudyUIDatas); }
+    StudyUIData* GetStudyUIData(std::string_view id) { return GetData(id, _StudyUIDatas, studyUIIndex_); }
     TaskData* GetTaskData(TaskID id) { return GetTaskData(EnumName(id)); }
-    TaskData* GetTaskData(std::string_view id) { return GetData(id, _TaskDatas); }
+    TaskData* GetTaskData(std::string_view id) { return GetData(id, _TaskDatas, taskIndex_); }
 
     // The lists themselves; callers iterate them and must not change their rows' order.
     std::vector<BuildingData>& GetAllBuildingData() { return _BuildingDatas; }
@@ -62,9 +67,9 @@ public:
     std::vector<StudyItemData>& StudyItemDatas() { return _StudyItemDatas; }
     std::vector<StudyUIData>& StudyUIDatas() { return _StudyUIDatas; }
 
-    template <class T> static T* GetData(std::string_view id, std::vector<T>& datas) {
-        for (T& row : datas)
-            if (row.ID == id) return &row;
+    template <class T>
+    static T* GetData(std::string_view id, std::vector<T>& datas, const RowIndex<T>& index) {
+        if (T* row = index.Find(id, datas)) return row;
         ReportMissing(id, T::kTypeName);
         return nullptr;
     }
@@ -148,6 +153,15 @@ private:
     std::vector<StudyItemData> _StudyItemDatas;
     std::vector<StudyUIData> _StudyUIDatas;
     std::vector<TaskData> _TaskDatas;
+    // The lookups by ID of the lists above.
+    RowIndex<BuildingData> buildingIndex_;
+    RowIndex<BuildingItemData> buildingItemIndex_;
+    RowIndex<IAPData> iapIndex_;
+    RowIndex<SpecialBuildingData> specialBuildingIndex_;
+    RowIndex<StaffData> staffIndex_;
+    RowIndex<StudyItemData> studyItemIndex_;
+    RowIndex<StudyUIData> studyUIIndex_;
+    RowIndex<TaskData> taskIndex_;
     StationCounter stationCounter_;
     // AllBuildIncomeSpeed as last counted: the buildings' figures follow the store (its stamp),
     // their stations the station revision.

@@ -29,6 +29,28 @@ TEST(DataManagerTest, LookupsReturnTheFirstMatchingSharedRecord) {
     EXPECT_EQ(data.GetID("com.other"), std::nullopt);
 }
 
+// Lookups go through an index made at the first one; rows added or removed later (tests and
+// tools change the lists) are found, or not, exactly as a walk of the list would.
+TEST(DataManagerTest, LookupsFollowRowsAddedOrRemovedAfterTheFirstLookup) {
+    DataWorld w;
+    DataManager& data = w.data();
+    std::vector<BuildingData>& rows = data.GetAllBuildingData();
+    BuildingData* first = data.GetBuildingData("前厅");
+    ASSERT_NE(first, nullptr);
+    const auto firstAt = first - rows.data(); // the list may move as it grows
+    BuildingData added = rows.back();
+    added.ID = "新楼";
+    rows.push_back(added);
+    EXPECT_EQ(data.GetBuildingData("新楼"), &rows.back());
+    rows.erase(rows.begin() + firstAt);
+    BuildingData* second = data.GetBuildingData("前厅");
+    ASSERT_NE(second, nullptr) << "the other row with that ID";
+    EXPECT_NE(second->Index, 1);
+    EXPECT_EQ(data.GetBuildingData("新楼"), &rows.back()) << "found at its new place";
+    rows.pop_back();
+    EXPECT_EQ(data.GetBuildingData("新楼"), nullptr);
+}
+
 TEST(DataManagerTest, AnUnknownOrEmptyIDWarnsAndAnswersNothing) {
     DataWorld w;
     LogCapture log;
