@@ -17,7 +17,8 @@ template <class T> class RowIndex {
 public:
     T* Find(std::string_view id, std::vector<T>& rows) const {
         if (rows.data() != data_ || rows.size() != size_) Build(rows);
-        if (auto it = index_.find(id); it != index_.end() && rows[it->second].ID == id) return &rows[it->second];
+        if (auto it = index_.find(id); it != index_.end() && rows[it->second].ID == id)
+            return &rows[it->second];
         for (T& row : rows)
             if (row.ID == id) return &row;
         return nullptr;
@@ -32,7 +33,9 @@ public:
 private:
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
     };
     void Build(const std::vector<T>& rows) const {
         index_.clear();

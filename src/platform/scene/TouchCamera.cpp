@@ -2,6 +2,7 @@
 
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SameBits.h"
 #include "platform/engine/Transform.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/TouchInputController.h"
@@ -35,13 +36,25 @@ Camera* TouchCamera::CameraHere() {
     return gameObject() ? gameObject()->GetComponent<Camera>() : nullptr;
 }
 
+// The controller is looked up once and kept while it lives (a look-up casts every component of
+// the camera's object, every frame).
+TouchInputController* TouchCamera::InputHere() {
+    if (TouchInputController* input = input_.Get()) return input;
+    input_ = gameObject()->GetComponent<TouchInputController>();
+    return input_.Get();
+}
+
 void TouchCamera::Update() {
-    auto* input = gameObject()->GetComponent<TouchInputController>();
+    TouchInputController* input = InputHere();
     if (!input) return;
     Apply(input->Gesture(), game().time().unscaledDeltaTime);
 }
 
 void TouchCamera::Apply(const TouchGesture& gesture, double realDelta) {
+    // No finger, no wheel and no glide left (a headless run's every frame): nothing would move.
+    if (!gesture.panning && gesture.released && gesture.pinchRatio == 1.0f && gesture.wheel == 0.0f &&
+        SameBits(velocity_, glm::vec3(0.0f)))
+        return;
     Camera* camera = CameraHere();
     if (!camera) return;
     if (gesture.panning) Pan(*camera, gesture.panFrom, gesture.panTo, realDelta);

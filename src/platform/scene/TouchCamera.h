@@ -5,6 +5,7 @@
 // stays within [zoomMin, zoomMax] (orthographic size) and the camera position within the
 // bounds on the ground axes (x, z); the game's own flights may go anywhere.
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -40,11 +41,13 @@ public:
 
 private:
     Camera* CameraHere();
+    TouchInputController* InputHere();
     void Pan(Camera& camera, const glm::vec2& from, const glm::vec2& to, double realDelta);
     void ZoomAbout(Camera& camera, float newSize, const glm::vec2& screen);
     void Glide(Camera& camera, double realDelta);
 
     glm::vec3 velocity_{0.0f}; // world units per second, for the glide
+    ObjectRef<TouchInputController> input_;
 };
 
 } // namespace Quillon::Platform
