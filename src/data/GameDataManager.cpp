@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace Quillon {
@@ -113,7 +114,10 @@ void GameDataManager::SetDouble(std::string_view key, double value) {
 
 // An absent key reads the default through the same text form, so both paths answer alike.
 double GameDataManager::GetDouble(std::string_view key, double defaultValue) const {
-    const std::string text = GetString(key, DoubleToText(defaultValue));
+    // The default is put in text only when it is needed (the wallet is read many times a frame).
+    const Platform::SettingValue* value = Find(key);
+    std::optional<std::string> stored = value ? Platform::AsText(*value) : std::nullopt;
+    const std::string text = stored ? std::move(*stored) : DoubleToText(defaultValue);
     if (auto value = Platform::ParseNumber(text)) return *value;
     ReportUnreadable(key, text);
     return defaultValue;
