@@ -32,6 +32,13 @@ void Component::HookNotOverridden(int hook) {
     if (gameObject_) gameObject_->scene().DropFromRunList(this, hook);
 }
 
+void Component::RestUpdate() {
+    if (gameObject_) gameObject_->scene().RestHook(this, Scene::kUpdate);
+}
+void Component::WakeUpdate() {
+    if (gameObject_) gameObject_->scene().WakeHook(this, Scene::kUpdate);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
 }

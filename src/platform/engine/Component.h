@@ -44,6 +44,14 @@ public:
     // did is brought up to date.
     virtual void OnPresentationStarts() {}
 
+protected:
+    // An Update with nothing to do until something changes (an effect with nothing to play)
+    // takes the component out of the scene's update pass; WakeUpdate puts it back in its place
+    // in creation order, in time for the running pass if its turn has not come yet. Disabling
+    // and enabling the component wakes it as well. Only a started, running component rests.
+    void RestUpdate();
+    void WakeUpdate();
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -53,6 +61,7 @@ private:
     uint64_t order_ = 0;       // creation order in the scene, from 1
     uint8_t hooksMissing_ = 0; // frame hooks found not overridden, one bit per hook
     uint8_t listed_ = 0;       // the scene's run lists that hold this component, one bit each
+    uint8_t resting_ = 0;      // frame hooks taken out of their run list until woken
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -158,14 +158,28 @@ void Scene::RegisterComponent(Component* component) {
 }
 
 void Scene::EnterRunLists(Component* c) {
+    c->resting_ = 0;
     for (int hook = 0; hook < kFrameHooks; ++hook)
         // A component waiting for its Start stays listed: any pass may be the one that starts it.
         if (!(c->hooksMissing_ & (1u << hook)) || !c->started_) Insert(runLists_[hook], c, hook);
 }
 
 void Scene::LeaveRunLists(Component* c) {
+    c->resting_ = 0;
     for (int hook = 0; hook < kFrameHooks; ++hook)
         Erase(runLists_[hook], c, hook);
+}
+
+void Scene::RestHook(Component* c, int hook) {
+    if (!c->started_ || !Runs(c) || hook < 0 || hook >= kFrameHooks) return;
+    c->resting_ = static_cast<uint8_t>(c->resting_ | (1u << hook));
+    Erase(runLists_[hook], c, hook);
+}
+
+void Scene::WakeHook(Component* c, int hook) {
+    if (hook < 0 || hook >= kFrameHooks || !(c->resting_ & (1u << hook))) return;
+    c->resting_ = static_cast<uint8_t>(c->resting_ & ~(1u << hook));
+    if (Runs(c) && !(c->hooksMissing_ & (1u << hook))) Insert(runLists_[hook], c, hook);
 }
 
 void Scene::DropFromRunList(Component* c, int hook) {

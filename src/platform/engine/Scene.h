@@ -4,8 +4,9 @@
 // inside a hook never sees the object vanish under it.
 //
 // Each frame hook has a run list: the running components (enabled, on an active object) in
-// creation order, less those known not to override that hook once they have started. Pooled
-// objects, inactive ones and hook-less components therefore cost a pass nothing. The lists are
+// creation order, less those known not to override that hook once they have started and those
+// resting until woken (Component::RestUpdate). Pooled objects, inactive ones, hook-less and
+// resting components therefore cost a pass nothing. The lists are
 // kept as the components are enabled, disabled and destroyed.
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -90,6 +91,8 @@ private:
     void EnterRunLists(Component* component);
     void LeaveRunLists(Component* component);
     void DropFromRunList(Component* component, int hook);
+    void RestHook(Component* component, int hook);
+    void WakeHook(Component* component, int hook);
     void Insert(RunList& list, Component* component, int hook);
     void Erase(RunList& list, Component* component, int hook);
 

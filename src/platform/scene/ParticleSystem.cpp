@@ -32,6 +32,8 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Update() {
     Simulate(static_cast<float>(game().time().deltaTime));
+    // Nothing to emit and nothing alive: no frame needs this system until it plays again.
+    if (!playing_ && alive_ == 0) RestUpdate();
 }
 
 void ParticleSystem::OnDisable() {
@@ -39,6 +41,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
+    WakeUpdate();
     playing_ = true;
     runTime_ = 0.0f;
     emitDebt_ = 0.0;

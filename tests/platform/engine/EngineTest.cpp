@@ -148,6 +148,68 @@ TEST_F(EngineTest, APassSeesEnablingDisablingAndCreationByEarlierComponentsAsAWa
                                                "fresh:LateUpdate", "late:LateUpdate"}));
 }
 
+// Rests in its Update while it has nothing to do; Wake is what a Play would call.
+struct Rester : Probe {
+    using Probe::Probe;
+    bool idle = false;
+    void Update() override {
+        Probe::Update();
+        if (idle) RestUpdate();
+    }
+    void Wake() {
+        idle = false;
+        WakeUpdate();
+    }
+};
+
+// A resting component misses only the passes in which it would have had nothing to do: woken
+// by an earlier component it runs in that same pass, by a later one from the next pass on, and
+// always in its place in creation order; switching it off and on wakes it too.
+TEST_F(EngineTest, ARestingComponentIsWokenIntoItsPlaceInTheOrder) {
+    Game game;
+    auto* early = game.scene().CreateGameObject("early")->AddComponent<Switcher>("early");
+    auto* rester = game.scene().CreateGameObject("rester")->AddComponent<Rester>("rester");
+    auto* late = game.scene().CreateGameObject("late")->AddComponent<Switcher>("late");
+    rester->idle = true;
+    game.Frame(1.0 / 60);
+    trace.clear();
+    auto updates = [&] {
+        std::vector<std::string> u;
+        for (const std::string& line : trace)
+            if (line.find(":Update") != std::string::npos) u.push_back(line);
+        trace.clear();
+        return u;
+    };
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"early:Update", "late:Update"})) << "resting";
+
+    early->onUpdate = [&] { rester->Wake(); };
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"early:Update", "rester:Update", "late:Update"}))
+        << "woken before its turn: runs in this pass";
+    early->onUpdate = nullptr;
+
+    rester->idle = true;
+    game.Frame(1.0 / 60); // runs once more and rests
+    updates();
+    late->onUpdate = [&] { rester->Wake(); };
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"early:Update", "late:Update"})) << "its turn had passed";
+    late->onUpdate = nullptr;
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"early:Update", "rester:Update", "late:Update"}));
+
+    rester->idle = true;
+    game.Frame(1.0 / 60);
+    rester->idle = false;
+    rester->SetEnabled(false);
+    rester->SetEnabled(true);
+    updates();
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"early:Update", "rester:Update", "late:Update"}))
+        << "enabled again, it is listed again";
+}
+
 TEST_F(EngineTest, AComponentWithoutFrameHooksIsStartedInCreationOrder) {
     Game game;
     game.scene().CreateGameObject("a")->AddComponent<Probe>("a");
