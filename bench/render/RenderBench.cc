@@ -17,14 +17,22 @@
 #include <vector>
 
 #include "SampleScene.h"
+#include "core/GameEntry.h"
+#include "core/GameWorld.h"
+#include "core/LocalizationManager.h"
+#include "platform/clock/Clock.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/UiTreeRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshBuilder.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "visitors/DoggyManager.h"
 #include "visitors/DoggyModel.h"
 
 namespace Quillon::Platform {
@@ -385,6 +393,102 @@ void BM_SceneFrame_GameDogs(benchmark::State& state) {
 BENCHMARK(BM_SceneFrame_GameDogs)
     ->Arg(200)
     ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+// The real game's window frame: a mid-game centre (every building at level 3, the guide done)
+// built from the shipped content, with exactly state.range(0) dogs on the map (the spawn stream
+// stopped, dogs that leave replaced between timed frames), the HUD over it when state.range(1)
+// is 1. One timed frame is what the window loop does: the world's frame, the scene submitted
+// from the game's camera, the UI tree drawn, the picture drawn and swapped.
+class GameFrame {
+public:
+    GameFrame(Renderer& r, int dogs) : r_(r), scene_(r.World()), dogs_(static_cast<size_t>(dogs)) {
+        Log::SetConsoleLevel(LogLevel::Error);
+        auto store = std::make_shared<MemorySettingsStore>();
+        store->SetInt("GuideID新手引导", 1);
+        for (const char* id : {"前厅", "休息处", "喂食区", "体检处", "绕桩", "跨栏", "A型障碍", "独木桥",
+                               "游泳", "隧道", "飞盘", "金库"})
+            store->SetInt(std::string("BuildingLv") + id, 3);
+        WorldOptions options;
+        options.paths.contentDir = QUILLON_CONTENT_DIR;
+        options.paths.assetsDir = AssetsDir();
+        options.headless = false;
+        options.store = store;
+        options.language = SystemLanguage::English;
+        options.clock = std::make_unique<SimulatedClock>(OleDate::FromCivil({2026, 3, 5, 12, 0, 0.0}));
+        world_ = std::make_unique<GameWorld>(std::move(options));
+        r.Ui().SetAtlasDirectory(AssetsDir() + "/atlases");
+        world_->Start();
+        // As the window loop does: the shown language's texts join the font bake.
+        if (const LocalizationManager* localization = GameEntry::Localization())
+            r.Ui().AddFontCorpus(localization->LanguageText(localization->curLanguage));
+        Game& game = world_->game();
+        game.RunFor(3.1);
+        doggies_ = GameEntry::Doggy();
+        game.routines().StopAll(doggies_);
+        // A dog a tenth of a second for a minute, so that they spread over the paths and stations.
+        for (int i = 0; i < 600; ++i) {
+            if (doggies_->AliveCount() < dogs_) doggies_->CreateOneDoggy();
+            game.RunFor(0.1);
+        }
+    }
+    ~GameFrame() { scene_.ReleaseAll(); }
+
+    void Frame(benchmark::State& state, bool hud) {
+        state.PauseTiming();
+        while (doggies_->AliveCount() < dogs_)
+            doggies_->CreateOneDoggy();
+        state.ResumeTiming();
+        world_->game().Frame(1.0 / 60.0);
+        r_.PollEvents();
+        r_.BeginFrame();
+        scene_.Submit(world_->game().scene(), r_.Camera(), r_.GetWindow().DrawableSize());
+        if (hud) DrawUi(r_.Ui(), world_->game());
+        r_.EndFrame();
+    }
+    size_t Dogs() const { return doggies_->AliveCount(); }
+
+private:
+    static std::string AssetsDir() {
+        if (const char* env = std::getenv("QUILLON_ASSETS_DIR")) return env;
+        return QUILLON_BUILD_ASSETS_DIR;
+    }
+
+    Renderer& r_;
+    SceneRenderer scene_;
+    size_t dogs_;
+    std::unique_ptr<GameWorld> world_;
+    DoggyManager* doggies_ = nullptr;
+};
+
+void BM_GameFrame(benchmark::State& state) {
+    Renderer* r = Bench::Get().renderer();
+    if (!r) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    GameFrame frame(*r, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        frame.Frame(state, state.range(1) != 0);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["dogs"] = static_cast<double>(frame.Dogs());
+    state.counters["drawn"] = r->Stats().world.instances;
+    state.counters["drawCalls"] = r->Stats().world.drawCalls;
+    state.counters["triangles"] = static_cast<double>(r->Stats().world.triangles);
+}
+
+// 200 dogs with the HUD is the row of bench/README.md; without the HUD, and without dogs, to
+// see what each costs.
+BENCHMARK(BM_GameFrame)
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({30, 1})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->ArgNames({"dogs", "hud"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

@@ -94,8 +94,9 @@ public:
             Draw();
             TakeScreenshots(game);
             if (audio_) audio_->Poll();
-            renderer_.Present();
             if (timeline_) {
+                // The first frame goes on screen at once: it is what the start-up time measures.
+                renderer_.PresentDrawnFrame();
                 timeline_->Mark("first frame");
                 timeline_->LogFirstFrame();
                 timeline_ = nullptr;
@@ -110,6 +111,7 @@ public:
             if (script && script->finished()) quit_ = true;
             if (!script && options_.seconds > 0 && game.time().unscaledTime >= options_.seconds) quit_ = true;
         }
+        renderer_.PresentDrawnFrame(); // the last frame drawn goes on screen too
         // Closing the window is the desktop's way of leaving the game.
         world_.Leave();
         const double seconds = game.time().unscaledTime;
@@ -191,7 +193,9 @@ private:
         const glm::ivec2 drawable = renderer_.GetWindow().DrawableSize();
         scene_.Submit(world_.game().scene(), renderer_.Camera(), drawable);
         Platform::DrawUi(renderer_.Ui(), world_.game());
-        renderer_.RenderFrame();
+        // Shows the previous frame, then draws this one: everything above ran while a software
+        // renderer's threads were still drawing the previous frame.
+        renderer_.EndFrame();
     }
 
     void TakeScreenshots(Platform::Game& game) {

@@ -47,19 +47,19 @@ TEST_F(DogBatchTest, EachVisibleDogIsInItsCoatsBatchesOnceAndHiddenDogsAreNot) {
     const int visible = 11;
     EXPECT_EQ(scene->Stats().renderers, static_cast<int>((visible + 1) * kMeshesPerDog))
         << "the hidden dog is not submitted";
-    EXPECT_EQ(stats.instances, static_cast<int>(visible * kMeshesPerDog) + 1)
-        << "every visible dog once, and the lawn";
+    EXPECT_EQ(stats.instances, static_cast<int>(visible * kMeshesPerDog))
+        << "every visible dog once (the lawn fills the view, so it is the clear colour)";
     EXPECT_EQ(stats.culled, static_cast<int>(kMeshesPerDog)) << "the dog far away is left out";
-    // One draw per part mesh of a coat in use, one for all the shadow discs and one for the lawn,
-    // however many dogs there are.
-    EXPECT_EQ(stats.drawCalls, static_cast<int>(kCoats * DoggyModel::kParts.size()) + 2);
+    // One draw per part mesh of a coat in use and one for all the shadow discs, however many
+    // dogs there are.
+    EXPECT_EQ(stats.drawCalls, static_cast<int>(kCoats * DoggyModel::kParts.size()) + 1);
 
     for (int i = 0; i < 24; ++i)
         AddDog(i % kCoats, {(i % 6 - 2.5f) * 0.8f, 0, (i / 6 - 1.5f) * 0.8f}); // among the others
     Draw();
-    EXPECT_EQ(renderer->Stats().world.drawCalls, static_cast<int>(kCoats * DoggyModel::kParts.size()) + 2)
+    EXPECT_EQ(renderer->Stats().world.drawCalls, static_cast<int>(kCoats * DoggyModel::kParts.size()) + 1)
         << "more dogs, the same draws";
-    EXPECT_EQ(renderer->Stats().world.instances, static_cast<int>((visible + 24) * kMeshesPerDog) + 1);
+    EXPECT_EQ(renderer->Stats().world.instances, static_cast<int>((visible + 24) * kMeshesPerDog));
     (void)away;
 }
 

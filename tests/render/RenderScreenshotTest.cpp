@@ -142,8 +142,8 @@ TEST_F(RenderScreenshot, AShownFrameCanStillBeCapturedUnchanged) {
 
 TEST_F(RenderScreenshot, DrawsTheSameEveryFrameAndCountsWhatItDrew) {
     const WorldStats& stats = renderer_->Stats().world;
-    // Ground, house, 4 trees, 11 path tiles, 3 bowls, 5 dogs.
-    EXPECT_EQ(stats.instances + stats.culled, 1 + 1 + 4 + 11 + 3 + 5);
+    // House, 4 trees, 11 path tiles, 3 bowls, 5 dogs (the ground fills the view: the clear colour).
+    EXPECT_EQ(stats.instances + stats.culled, 1 + 4 + 11 + 3 + 5);
     EXPECT_GT(stats.triangles, 1000);
     EXPECT_EQ(stats.shadows, 1 + 4 + 3 + 5);
     // Far off screen, a dog is culled instead of drawn.
@@ -153,7 +153,7 @@ TEST_F(RenderScreenshot, DrawsTheSameEveryFrameAndCountsWhatItDrew) {
     r.World().Submit(meshes_.dogs[0], MeshBuilder::Trs({0, 0, 0}));
     r.RenderFrame();
     EXPECT_EQ(r.Stats().world.culled, 1);
-    EXPECT_EQ(r.Stats().world.instances, 2); // the dog and the ground
+    EXPECT_EQ(r.Stats().world.instances, 1); // the dog
 }
 
 TEST_F(RenderScreenshot, UnknownMeshesAreReportedOnceAndSkipped) {

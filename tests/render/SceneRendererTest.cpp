@@ -137,6 +137,25 @@ TEST_F(SceneRendererTest, AFaceLyingOnTheGroundShowsOverItAndTheGroundFillsTheRe
     EXPECT_GT(lawn.g, lawn.b) << "lawn beside it: " << lawn.r << "," << lawn.g << "," << lawn.b;
 }
 
+TEST_F(SceneRendererTest, TheFloorLooksTheSameWhetherItFillsTheViewOrEndsInIt) {
+    // Where the floor reaches every corner of the view it is the clear colour and what lies
+    // under it is clipped; zoomed out past its edge it is drawn. Either way: one colour, and
+    // what lies under it hidden.
+    Add("Buried", blue, {-2.5f, -2.0f, 3.0f})->GetComponent<MeshRenderer>()->shadow.enabled = false;
+    const Px filled = At(Draw(), Screen({-2.5f, 0, 3.0f}));
+    EXPECT_GT(filled.g, filled.b + 20) << "the floor, not the buried cylinder";
+
+    const float floorSize = renderer->World().Ground().size;
+    camera->orthographicSize = floorSize; // the view reaches past the floor's edges
+    const PixelImage wide = Draw();
+    const Px drawn = At(wide, Screen({-2.5f, 0, 3.0f}));
+    EXPECT_LE(std::abs(drawn.r - filled.r) + std::abs(drawn.g - filled.g) + std::abs(drawn.b - filled.b), 3)
+        << "filled " << filled.r << "," << filled.g << "," << filled.b << " drawn " << drawn.r << ","
+        << drawn.g << "," << drawn.b;
+    const Px beyond = At(wide, {2.0f, 2.0f, 0.0f}); // the top corner, past the floor's far edge
+    EXPECT_GT(beyond.b, beyond.g) << "the sky colour beyond the floor";
+}
+
 TEST_F(SceneRendererTest, InactiveObjectsAreNotDrawn) {
     redBox->SetActive(false);
     cylinder->GetComponent<MeshRenderer>()->SetEnabled(false);

@@ -43,6 +43,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     renderer->window_->SetRawEventHook([ui](const SDL_Event& event) { ui->ProcessEvent(event); });
     renderer->camera_.SetViewport(renderer->window_->DrawableSize());
     renderer->softwareRendered_ = SoftwareRenderer();
+    // A few thousand triangles make a part worth starting the rasteriser threads on.
+    if (renderer->softwareRendered_) renderer->world_->SetFlushEvery(kSoftwareFlushTriangles);
     return renderer;
 }
 
@@ -73,17 +75,24 @@ void Renderer::RenderFrame() {
     ui_->EndFrame();
     world_->Render(camera_);
     ui_->RenderDrawData();
+    glFlush();
     stats_.world = world_->Stats();
     stats_.renderMs = MsSince(start);
     backBufferFresh_ = true;
     anyFrameDrawn_ = true;
+    drawnFrameShown_ = false;
 }
 
 void Renderer::Present() {
     const auto start = std::chrono::steady_clock::now();
     window_->Present();
     backBufferFresh_ = false;
+    drawnFrameShown_ = true;
     stats_.presentMs = MsSince(start);
+}
+
+void Renderer::PresentDrawnFrame() {
+    if (!drawnFrameShown_) Present();
 }
 
 void Renderer::FreshenBackBuffer() {

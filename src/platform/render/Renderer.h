@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ public:
     bool SoftwareRendered() const { return softwareRendered_; }
     // Samples a pixel of smoothed world edges.
     static constexpr int kSmoothSamples = 4;
+    // Triangles of the world a software renderer is handed at a time (see WorldRenderer::SetFlushEvery).
+    static constexpr std::int64_t kSoftwareFlushTriangles = 8192;
     // The world's samples when the player leaves it to the device: smooth edges with a GPU (cheap
     // there), none on a software renderer (4 samples cost it more than the rest of a frame).
     int DefaultWorldSamples() const { return SoftwareRendered() ? 0 : kSmoothSamples; }
@@ -53,13 +56,21 @@ public:
     const WindowEventList& PollEvents();
     // Opens a frame: clears last frame's world submissions and starts the UI's draw lists.
     void BeginFrame();
-    // Draws the world, then the UI over it, into the back buffer (not shown yet).
+    // Draws the world, then the UI over it, into the back buffer (not shown yet). The drawing is
+    // handed to the GPU as it goes, so a software renderer's threads may still be at it when
+    // this returns.
     void RenderFrame();
     // Shows the back buffer and waits out the frame cap.
     void Present();
+    // Shows the frame drawn last unless it was shown already (nothing before the first frame).
+    void PresentDrawnFrame();
+    // The window loop's way: shows the previous frame, then draws this one, which shows at the
+    // next EndFrame (or PresentDrawnFrame). Whatever the caller did for this frame since the last
+    // EndFrame (the world's update, submitting the scene, laying out the UI) ran while the
+    // previous frame was still being drawn, which on a software renderer is most of a frame.
     void EndFrame() {
+        PresentDrawnFrame();
         RenderFrame();
-        Present();
     }
 
     // Writes the last drawn frame as a PNG (drawing it again when it was already shown).
@@ -78,7 +89,8 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<UiRenderer> ui_;
     bool softwareRendered_ = false;
-    bool backBufferFresh_ = false;
+    bool backBufferFresh_ = false; // the back buffer holds the last drawn frame
+    bool drawnFrameShown_ = true;
     bool anyFrameDrawn_ = false;
     FrameStats stats_;
 };

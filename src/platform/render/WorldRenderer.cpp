@@ -33,6 +33,7 @@ uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec4 uFloorClip; // world-space plane: what lies below it is cut away while clipping is on
 flat out vec4 vColour;
 void main() {
     mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
@@ -47,7 +48,9 @@ void main() {
     vec3 lit = albedo.rgb * (ambient + uLightColour * diffuse);
     float grey = dot(lit, vec3(0.299, 0.587, 0.114));
     vColour = vec4(mix(lit, vec3(grey), iParams.x), albedo.a);
-    gl_Position = uViewProj * (world * vec4(aPosition, 1.0));
+    vec4 position = world * vec4(aPosition, 1.0);
+    gl_ClipDistance[0] = dot(position, uFloorClip);
+    gl_Position = uViewProj * position;
 }
 )";
 
@@ -90,6 +93,11 @@ void main() {
 
 // Shadows float a hair above the ground so they never fight it for depth.
 constexpr float kShadowLift = 0.02f;
+// How far below the floor a face may lie and still be drawn when the floor is the clear colour.
+// A face lying on the floor shows over it, as when the floor is drawn (see DrawBatches); so do
+// ground layers laid a couple of centimetres under it (the park's lawn around the yard), which a
+// drawn floor covered only in part, in stripes where the two depths round alike.
+constexpr float kFloorClipSlack = 0.05f;
 
 void InstanceAttributes(GLsizeiptr baseOffset) {
     constexpr GLsizei stride = sizeof(glm::mat4) + 2 * sizeof(glm::vec4);
@@ -274,9 +282,39 @@ void WorldRenderer::SetUniforms(const OrthoCamera& camera) {
     meshShader_.Set(meshShader_.Uniform("uGroundAmbient"), light_.groundAmbient);
 }
 
+glm::vec3 WorldRenderer::LitFloorColour() const {
+    // The mesh shader's lighting for an upward face of the floor's colour, done the same way:
+    // the floor is flat, so every pixel of it has this one colour.
+    const glm::vec3 toLight = -glm::normalize(light_.direction);
+    const float diffuse = std::max(toLight.y, 0.0f);
+    return glm::vec3(ground_.colour) * (light_.skyAmbient + (light_.colour * light_.intensity) * diffuse);
+}
+
+bool WorldRenderer::FloorFillsView(const OrthoCamera& camera) const {
+    if (!ground_.visible || ground_.colour.a < 0.999f) return false;
+    const glm::vec2 size(camera.Viewport());
+    const glm::vec3 centre(camera.Target().x, ground_.height, camera.Target().z);
+    const float half = ground_.size * 0.5f;
+    for (const glm::vec2 corner : {glm::vec2(0.0f), glm::vec2(size.x, 0.0f), glm::vec2(0.0f, size.y), size}) {
+        const Ray ray = camera.ScreenToWorldRay(corner);
+        if (ray.direction.y > -1e-4f || ray.origin.y <= ground_.height) return false;
+        const float t = (ground_.height - ray.origin.y) / ray.direction.y;
+        if (t > camera.FarPlane() - camera.NearPlane()) return false;
+        const glm::vec3 hit = ray.At(t);
+        if (std::abs(hit.x - centre.x) > half || std::abs(hit.z - centre.z) > half) return false;
+    }
+    return true;
+}
+
 void WorldRenderer::Render(const OrthoCamera& camera) {
     stats_ = {};
+    sinceFlush_ = 0;
     const glm::ivec2 viewport = camera.Viewport();
+    // Where the floor reaches every corner of the view, it is drawn as the clear colour and what
+    // lies below it is clipped away: the same picture without shading every pixel once more for
+    // a floor that mostly lies under other things, nor anything it would hide.
+    const bool floorFills = ready_ && FloorFillsView(camera);
+    const glm::vec4 clear = floorFills ? glm::vec4(LitFloorColour(), 1.0f) : clearColour_;
     if (ready_) {
         target_.Begin(viewport);
     } else {
@@ -285,7 +323,7 @@ void WorldRenderer::Render(const OrthoCamera& camera) {
     glViewport(0, 0, viewport.x, viewport.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!ready_) return;
 
@@ -299,8 +337,13 @@ void WorldRenderer::Render(const OrthoCamera& camera) {
     glDisable(GL_BLEND);
 
     SetUniforms(camera);
+    if (floorFills) {
+        glEnable(GL_CLIP_DISTANCE0);
+        meshShader_.Set(meshShader_.Uniform("uFloorClip"),
+                        glm::vec4(0.0f, 1.0f, 0.0f, kFloorClipSlack - ground_.height));
+    }
     std::optional<Instance> ground;
-    if (ground_.visible) {
+    if (ground_.visible && !floorFills) {
         // The floor follows the camera, so it never ends however far the view pans.
         const glm::vec3 centre(camera.Target().x, ground_.height, camera.Target().z);
         const glm::mat4 world =
@@ -308,7 +351,10 @@ void WorldRenderer::Render(const OrthoCamera& camera) {
         ground = Instance{world, ground_.colour, glm::vec4(0.0f)};
     }
     DrawBatches(camera, opaque_, ground);
+    // The shadow shader writes no clip distance, so clipping is off while it draws.
+    if (floorFills) glDisable(GL_CLIP_DISTANCE0);
     DrawShadows(camera);
+    if (floorFills) glEnable(GL_CLIP_DISTANCE0);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -320,8 +366,11 @@ void WorldRenderer::Render(const OrthoCamera& camera) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CLIP_DISTANCE0);
     glBindVertexArray(0);
     target_.Finish();
+    // The rasteriser starts on the world now, while the caller prepares and draws the UI.
+    glFlush();
 }
 
 void WorldRenderer::DrawBatches(const OrthoCamera& camera, const std::vector<std::vector<Instance>>& batches,
@@ -366,8 +415,14 @@ void WorldRenderer::DrawBatches(const OrthoCamera& camera, const std::vector<std
         if (run.floor) glDepthFunc(GL_LEQUAL);
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(run.count);
-        stats_.triangles +=
+        const auto triangles =
             static_cast<std::int64_t>(mesh.indexCount / 3) * static_cast<std::int64_t>(run.count);
+        stats_.triangles += triangles;
+        sinceFlush_ += triangles;
+        if (flushEvery_ > 0 && sinceFlush_ >= flushEvery_) {
+            glFlush();
+            sinceFlush_ = 0;
+        }
     }
 }
 

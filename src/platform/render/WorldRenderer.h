@@ -74,6 +74,10 @@ public:
     // Samples a pixel of the world's edges from the next Render on (0: no smoothing).
     void SetSamples(int samples) { target_.SetSamples(samples); }
     const WorldTarget& Target() const { return target_; }
+    // Hands the drawing to the GPU after about this many triangles (0: only at the end of the
+    // world). On a software renderer the rasteriser threads then draw the first part of the
+    // world while this thread still prepares the rest, instead of waiting for the whole frame.
+    void SetFlushEvery(std::int64_t triangles) { flushEvery_ = triangles; }
     // Colour and darkness of blob shadows (alpha is the darkness at full strength).
     void SetShadowColour(const glm::vec4& colour) { shadowColour_ = colour; }
 
@@ -116,6 +120,10 @@ private:
                      const std::optional<Instance>& ground);
     void DrawShadows(const OrthoCamera& camera);
     void SetUniforms(const OrthoCamera& camera);
+    // Whether the floor covers every pixel of the view (it is opaque, lies below the camera and
+    // reaches past each corner), and the one colour the lighting gives it.
+    bool FloorFillsView(const OrthoCamera& camera) const;
+    glm::vec3 LitFloorColour() const;
     bool InView(const OrthoCamera& camera, const GpuMesh& mesh, const glm::mat4& world) const;
 
     std::vector<std::unique_ptr<GpuMesh>> meshes_;   // index = id - 1
@@ -139,6 +147,8 @@ private:
     glm::vec4 clearColour_{0.78f, 0.87f, 0.93f, 1.0f};
     glm::vec4 shadowColour_{0.16f, 0.18f, 0.3f, 0.42f};
     WorldStats stats_;
+    std::int64_t flushEvery_ = 0;
+    std::int64_t sinceFlush_ = 0; // triangles drawn since the last flush
 };
 
 } // namespace Quillon::Platform
