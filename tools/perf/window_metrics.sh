@@ -28,7 +28,10 @@ command -v Xvfb >/dev/null || { echo "needs Xvfb (Debian package xvfb)" >&2; exi
 
 WORK=$(mktemp -d)
 DISPLAY_NUM=$(( 90 + $$ % 400 ))
-Xvfb ":$DISPLAY_NUM" -screen 0 720x1280x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+# -noreset: an X server whose last client leaves starts over (its keyboard maps, fonts), and a
+# client connecting meanwhile waits for it (30-50 ms here). A desktop always has other clients,
+# so a player's start never waits for that; the runs here follow each other closely and would.
+Xvfb ":$DISPLAY_NUM" -screen 0 720x1280x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
 export DISPLAY=":$DISPLAY_NUM" LIBGL_ALWAYS_SOFTWARE=1
