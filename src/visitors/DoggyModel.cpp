@@ -111,12 +111,16 @@ std::shared_ptr<const Platform::MeshData> BuildPart(const Coat& c, size_t part) 
         b.Box({0.06f, 0.14f, 0.05f}, c.ears, MeshBuilder::Trs({0.13f, 0.12f, 0.04f}, {0, 0, -20}));
         b.Box({0.06f, 0.14f, 0.05f}, c.ears, MeshBuilder::Trs({-0.13f, 0.12f, 0.04f}, {0, 0, 20}));
         break;
-    case 2: // Tail, rising backwards from its root
-        b.Cylinder(0.035f, 0.02f, 0.22f, 6, c.fur, MeshBuilder::Trs({0, 0.07f, -0.08f}, {-45, 0, 0}));
+    case 2: // Tail, rising backwards from its root; its tip is inside the ball, so left open
+        b.Cylinder(0.035f, 0.02f, 0.22f, 6, c.fur, MeshBuilder::Trs({0, 0.07f, -0.08f}, {-45, 0, 0}),
+                   MeshBuilder::Caps::Bottom);
         b.Sphere(0.03f, 3, 6, c.belly, MeshBuilder::Trs({0, 0.15f, -0.16f}));
         break;
-    default: // Legs hang from their pivot; a paw at the bottom
-        b.Cylinder(0.045f, 0.04f, 0.26f, 6, c.legs, MeshBuilder::Trs({0, -0.15f, 0}));
+    default: // Legs hang from their pivot; a paw at the bottom. The leg's ends are inside the
+             // belly and the paw however it swings, so they are left open: fewer triangles for
+             // the software renderer to set up, the same picture.
+        b.Cylinder(0.045f, 0.04f, 0.26f, 6, c.legs, MeshBuilder::Trs({0, -0.15f, 0}),
+                   MeshBuilder::Caps::None);
         b.Box({0.08f, 0.04f, 0.10f}, c.belly, MeshBuilder::Trs({0, -0.28f, 0.015f}));
         break;
     }
@@ -136,8 +140,10 @@ const std::shared_ptr<const Platform::MeshData>& PartMesh(int coat, size_t part)
 }
 
 std::shared_ptr<const Platform::MeshData> ShadowMesh() {
+    // Only its top is ever seen (a see-through disc lying on the ground), so it is a flat disc
+    // where the top of a thin cylinder was.
     static const auto mesh = std::make_shared<const Platform::MeshData>(
-        MeshBuilder().Cylinder(0.30f, 0.30f, 0.01f, 14, {0, 0, 0, 1}).Build());
+        MeshBuilder().Disc(0.30f, 14, {0, 0, 0, 1}, MeshBuilder::Trs({0, 0.005f, 0})).Build());
     return mesh;
 }
 

@@ -119,7 +119,7 @@ MeshBuilder& MeshBuilder::Box(const glm::vec3& size, const glm::vec4& colour, co
 }
 
 MeshBuilder& MeshBuilder::Cylinder(float radiusBottom, float radiusTop, float height, int segments,
-                                   const glm::vec4& colour, const glm::mat4& local) {
+                                   const glm::vec4& colour, const glm::mat4& local, Caps caps) {
     segments = std::max(segments, 3);
     const float hy = height * 0.5f;
     std::vector<glm::vec3> bottom, top;
@@ -140,8 +140,21 @@ MeshBuilder& MeshBuilder::Cylinder(float radiusBottom, float radiusTop, float he
         const glm::vec3 mid = Centroid(side);
         Face(Outward(side, glm::vec3(mid.x, 0.0f, mid.z)), colour, local);
     }
-    if (radiusBottom > 0.0f) Face(Outward(bottom, glm::vec3(0, -1, 0)), colour, local);
-    if (radiusTop > 0.0f) Face(Outward(top, glm::vec3(0, 1, 0)), colour, local);
+    const bool bottomCap = caps == Caps::Both || caps == Caps::Bottom;
+    const bool topCap = caps == Caps::Both || caps == Caps::Top;
+    if (radiusBottom > 0.0f && bottomCap) Face(Outward(bottom, glm::vec3(0, -1, 0)), colour, local);
+    if (radiusTop > 0.0f && topCap) Face(Outward(top, glm::vec3(0, 1, 0)), colour, local);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Disc(float radius, int segments, const glm::vec4& colour, const glm::mat4& local) {
+    segments = std::max(segments, 3);
+    std::vector<glm::vec3> rim;
+    for (int i = 0; i < segments; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+        rim.emplace_back(std::cos(a) * radius, 0.0f, std::sin(a) * radius);
+    }
+    Face(Outward(rim, glm::vec3(0, 1, 0)), colour, local);
     return *this;
 }
 

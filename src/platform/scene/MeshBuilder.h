@@ -23,10 +23,16 @@ public:
 
     MeshBuilder& Box(const glm::vec3& size, const glm::vec4& colour,
                      const glm::mat4& local = glm::mat4(1.0f));
+    // Which ends of a cylinder are closed; an end hidden inside another part can be left open.
+    enum class Caps { Both, Top, Bottom, None };
     // A cylinder of height `height` from y = -height/2 to height/2; different radii make a
     // truncated cone (a bowl, a tapered leg).
     MeshBuilder& Cylinder(float radiusBottom, float radiusTop, float height, int segments,
-                          const glm::vec4& colour, const glm::mat4& local = glm::mat4(1.0f));
+                          const glm::vec4& colour, const glm::mat4& local = glm::mat4(1.0f),
+                          Caps caps = Caps::Both);
+    // A flat round disc in the XZ plane facing +Y (a shadow on the ground, a plate).
+    MeshBuilder& Disc(float radius, int segments, const glm::vec4& colour,
+                      const glm::mat4& local = glm::mat4(1.0f));
     // A cone standing on its base, tip at y = height/2.
     MeshBuilder& Cone(float radius, float height, int segments, const glm::vec4& colour,
                       const glm::mat4& local = glm::mat4(1.0f));

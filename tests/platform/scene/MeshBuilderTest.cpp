@@ -33,6 +33,7 @@ TEST(MeshBuilder, PrimitivesAreClosedFlatAndFaceOutwards) {
         const char* name;
         std::function<void(MeshBuilder&, const glm::mat4&)> build;
         size_t triangles;
+        glm::vec3 inside{0.0f}; // a point the faces look away from, before the transform
     };
     const Case cases[] = {
         {"box",
@@ -46,6 +47,14 @@ TEST(MeshBuilder, PrimitivesAreClosedFlatAndFaceOutwards) {
          12 + 8},
         {"cone", [](MeshBuilder& b, const glm::mat4& m) { b.Cone(0.5f, 1, 5, kRed, m); }, 5 + 3},
         {"sphere", [](MeshBuilder& b, const glm::mat4& m) { b.Sphere(1, 4, 6, kRed, m); }, 6 + 6 + 2 * 12},
+        // Ends hidden inside other parts are left open.
+        {"open tube",
+         [](MeshBuilder& b, const glm::mat4& m) { b.Cylinder(0.5f, 0.4f, 2, 8, kRed, m, M::Caps::None); },
+         16},
+        {"tube closed on top",
+         [](MeshBuilder& b, const glm::mat4& m) { b.Cylinder(0.5f, 0.4f, 2, 8, kRed, m, M::Caps::Top); },
+         16 + 6},
+        {"disc", [](MeshBuilder& b, const glm::mat4& m) { b.Disc(0.5f, 8, kRed, m); }, 6, {0, -1, 0}},
     };
     const glm::vec3 at(2.0f, -1.0f, 4.0f);
     const glm::mat4 transforms[] = {glm::mat4(1.0f), M::Trs(at, {30, 60, 10}, {2.0f, 0.5f, 1.0f}),
@@ -55,7 +64,7 @@ TEST(MeshBuilder, PrimitivesAreClosedFlatAndFaceOutwards) {
         for (size_t t = 0; t < std::size(transforms); ++t) {
             MeshBuilder b;
             c.build(b, transforms[t]);
-            const glm::vec3 inside = glm::vec3(transforms[t] * glm::vec4(0, 0, 0, 1));
+            const glm::vec3 inside = glm::vec3(transforms[t] * glm::vec4(c.inside, 1));
             ExpectOutwardFlatFaces(b.Mesh(), inside, std::string(c.name) + " transform " + std::to_string(t));
             EXPECT_EQ(b.Mesh().TriangleCount(), c.triangles) << c.name;
         }
