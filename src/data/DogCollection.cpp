@@ -22,7 +22,7 @@ int Served(const std::string& coat) {
 
 void AddServed(const std::string& coat) {
     const int served = Served(coat);
-    if (served < 2000000000) Progress::SetInt(ServedKey(coat), served + 1);
+    if (served < 2000000000) Progress::SetTallyInt(ServedKey(coat), served + 1);
 }
 
 int ClaimedMilestones(const std::string& coat) {

@@ -100,6 +100,32 @@ std::string GameDataManager::GetString(std::string_view key, std::string_view de
     return Platform::AsText(*value).value_or(std::string(defaultValue));
 }
 
+template <class Write> void GameDataManager::WriteTally(Write&& write) {
+    const Platform::ISettingsStore* store = Store();
+    if (!store) return;
+    if (store != tallyStore_) {
+        tallyStore_ = store;
+        tallySteps_ = 0;
+    }
+    const uint64_t before = store->Revision();
+    write();
+    tallySteps_ += store->Revision() - before;
+}
+
+void GameDataManager::SetTallyInt(std::string_view key, int value) {
+    WriteTally([&] { SetInt(key, value); });
+}
+
+void GameDataManager::SetTallyDouble(std::string_view key, double value) {
+    WriteTally([&] { SetDouble(key, value); });
+}
+
+uint64_t GameDataManager::FiguresRevision() const {
+    const Platform::ISettingsStore* store = Store();
+    if (!store) return 0;
+    return store->Revision() - (store == tallyStore_ ? tallySteps_ : 0);
+}
+
 void GameDataManager::SetBool(std::string_view key, bool value) {
     SetInt(key, value ? 1 : 0);
 }

@@ -68,6 +68,15 @@ public:
     // The store behind the manager: the world's ISettingsStore service.
     Platform::ISettingsStore* Store() const;
 
+    // Tallies (the statistics' counts, the collection's dogs served) change many times a minute
+    // and no derived figure reads them. Written through these, they leave FiguresRevision as it
+    // was, so that the buildings' figures cached against it are not counted again for a tally.
+    void SetTallyInt(std::string_view key, int value);
+    void SetTallyDouble(std::string_view key, double value);
+    // The store's revision less the steps that tallies made: equal values mean that no stored
+    // value but tallies changed in between (any other write, however made, moves it).
+    uint64_t FiguresRevision() const;
+
 private:
     const Platform::SettingValue* Find(std::string_view key) const;
     bool FirstReport(std::string_view key) const;
@@ -78,6 +87,10 @@ private:
 
     // A world without a store is reported once, not on every read.
     mutable bool missingStoreReported_ = false;
+    // Revision steps of the store made by tallies (counted again from 0 for another store).
+    template <class Write> void WriteTally(Write&& write);
+    const Platform::ISettingsStore* tallyStore_ = nullptr;
+    uint64_t tallySteps_ = 0;
     // Keys already reported as unreadable this run.
     mutable std::set<std::string, std::less<>> reportedKeys_;
 };

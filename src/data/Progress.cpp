@@ -15,7 +15,7 @@ StoreStamp Stamp() {
     GameDataManager* data = GameEntry::GameData();
     const Platform::ISettingsStore* store = data ? data->Store() : nullptr;
     if (!store) return {};
-    return {store, GameEntry::Data(), store->Revision()};
+    return {store, GameEntry::Data(), data->FiguresRevision()};
 }
 
 int GetInt(const std::string& key, int defaultValue) {
@@ -43,6 +43,14 @@ double GetDouble(const std::string& key, double defaultValue) {
 
 void SetDouble(const std::string& key, double value) {
     if (GameDataManager* data = GameEntry::GameData()) data->SetDouble(key, value);
+}
+
+void SetTallyInt(const std::string& key, int value) {
+    if (GameDataManager* data = GameEntry::GameData()) data->SetTallyInt(key, value);
+}
+
+void SetTallyDouble(const std::string& key, double value) {
+    if (GameDataManager* data = GameEntry::GameData()) data->SetTallyDouble(key, value);
 }
 
 double NowOle() {

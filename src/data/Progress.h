@@ -13,7 +13,8 @@
 namespace Quillon::Progress {
 
 // The world's stored settings and tables as they stand now. Two equal stamps mean that no stored
-// value changed in between, so a figure derived from them may be reused. A stamp without a store
+// value changed in between but tallies (which no figure reads), so a figure derived from them
+// may be reused. A stamp without a store
 // (no world running) is never reused.
 struct StoreStamp {
     const void* store = nullptr;
@@ -30,6 +31,9 @@ bool GetBool(const std::string& key, bool defaultValue = false);
 void SetBool(const std::string& key, bool value);
 double GetDouble(const std::string& key, double defaultValue = 0.0);
 void SetDouble(const std::string& key, double value);
+// Counts no derived figure reads (see GameDataManager::SetTallyInt).
+void SetTallyInt(const std::string& key, int value);
+void SetTallyDouble(const std::string& key, double value);
 
 // The world's wall clock now, as an OLE Automation date of local time.
 double NowOle();

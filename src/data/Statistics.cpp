@@ -32,14 +32,14 @@ SessionFigures* Session() {
 }
 
 void AddInt(const std::string& key, int amount) {
-    Progress::SetInt(key, Progress::GetInt(key, 0) + amount);
+    Progress::SetTallyInt(key, Progress::GetInt(key, 0) + amount);
 }
 
 } // namespace
 
 void AddMoneyEarned(double amount) {
     if (amount <= 0.0) return;
-    Progress::SetDouble(kMoneyEarned, Progress::GetDouble(kMoneyEarned, 0.0) + amount);
+    Progress::SetTallyDouble(kMoneyEarned, Progress::GetDouble(kMoneyEarned, 0.0) + amount);
     if (SessionFigures* session = Session()) session->moneyEarned += amount;
 }
 
@@ -68,12 +68,13 @@ void Flush() {
     // At the end of a run the store's manager may be gone before the caller: then the last
     // seconds are not kept (the hub would still point at it).
     if (!GameDataManager::Existing()) return;
-    Progress::SetDouble(kSecondsPlayed, Progress::GetDouble(kSecondsPlayed, 0.0) + session->unsavedSeconds);
+    Progress::SetTallyDouble(kSecondsPlayed,
+                             Progress::GetDouble(kSecondsPlayed, 0.0) + session->unsavedSeconds);
     session->unsavedSeconds = 0.0;
 }
 
 void NoteIncome(double perMinute) {
-    if (perMinute > Progress::GetDouble(kBestIncome, 0.0)) Progress::SetDouble(kBestIncome, perMinute);
+    if (perMinute > Progress::GetDouble(kBestIncome, 0.0)) Progress::SetTallyDouble(kBestIncome, perMinute);
 }
 
 StatisticsFigures Read() {

@@ -3,12 +3,17 @@
 #include "TempDir.h"
 #include "data/ConfigManager.h"
 #include "data/DataIDs.h"
+#include "data/DogCollection.h"
+#include "data/GameDataManager.h"
+#include "data/Progress.h"
+#include "data/Statistics.h"
 #include "data/TableReader.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace Quillon;
 using Platform::LogCapture;
@@ -49,6 +54,31 @@ TEST(DataManagerTest, LookupsFollowRowsAddedOrRemovedAfterTheFirstLookup) {
     EXPECT_EQ(data.GetBuildingData("新楼"), &rows.back()) << "found at its new place";
     rows.pop_back();
     EXPECT_EQ(data.GetBuildingData("新楼"), nullptr);
+}
+
+// The buildings' figures are cached against the store's stamp. Tallies (statistics, the
+// collection's counts), which no figure reads, are stored without moving it; every other write
+// moves it, also one made to the store directly.
+TEST(DataManagerTest, TalliesAreStoredWithoutMovingTheFiguresStamp) {
+    DataWorld w;
+    GameDataManager& store = w.store();
+    const Progress::StoreStamp start = Progress::Stamp();
+    Statistics::CountService("前厅");
+    DogCollection::AddServed("Husky");
+    Statistics::AddMoneyEarned(12.5);
+    EXPECT_EQ(Progress::Stamp(), start);
+    EXPECT_EQ(store.GetInt(std::string(Statistics::kServedPrefix) + "前厅", 0), 1);
+    EXPECT_EQ(DogCollection::Served("Husky"), 1);
+    EXPECT_EQ(store.GetDouble(Statistics::kMoneyEarned, 0.0), 12.5);
+
+    for (const auto& write : std::vector<std::function<void()>>{
+             [&] { store.SetInt("BuildingLv前厅", 2); },
+             [&] { store.Store()->SetInt("BuildingItemLv前厅1", 3); },
+             [&] { store.Store()->SetInt(std::string(Statistics::kServedPrefix) + "前厅", 9); }}) {
+        const Progress::StoreStamp before = Progress::Stamp();
+        write();
+        EXPECT_NE(Progress::Stamp(), before);
+    }
 }
 
 TEST(DataManagerTest, AnUnknownOrEmptyIDWarnsAndAnswersNothing) {
