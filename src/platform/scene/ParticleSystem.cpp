@@ -65,9 +65,11 @@ int ParticleSystem::ParticleCount() const {
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.0f) return;
-    if (alive_ > 0)
+    if (alive_ > 0) {
+        const bool shown = game().presented();
         for (Particle& p : particles_)
-            if (p.alive) Advance(p, seconds);
+            if (p.alive) Advance(p, seconds, shown);
+    }
     if (!playing_) return;
     runTime_ += seconds;
     if (!settings.loop && runTime_ > settings.duration) {
@@ -118,10 +120,10 @@ void ParticleSystem::Emit() {
     p->alive = true;
     ++alive_;
     p->object->SetActive(true);
-    Advance(*p, 0.0f);
+    Advance(*p, 0.0f, game().presented());
 }
 
-void ParticleSystem::Advance(Particle& p, float seconds) {
+void ParticleSystem::Advance(Particle& p, float seconds, bool shown) {
     p.age += seconds;
     if (p.age >= settings.lifetime) {
         p.alive = false;
@@ -131,7 +133,7 @@ void ParticleSystem::Advance(Particle& p, float seconds) {
     }
     p.velocity += settings.gravity * seconds;
     p.position += p.velocity * seconds;
-    if (game().presented()) Show(p);
+    if (shown) Show(p);
 }
 
 void ParticleSystem::OnPresentationStarts() {

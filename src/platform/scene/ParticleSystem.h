@@ -70,7 +70,8 @@ private:
     };
 
     void Emit();
-    void Advance(Particle& p, float seconds);
+    // `shown`: the world is presented, so the particle's object is placed too.
+    void Advance(Particle& p, float seconds, bool shown);
     // Puts a living particle's object where the particle is (only seen, never read by the game:
     // done only while the world is shown).
     void Show(Particle& p);
