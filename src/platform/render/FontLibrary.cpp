@@ -96,9 +96,15 @@ bool FontLibrary::Build(const FontOptions& options) {
     return BakeFromFiles();
 }
 
+// The font files are read for a bake and let go after it (about 6 MB): the baked atlas holds
+// every glyph the game draws, and the few later bakes of a session (new characters or sizes)
+// read the files again, a few milliseconds from the page cache.
 bool FontLibrary::BakeFromFiles() {
     const bool filesOk = LoadFiles();
-    return Bake() && filesOk;
+    const bool baked = Bake();
+    for (std::vector<char>* buffer : {&regularData_, &boldData_, &cjkData_})
+        std::vector<char>().swap(*buffer);
+    return baked && filesOk;
 }
 
 void FontLibrary::AddCorpus(std::string_view utf8) {

@@ -118,7 +118,7 @@ private:
 
     ImFontAtlas* atlas_;
     FontOptions options_;
-    std::vector<char> regularData_, boldData_, cjkData_;
+    std::vector<char> regularData_, boldData_, cjkData_; // during a bake only (BakeFromFiles)
     // The bold CJK collection (20 MB) is read for a bake only; see Bake for its lifetime.
     std::vector<char> cjkBoldData_;
     std::bitset<0x10000> wanted_;
