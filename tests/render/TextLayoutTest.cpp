@@ -14,7 +14,7 @@ protected:
         atlas_ = new ImFontAtlas();
         fonts_ = new FontLibrary(atlas_);
         FontOptions options;
-        options.corpus = "狗狗训练中心升级完成收入提高了前厅等级";
+        options.corpus = "狗狗训练中心升级完成收入提高了前厅等级！";
         options.regularSizes = {20};
         options.boldSizes = {20};
         ASSERT_TRUE(fonts_->Build(options));
@@ -162,6 +162,32 @@ TextStyle Style20() {
     TextStyle s;
     s.size = 20;
     return s;
+}
+
+// Text in a Latin-script language keeps its fonts small: no CJK face merged, glyph indexes no
+// longer than the highest character baked; a CJK character drawn later comes with the next
+// rebuild, and a full-width one (Droid's, not DejaVu's) too.
+TEST(LatinOnlyFontsTest, TheCjkFaceJoinsOnlyWhenACharacterNeedsIt) {
+    ImFontAtlas atlas;
+    FontLibrary fonts(&atlas);
+    FontOptions options;
+    options.corpus = "Upgrade the Rest Area — ×2 income → 5/m";
+    options.regularSizes = {20};
+    options.boldSizes = {};
+    ASSERT_TRUE(fonts.Build(options));
+    const ImFont* latin = fonts.Pick(20, false).font;
+    EXPECT_LT(latin->IndexLookup.Size, 0x2200);
+    EXPECT_EQ(atlas.ConfigData.Size, 2); // DejaVu at 20 px and the debug font: no merged face
+    EXPECT_FALSE(fonts.NeedsRebuild());
+
+    TextLayout::Layout(fonts, "猫！", Style20(), 0);
+    EXPECT_TRUE(fonts.NeedsRebuild());
+    ASSERT_TRUE(fonts.Rebuild());
+    const ImFont* both = fonts.Pick(20, false).font;
+    EXPECT_TRUE(both->FindGlyphNoFallback(0x732B));
+    EXPECT_TRUE(both->FindGlyphNoFallback(0xFF01));
+    EXPECT_TRUE(both->FindGlyphNoFallback(0x2014)); // DejaVu's dash still there
+    EXPECT_FALSE(fonts.NeedsRebuild());
 }
 
 TEST(BoldCjkFaceTest, BakedOnlyForDrawnBoldCharactersOfACjkLanguage) {

@@ -17,6 +17,9 @@
 # The first, uncounted run plays 10 s and leaves its baked fonts (DATA/cache) behind; every
 # counted run starts from a fresh data dir holding a copy of them, as a player's second start
 # does. COLD_FONT_CACHE=1 in the environment leaves them out: every run bakes its fonts.
+# TOUR=SCRIPT in the environment also plays that script (e.g. a panel tour under
+# tests/render/scripts) RUNS times, its screenshot lines left out (a picture written is memory no
+# player spends), and prints the peak resident memory of those runs as a third line.
 set -eu
 BIN=${1:-./build/quillon}
 RUNS=${2:-5}
@@ -77,8 +80,18 @@ while [ "$i" -le "$RUNS" ]; do
     run "m$i" "$SECONDS_RUN" "$@" | awk '{ printf "%.1f\n", $2 / 1024 }' >>"$WORK/mem"
     i=$((i + 1))
 done
+if [ -n "${TOUR:-}" ]; then
+    grep -v '^screenshot ' "$TOUR" >"$WORK/tour.txt"
+    : >"$WORK/tour"
+    i=1
+    while [ "$i" -le "$RUNS" ]; do
+        run "t$i" 3600 --script "$WORK/tour.txt" "$@" | awk '{ printf "%.1f\n", $2 / 1024 }' >>"$WORK/tour"
+        i=$((i + 1))
+    done
+fi
 [ -z "${COLD_FONT_CACHE:-}" ] && echo "font cache: warm (left by the 10 s warm-up run)" || echo "font cache: cold (every run bakes)"
 echo "cold start to first drawn frame (s): $(tr '\n' ' ' <"$WORK/start")median $(median <"$WORK/start")"
 [ -s "$WORK/shown" ] &&
     echo "first frame on the screen after launch, from the game's log (s): $(tr '\n' ' ' <"$WORK/shown")median $(median <"$WORK/shown")"
 echo "peak resident memory over ${SECONDS_RUN} s (MiB): $(tr '\n' ' ' <"$WORK/mem")median $(median <"$WORK/mem")"
+[ -z "${TOUR:-}" ] || echo "peak resident memory over $(basename "$TOUR") (MiB): $(tr '\n' ' ' <"$WORK/tour")median $(median <"$WORK/tour")"

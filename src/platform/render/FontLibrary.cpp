@@ -33,9 +33,10 @@ constexpr char32_t kDefaultRanges[][2] = {
     {0x2010, 0x2027}, // dashes, quotes, bullet, ellipsis
     {0x2030, 0x203A}, // per mille, primes, angle quotes
     {0x2190, 0x2193}, // arrows
-    {0x3000, 0x3011}, // CJK space and punctuation 、。〈〉《》「」【】
-    {0xFF01, 0xFF1F}, // full-width punctuation and digits ！（），：；？
 };
+// CJK punctuation (、。《》「」【】！（），：；？) comes with the Chinese texts that use it, not by
+// default: any of it would make every font's glyph index 64 K entries long and need the CJK file
+// for English text too.
 
 // Characters from here up are taken from the CJK faces (DejaVu has none of them).
 constexpr char32_t kFirstCjk = 0x2E80;
@@ -65,10 +66,20 @@ bool FontLibrary::LoadFiles() {
         RenderLog::Warning("render: bold font {} cannot be read; bold text uses the regular font",
                            options_.boldPath);
     }
-    if (!ReadFile(options_.cjkPath, cjkData_)) {
+    if (NeedsCjkFace() && !ReadFile(options_.cjkPath, cjkData_)) {
         RenderLog::Error("render: font {} cannot be read; Chinese text will not show", options_.cjkPath);
     }
     return ok;
+}
+
+// Droid (4 MB, and a large face while baking) is read only when the bake wants a character that
+// DejaVu lacks: CJK, or one the last bake without it could not find.
+bool FontLibrary::NeedsCjkFace() const {
+    if (latinMissed_) return true;
+    for (char32_t c = kFirstCjk; c < 0x10000; ++c) {
+        if (wanted_.test(c) && !unavailable_.test(c)) return true;
+    }
+    return false;
 }
 
 void FontLibrary::MarkDefaultCharacters() {
@@ -85,6 +96,7 @@ bool FontLibrary::Build(const FontOptions& options) {
     wanted_.reset();
     boldCjkWanted_.reset();
     unavailable_.reset();
+    latinMissed_ = false;
     usedRegular_ = usedBold_ = 0;
     lastNoted_ = {};
     MarkDefaultCharacters();
@@ -324,7 +336,7 @@ bool FontLibrary::Bake() {
 
     bakedRegular_ = regular;
     bakedBold_ = bold;
-    FindUnavailable();
+    FindUnavailable(!cjkData_.empty());
     if (!cjkBold.empty()) {
         for (char32_t c = kFirstCjk; c < 0x10000; ++c) {
             if (boldCjkWanted_.test(c)) ++boldCjkBaked_;
@@ -339,11 +351,21 @@ bool FontLibrary::Bake() {
     return true;
 }
 
-// What neither font has stays missing; it is not asked for again.
-void FontLibrary::FindUnavailable() {
+// What neither font has stays missing; it is not asked for again. After a bake without the CJK
+// face (`withCjk` false) nothing is marked: what DejaVu lacks is looked for in Droid at the next
+// bake first. An atlas from the cache was made by a bake that already decided.
+void FontLibrary::FindUnavailable(bool withCjk) {
     const ImFont* probe = baked_.front().font;
+    latinMissed_ = false;
     for (char32_t c = 0x21; c < 0x10000; ++c) {
-        if (wanted_.test(c) && !probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) unavailable_.set(c);
+        if (!wanted_.test(c) || unavailable_.test(c) || probe->FindGlyphNoFallback(static_cast<ImWchar>(c)))
+            continue;
+        if (withCjk) {
+            unavailable_.set(c);
+        } else {
+            latinMissed_ = true;
+            dirty_ = true;
+        }
     }
 }
 
@@ -543,7 +565,7 @@ bool FontLibrary::Restore(const BakedAtlas& cached) {
     AddRanges(cached.characters, wanted_);
     if (boldCjk_) AddRanges(cached.boldCjkCharacters, boldCjkWanted_);
     boldCjkBaked_ = static_cast<int>(boldCjkWanted_.count());
-    FindUnavailable();
+    FindUnavailable(true);
     dirty_ = false;
     fromCache_ = true;
     lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -107,11 +107,12 @@ private:
     bool Bake();
     bool BakeFromFiles();
     bool LoadFiles();
+    bool NeedsCjkFace() const;
     void ReleaseSourceData();
     void MarkDefaultCharacters();
     void NoteSize(float pixelSize, bool bold);
     float Pixels(float size) const;
-    void FindUnavailable();
+    void FindUnavailable(bool withCjk);
     std::string StartKey() const;
     BakedAtlas Capture() const;
     bool Restore(const BakedAtlas& baked);
@@ -124,6 +125,7 @@ private:
     std::bitset<0x10000> wanted_;
     std::bitset<0x10000> boldCjkWanted_;
     std::bitset<0x10000> unavailable_;
+    bool latinMissed_ = false; // the last bake, without the CJK face, lacked a wanted character
     std::vector<unsigned short> ranges_;
     std::vector<unsigned short> boldCjkRanges_;
     std::vector<Baked> baked_;
