@@ -122,8 +122,11 @@ void GameDataManager::SetTallyDouble(std::string_view key, double value) {
 
 uint64_t GameDataManager::FiguresRevision() const {
     const Platform::ISettingsStore* store = Store();
-    if (!store) return 0;
-    return store->Revision() - (store == tallyStore_ ? tallySteps_ : 0);
+    return store ? FiguresRevision(*store) : 0;
+}
+
+uint64_t GameDataManager::FiguresRevision(const Platform::ISettingsStore& store) const {
+    return store.Revision() - (&store == tallyStore_ ? tallySteps_ : 0);
 }
 
 void GameDataManager::SetBool(std::string_view key, bool value) {

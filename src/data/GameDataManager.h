@@ -76,6 +76,8 @@ public:
     // The store's revision less the steps that tallies made: equal values mean that no stored
     // value but tallies changed in between (any other write, however made, moves it).
     uint64_t FiguresRevision() const;
+    // The same for `store`, the manager's Store() (saves looking it up again).
+    uint64_t FiguresRevision(const Platform::ISettingsStore& store) const;
 
 private:
     const Platform::SettingValue* Find(std::string_view key) const;

@@ -15,7 +15,7 @@ StoreStamp Stamp() {
     GameDataManager* data = GameEntry::GameData();
     const Platform::ISettingsStore* store = data ? data->Store() : nullptr;
     if (!store) return {};
-    return {store, GameEntry::Data(), data->FiguresRevision()};
+    return {store, GameEntry::Data(), data->FiguresRevision(*store)};
 }
 
 int GetInt(const std::string& key, int defaultValue) {

@@ -233,9 +233,11 @@ std::string Page_DataUI::IncomeText() {
 bool Page_DataUI::IsVaultFull() {
     const DataManager* data = GameEntry::Data();
     MapManager* map = MapManager::Existing();
-    if (!data || !map || data->CurCapacity() <= 0.0) return false;
+    if (!data || !map) return false;
+    const double capacity = data->CurCapacity(); // read once: it runs every frame
+    if (capacity <= 0.0) return false;
     const BuildingBase* vault = map->GetBuilding(BuildingID::金库);
-    return vault && vault->Data && vault->Data->Level() >= 1 && data->Money() >= data->CurCapacity();
+    return vault && vault->Data && vault->Data->Level() >= 1 && data->Money() >= capacity;
 }
 
 // Shown as the wallet reaches the vault's capacity; one toast each time it fills.
