@@ -27,6 +27,7 @@ Game::~Game() {
     g_current = this;
     scene_.reset();
     singletons_.clear();
+    recentSingletons_ = {};
     services_.clear();
     g_current = outer == this ? previous_ : outer;
 }
@@ -60,8 +61,14 @@ void Game::RunPhase(FramePhase phase) {
 }
 
 Component* Game::FindSingleton(std::type_index type) const {
+    const char* name = type.name();
+    for (const RecentSingleton& recent : recentSingletons_)
+        if (recent.typeName == name) return recent.ref->Get();
     auto it = singletons_.find(type);
-    return it == singletons_.end() ? nullptr : it->second.Get();
+    if (it == singletons_.end()) return nullptr;
+    recentSingletons_[nextRecent_] = {name, &it->second};
+    nextRecent_ = (nextRecent_ + 1) % recentSingletons_.size();
+    return it->second.Get();
 }
 
 void Game::SetSingleton(std::type_index type, Component* instance) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +116,15 @@ private:
     int nextHookId_ = 1;
     std::vector<std::shared_ptr<void>> services_; // by ServiceSlot<T>()
     std::unordered_map<std::type_index, ObjectRef<Component>> singletons_;
+    // The last few singletons looked up, by their type's name pointer: the map hashes the whole
+    // type name on each look-up, and managers are looked up many times a frame. The map's
+    // entries stay where they are (entries are only ever added or assigned), so these hold.
+    struct RecentSingleton {
+        const char* typeName = nullptr;
+        const ObjectRef<Component>* ref = nullptr;
+    };
+    mutable std::array<RecentSingleton, 8> recentSingletons_{};
+    mutable size_t nextRecent_ = 0;
     Game* previous_ = nullptr;
     // Declared last so that it is destroyed first: components may reach services and the
     // clock from their OnDestroy.

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 using namespace Quillon::Platform;
@@ -219,6 +221,36 @@ TEST_F(EngineTest, AComponentWithoutFrameHooksIsStartedInCreationOrder) {
     game.Frame(1.0 / 60);
     EXPECT_EQ(trace, (std::vector<std::string>{"a:Start", "a:Update", "startOnly:Start", "b:Start",
                                                "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+}
+
+template <int N> struct Manager : Component {};
+
+template <int... N>
+void SetEach(Game& game, std::vector<Component*>& made, std::integer_sequence<int, N...>) {
+    (made.push_back(game.scene().CreateGameObject("m")->AddComponent<Manager<N>>()), ...);
+    (game.SetSingleton(typeid(Manager<N>), made[N]), ...);
+}
+template <int... N> std::vector<Component*> FindEach(Game& game, std::integer_sequence<int, N...>) {
+    return {game.FindSingleton(typeid(Manager<N>))...};
+}
+
+// Singletons are looked up many times a frame (the last few are kept at hand): more types than
+// that, one set again to another instance, one destroyed, and a type never set.
+TEST(EngineGame, SingletonsAreFoundAsSetAcrossManyTypesReplacementAndDestruction) {
+    Game game;
+    constexpr auto kTypes = std::make_integer_sequence<int, 12>{};
+    std::vector<Component*> made;
+    SetEach(game, made, kTypes);
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(FindEach(game, kTypes), made) << round;
+    auto* another = game.scene().CreateGameObject("again")->AddComponent<Manager<3>>();
+    game.SetSingleton(typeid(Manager<3>), another);
+    made[3] = another;
+    game.scene().Destroy(made[7]->gameObject());
+    game.scene().FlushDestroyed();
+    made[7] = nullptr;
+    EXPECT_EQ(FindEach(game, kTypes), made);
+    EXPECT_EQ(game.FindSingleton(typeid(Manager<40>)), nullptr);
 }
 
 TEST(EngineTime, FixedStepsAndScaledTime) {
