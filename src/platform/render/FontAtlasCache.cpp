@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <system_error>
 #include <unistd.h>
 
@@ -32,23 +33,36 @@ std::uint64_t Fnv1a(const void* data, size_t size, std::uint64_t hash = 14695981
     return hash;
 }
 
+// Writes straight to the file, summing the bytes as they go: the atlas (megabytes of pixels) is
+// never copied into a buffer first, which a rebake in the middle of play would add to the peak.
 class Writer {
 public:
+    explicit Writer(std::ostream& out) : out_(out) {}
+    void PutBytes(const void* data, size_t size) {
+        out_.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        hash_ = Fnv1a(data, size, hash_);
+    }
     template <typename T> void Put(const T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
-        const auto* p = reinterpret_cast<const char*>(&value);
-        bytes.insert(bytes.end(), p, p + sizeof(T));
+        PutBytes(&value, sizeof(T));
     }
     template <typename T> void PutVector(const std::vector<T>& values) {
         Put(static_cast<std::uint32_t>(values.size()));
-        const auto* p = reinterpret_cast<const char*>(values.data());
-        bytes.insert(bytes.end(), p, p + values.size() * sizeof(T));
+        PutBytes(values.data(), values.size() * sizeof(T));
     }
     void PutString(const std::string& text) {
         Put(static_cast<std::uint32_t>(text.size()));
-        bytes.insert(bytes.end(), text.begin(), text.end());
+        PutBytes(text.data(), text.size());
     }
-    std::vector<char> bytes;
+    // The checksum of everything written so far, as the file's last eight bytes.
+    void PutChecksum() {
+        const std::uint64_t sum = hash_;
+        out_.write(reinterpret_cast<const char*>(&sum), sizeof(sum));
+    }
+
+private:
+    std::ostream& out_;
+    std::uint64_t hash_ = 14695981039346656037ull;
 };
 
 // Reads what Writer wrote; any read past the end or count out of range marks the reader failed,
@@ -207,21 +221,18 @@ std::optional<BakedAtlas> FontAtlasCache::Load(const std::string& key) const {
 
 bool FontAtlasCache::Store(const std::string& key, const BakedAtlas& atlas) const {
     if (!Enabled()) return false;
-    Writer w;
-    w.bytes.reserve(atlas.pixels.size() + key.size() + 4096);
-    w.bytes.assign(std::begin(kMagic), std::end(kMagic));
-    w.Put(kFormat);
-    w.PutString(key);
-    PutAtlas(w, atlas);
-    w.Put(Fnv1a(w.bytes.data(), w.bytes.size()));
-
     std::error_code ec;
     fs::create_directories(directory_, ec);
     const std::string path = PathFor(key);
     const std::string temporary = path + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
+        Writer w(out);
+        w.PutBytes(kMagic, sizeof(kMagic));
+        w.Put(kFormat);
+        w.PutString(key);
+        PutAtlas(w, atlas);
+        w.PutChecksum();
         out.flush();
         if (!out) {
             RenderLog::Warning("render: font cache {} cannot be written; the fonts are baked at each start",
