@@ -124,6 +124,30 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation = glm::inverse(p->CachedRotation()) * world;
 }
 
+void Transform::GetPositionAndRotation(glm::vec3& world, glm::quat& worldRotation) const {
+    const Transform* p = parent();
+    if (!p) {
+        world = localPosition;
+        worldRotation = localRotation;
+        return;
+    }
+    p->Validate();
+    world = glm::vec3(p->world_ * glm::vec4(localPosition, 1.0f));
+    worldRotation = p->CachedRotation() * localRotation;
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& world, const glm::quat& worldRotation) {
+    const Transform* p = parent();
+    if (!p) {
+        localPosition = world;
+        localRotation = worldRotation;
+        return;
+    }
+    p->Validate();
+    localPosition = glm::vec3(p->CachedInverse() * glm::vec4(world, 1.0f));
+    localRotation = glm::inverse(p->CachedRotation()) * worldRotation;
+}
+
 glm::vec3 Transform::eulerAngles() const {
     return glm::degrees(glm::eulerAngles(rotation()));
 }

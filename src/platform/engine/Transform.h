@@ -35,6 +35,10 @@ public:
     void SetPosition(const glm::vec3& world);
     glm::quat rotation() const;
     void SetRotation(const glm::quat& world);
+    // Both world values at once, the parent brought up to date once for the two (an agent reads
+    // and writes both every step); the same values as the single reads and writes.
+    void GetPositionAndRotation(glm::vec3& world, glm::quat& worldRotation) const;
+    void SetPositionAndRotation(const glm::vec3& world, const glm::quat& worldRotation);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const;

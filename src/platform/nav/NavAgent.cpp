@@ -74,7 +74,9 @@ void NavAgent::Step(float dt) {
     velocity_ = glm::vec3(0.0f);
     if (!canMove || !hasPath_ || next_ >= corners_.size() || dt <= 0.0f || maxSpeed <= 0.0f) return;
     Transform& t = transform();
-    const glm::vec3 start = t.position();
+    glm::vec3 start;
+    glm::quat facing;
+    t.GetPositionAndRotation(start, facing);
     glm::vec3 at = Flat(start);
     float budget = maxSpeed * dt;
     glm::vec3 heading(0.0f);
@@ -92,24 +94,22 @@ void NavAgent::Step(float dt) {
             budget = 0.0f;
         }
     }
-    t.SetPosition({at.x, start.y, at.z});
-    velocity_ = (glm::vec3(at.x, start.y, at.z) - start) / dt;
-    if (glm::length(heading) > 0.0f) FaceTowards(heading, dt);
+    const glm::vec3 moved(at.x, start.y, at.z);
+    velocity_ = (moved - start) / dt;
+    if (glm::length(heading) > 0.0f)
+        t.SetPositionAndRotation(moved, TurnedTowards(facing, heading, dt));
+    else
+        t.SetPosition(moved);
 }
 
-void NavAgent::FaceTowards(const glm::vec3& direction, float dt) {
-    Transform& t = transform();
+glm::quat NavAgent::TurnedTowards(const glm::quat& current, const glm::vec3& direction, float dt) const {
     const float yaw = glm::degrees(std::atan2(direction.x, direction.z));
     const glm::quat target = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
-    if (turnSpeed <= 0.0f) {
-        t.SetRotation(target);
-        return;
-    }
-    const glm::quat current = t.rotation();
+    if (turnSpeed <= 0.0f) return target;
     const float cosAngle = std::fabs(glm::dot(current, target));
     const float angle = glm::degrees(2.0f * std::acos(std::min(1.0f, cosAngle)));
     const float maxTurn = turnSpeed * dt;
-    t.SetRotation(angle <= maxTurn || angle < 1e-3f ? target : glm::slerp(current, target, maxTurn / angle));
+    return angle <= maxTurn || angle < 1e-3f ? target : glm::slerp(current, target, maxTurn / angle);
 }
 
 } // namespace Quillon::Platform

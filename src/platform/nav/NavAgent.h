@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/nav/NavGraph.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include <vector>
@@ -45,7 +46,8 @@ public:
     void Update() override;
 
 private:
-    void FaceTowards(const glm::vec3& direction, float dt);
+    // The world rotation one step of `dt` turns from `current` towards `direction`.
+    glm::quat TurnedTowards(const glm::quat& current, const glm::vec3& direction, float dt) const;
 
     glm::vec3 destination_{0.0f};
     std::vector<glm::vec3> corners_;

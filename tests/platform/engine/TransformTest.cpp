@@ -40,6 +40,11 @@ void ExpectFresh(const GameObject* o, const std::string& when) {
     EXPECT_EQ(t.position(), FreshPosition(o));
     EXPECT_EQ(t.rotation(), FreshRotation(o));
     EXPECT_EQ(t.lossyScale(), FreshScale(o));
+    glm::vec3 position;
+    glm::quat rotation;
+    t.GetPositionAndRotation(position, rotation);
+    EXPECT_EQ(position, FreshPosition(o));
+    EXPECT_EQ(rotation, FreshRotation(o));
 }
 
 struct Chain {
@@ -101,6 +106,30 @@ TEST(TransformCache, EveryWorldValueMatchesAFreshChainAfterEachKindOfChange) {
         change();
         for (const GameObject* o : {c.root, c.mid, c.leaf, c.other})
             ExpectFresh(o, when);
+    }
+}
+
+// Writing both world values at once leaves exactly the local values the two single writes leave,
+// under a turned, moved and scaled parent and with none.
+TEST(TransformCache, PositionAndRotationWrittenTogetherAsEachAlone) {
+    Chain c;
+    c.mid->transform().localScale = {1.5f, 0.5f, 2.0f};
+    const glm::vec3 world{3.25f, -1.0f, 7.5f};
+    const glm::quat turn = glm::angleAxis(glm::radians(47.0f), glm::normalize(glm::vec3(0.2f, 1.0f, 0.1f)));
+    for (GameObject* o : {c.leaf, c.root}) {
+        SCOPED_TRACE(o->name);
+        Transform& t = o->transform();
+        const glm::vec3 before = t.localPosition;
+        const glm::quat beforeTurn = t.localRotation;
+        t.SetPosition(world);
+        t.SetRotation(turn);
+        const glm::vec3 alonePosition = t.localPosition;
+        const glm::quat aloneRotation = t.localRotation;
+        t.localPosition = before;
+        t.localRotation = beforeTurn;
+        t.SetPositionAndRotation(world, turn);
+        EXPECT_EQ(t.localPosition, alonePosition);
+        EXPECT_EQ(t.localRotation, aloneRotation);
     }
 }
 
