@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/render/RenderLog.h"
@@ -405,24 +406,46 @@ void WorldRenderer::DrawBatches(const OrthoCamera& camera, const std::vector<std
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(Instance)),
                  staging_.data(), GL_STREAM_DRAW);
     for (const Run& run : runs_) {
-        const GpuMesh& mesh = *meshes_[run.mesh];
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        InstanceAttributes(static_cast<GLsizeiptr>(run.first * sizeof(Instance)));
         if (run.floor) glDepthFunc(GL_LESS);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(run.count));
+        DrawRun(run);
         if (run.floor) glDepthFunc(GL_LEQUAL);
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(run.count);
-        const auto triangles =
-            static_cast<std::int64_t>(mesh.indexCount / 3) * static_cast<std::int64_t>(run.count);
-        stats_.triangles += triangles;
-        sinceFlush_ += triangles;
-        if (flushEvery_ > 0 && sinceFlush_ >= flushEvery_) {
-            glFlush();
-            sinceFlush_ = 0;
+    }
+}
+
+void WorldRenderer::DrawRun(const Run& run) {
+    const GpuMesh& mesh = *meshes_[run.mesh];
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::int64_t triangles = mesh.indexCount / 3;
+    // A run larger than a flush's worth is drawn in pieces, in the same order, each handed to the
+    // rasteriser as soon as it is set up: many instances a few at a time, one big mesh (the map's
+    // ground) a range of its triangles at a time.
+    const std::int64_t piece = flushEvery_ > 0 ? flushEvery_ : std::numeric_limits<std::int64_t>::max();
+    const auto perPiece =
+        static_cast<size_t>(std::max<std::int64_t>(1, piece / std::max<std::int64_t>(triangles, 1)));
+    for (size_t first = 0; first < run.count; first += perPiece) {
+        const size_t count = std::min(perPiece, run.count - first);
+        InstanceAttributes(static_cast<GLsizeiptr>((run.first + first) * sizeof(Instance)));
+        const std::int64_t step = count == 1 ? std::min(piece, triangles) : triangles;
+        for (std::int64_t t = 0; t < triangles; t += step) {
+            const std::int64_t drawn = std::min(step, triangles - t);
+            glDrawElementsInstanced(
+                GL_TRIANGLES, static_cast<GLsizei>(drawn * 3), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<GLsizeiptr>(t * 3 * sizeof(std::uint32_t))),
+                static_cast<GLsizei>(count));
+            Drew(drawn * static_cast<std::int64_t>(count));
         }
+    }
+}
+
+void WorldRenderer::Drew(std::int64_t triangles) {
+    stats_.triangles += triangles;
+    sinceFlush_ += triangles;
+    if (flushEvery_ > 0 && sinceFlush_ >= flushEvery_) {
+        glFlush();
+        sinceFlush_ = 0;
     }
 }
 

@@ -118,6 +118,9 @@ private:
     GpuMesh* Find(MeshId id);
     void DrawBatches(const OrthoCamera& camera, const std::vector<std::vector<Instance>>& batches,
                      const std::optional<Instance>& ground);
+    void DrawRun(const Run& run);
+    // Counts triangles just drawn and hands the drawing to the GPU every flushEvery_ of them.
+    void Drew(std::int64_t triangles);
     void DrawShadows(const OrthoCamera& camera);
     void SetUniforms(const OrthoCamera& camera);
     // Whether the floor covers every pixel of the view (it is opaque, lies below the camera and
