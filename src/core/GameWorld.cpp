@@ -5,6 +5,7 @@
 #include "platform/bt/TreeLibrary.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/nav/NavSystem.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "platform/store/StoreBackups.h"
 #include "world/MapTemplate.h"
@@ -28,6 +29,9 @@ GameWorld::GameWorld(WorldOptions options) {
     if (options.paths.configDir.empty())
         if (const char* dir = std::getenv("QUILLON_CONFIG_DIR")) options.paths.configDir = dir;
     g.SetService<AppPaths>(std::make_shared<AppPaths>(options.paths));
+    // Navigation graphs are kept with the player's data, so a second start sets them up from there.
+    if (!options.paths.dataDir.empty())
+        Platform::NavSystem::Of(g).SetCacheDirectory((fs::path(options.paths.dataDir) / "cache").string());
     if (!options.paths.contentDir.empty())
         Platform::TreeLibrary::Of(g).SetFolder(options.paths.contentDir + "/Trees");
     auto device = std::make_shared<DeviceInfo>();

@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Quillon::Platform {
@@ -16,6 +17,8 @@ namespace Quillon::Platform {
 namespace {
 
 constexpr float kCellHeight = 0.05f;
+constexpr float kWalkableHeight = 0.5f;
+constexpr float kWalkableClimb = 0.1f;
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxStraight = 256;
 constexpr unsigned short kWalkFlag = 1;
@@ -53,6 +56,25 @@ void AppendOutlines(const WalkOutlines& outlines, Soup& soup) {
     }
 }
 
+// Recast's parameters for the given settings; the bounds and grid size are the caller's.
+rcConfig RasterConfig(const NavBuildSettings& settings) {
+    rcConfig cfg{};
+    cfg.cs = settings.cellSize;
+    cfg.ch = kCellHeight;
+    cfg.walkableSlopeAngle = 45.0f;
+    cfg.walkableHeight = static_cast<int>(std::ceil(kWalkableHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(kWalkableClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 4;
+    cfg.mergeRegionArea = 400;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cfg.cs * 6.0f;
+    cfg.detailSampleMaxError = cfg.ch;
+    return cfg;
+}
+
 } // namespace
 
 NavGraph::NavGraph() = default;
@@ -64,11 +86,41 @@ NavGraph::~NavGraph() {
 
 std::unique_ptr<NavGraph> NavGraph::Build(const WalkOutlines& walk, const WalkOutlines& blocked,
                                           const NavBuildSettings& settings, std::string& error) {
+    const std::vector<unsigned char> data = BuildData(walk, blocked, settings, error);
+    if (data.empty()) return nullptr;
+    return FromData(data, settings, error);
+}
+
+std::string NavGraph::DataKey(const WalkOutlines& walk, const WalkOutlines& blocked,
+                              const NavBuildSettings& settings) {
+    std::string key = "navmesh magic " + std::to_string(DT_NAVMESH_MAGIC) + " version " +
+                      std::to_string(DT_NAVMESH_VERSION) + " pointer " + std::to_string(sizeof(void*)) +
+                      " detail " + std::to_string(sizeof(dtPolyDetail)) + "\n";
+    const auto bytes = [&key](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
+    // Both are made of 4-byte numbers only, so their bytes hold no padding.
+    static_assert(sizeof(rcConfig) % 4 == 0 && sizeof(NavBuildSettings) == 3 * sizeof(float));
+    const rcConfig cfg = RasterConfig(settings);
+    bytes(&cfg, sizeof(cfg)); // bounds and grid size are zero here: they come from the outlines
+    bytes(&settings, sizeof(settings));
+    for (const WalkOutlines* outlines : {&walk, &blocked}) {
+        const uint64_t count = outlines->size();
+        bytes(&count, sizeof(count));
+        for (const auto& outline : *outlines) {
+            const uint64_t points = outline.size();
+            bytes(&points, sizeof(points));
+            bytes(outline.data(), points * sizeof(glm::vec2));
+        }
+    }
+    return key;
+}
+
+std::vector<unsigned char> NavGraph::BuildData(const WalkOutlines& walk, const WalkOutlines& blocked,
+                                               const NavBuildSettings& settings, std::string& error) {
     Soup soup;
     AppendOutlines(walk, soup);
     if (soup.tris.empty()) {
         error = "the walk area has no polygon with three corners or more";
-        return nullptr;
+        return {};
     }
     float bmin[3] = {FLT_MAX, -1.0f, FLT_MAX}, bmax[3] = {-FLT_MAX, 1.0f, -FLT_MAX};
     for (size_t i = 0; i < soup.verts.size(); i += 3) {
@@ -80,20 +132,7 @@ std::unique_ptr<NavGraph> NavGraph::Build(const WalkOutlines& walk, const WalkOu
     const float margin = settings.cellSize * 2.0f;
     bmin[0] -= margin, bmin[2] -= margin, bmax[0] += margin, bmax[2] += margin;
 
-    rcConfig cfg{};
-    cfg.cs = settings.cellSize;
-    cfg.ch = kCellHeight;
-    cfg.walkableSlopeAngle = 45.0f;
-    cfg.walkableHeight = static_cast<int>(std::ceil(0.5f / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(0.1f / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 4;
-    cfg.mergeRegionArea = 400;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = cfg.cs * 6.0f;
-    cfg.detailSampleMaxError = cfg.ch;
+    rcConfig cfg = RasterConfig(settings);
     rcVcopy(cfg.bmin, bmin);
     rcVcopy(cfg.bmax, bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
@@ -116,7 +155,7 @@ std::unique_ptr<NavGraph> NavGraph::Build(const WalkOutlines& walk, const WalkOu
         rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *s.heightfield, *s.compact);
     if (!ok) {
         error = "rasterising the walk area failed";
-        return nullptr;
+        return {};
     }
     // Blocked areas are cut out before the erosion so that agents keep their radius from them too.
     for (const auto& outline : blocked)
@@ -138,7 +177,7 @@ std::unique_ptr<NavGraph> NavGraph::Build(const WalkOutlines& walk, const WalkOu
                                *s.detail);
     if (!ok || s.polys->npolys == 0) {
         error = "the walk area is too narrow for an agent of radius " + std::to_string(settings.agentRadius);
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < s.polys->npolys; ++i)
         s.polys->flags[i] = kWalkFlag;
@@ -156,9 +195,9 @@ std::unique_ptr<NavGraph> NavGraph::Build(const WalkOutlines& walk, const WalkOu
     params.detailVertsCount = s.detail->nverts;
     params.detailTris = s.detail->tris;
     params.detailTriCount = s.detail->ntris;
-    params.walkableHeight = 0.5f;
+    params.walkableHeight = kWalkableHeight;
     params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = 0.1f;
+    params.walkableClimb = kWalkableClimb;
     rcVcopy(params.bmin, s.polys->bmin);
     rcVcopy(params.bmax, s.polys->bmax);
     params.cs = cfg.cs;
@@ -168,13 +207,29 @@ std::unique_ptr<NavGraph> NavGraph::Build(const WalkOutlines& walk, const WalkOu
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
         error = "the navmesh data could not be made (too many polygons?)";
+        return {};
+    }
+    std::vector<unsigned char> built(data, data + dataSize);
+    dtFree(data);
+    return built;
+}
+
+std::unique_ptr<NavGraph> NavGraph::FromData(const std::vector<unsigned char>& data,
+                                             const NavBuildSettings& settings, std::string& error) {
+    // Detour frees the tile's data with the mesh, so it gets a copy of its own.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    if (!copy || data.empty()) {
+        dtFree(copy);
+        error = "the navmesh could not be set up";
         return nullptr;
     }
+    std::memcpy(copy, data.data(), data.size());
     auto graph = std::make_unique<NavGraph>();
     graph->settings_ = settings;
     graph->mesh_ = dtAllocNavMesh();
-    if (!graph->mesh_ || dtStatusFailed(graph->mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    if (!graph->mesh_ ||
+        dtStatusFailed(graph->mesh_->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+        dtFree(copy);
         error = "the navmesh could not be set up";
         return nullptr;
     }

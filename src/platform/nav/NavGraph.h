@@ -40,6 +40,16 @@ public:
     // comes out of it.
     static std::unique_ptr<NavGraph> Build(const WalkOutlines& walk, const WalkOutlines& blocked,
                                            const NavBuildSettings& settings, std::string& error);
+    // The same in two steps, so the navmesh can be kept between runs: Detour's data of the graph
+    // (empty with the reason on failure), and a graph set up from such data.
+    static std::vector<unsigned char> BuildData(const WalkOutlines& walk, const WalkOutlines& blocked,
+                                                const NavBuildSettings& settings, std::string& error);
+    static std::unique_ptr<NavGraph> FromData(const std::vector<unsigned char>& data,
+                                              const NavBuildSettings& settings, std::string& error);
+    // Everything BuildData's result depends on, as bytes: the outlines, the settings, the
+    // rasterisation's parameters and Detour's data version. Equal keys make equal data.
+    static std::string DataKey(const WalkOutlines& walk, const WalkOutlines& blocked,
+                               const NavBuildSettings& settings);
 
     // The nearest point of the graph to `point` (nothing when farther than the snap distance).
     std::optional<glm::vec3> Snap(const glm::vec3& point) const;

@@ -2,10 +2,15 @@
 
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
+#include "platform/store/CheckedFile.h"
 
 #include <limits>
 
 namespace Quillon::Platform {
+
+namespace {
+constexpr CheckedFile::Kind kCacheKind{{'Q', 'N', 'A', 'V', 'M', 'E', 'S', 'H'}, 1};
+} // namespace
 
 NavSystem& NavSystem::Of(Game& game) {
     if (auto* existing = game.FindService<NavSystem>()) return *existing;
@@ -16,7 +21,16 @@ NavSystem& NavSystem::Of(Game& game) {
 bool NavSystem::BuildGraph(int index, const WalkOutlines& walk, const WalkOutlines& blocked,
                            const NavBuildSettings& settings) {
     std::string error;
-    auto graph = NavGraph::Build(walk, blocked, settings, error);
+    const std::string key =
+        cacheDirectory_.empty() ? std::string() : NavGraph::DataKey(walk, blocked, settings);
+    std::unique_ptr<NavGraph> graph = key.empty() ? nullptr : FromCache(index, key, settings);
+    if (!graph) {
+        const std::vector<unsigned char> data = NavGraph::BuildData(walk, blocked, settings, error);
+        if (!data.empty()) graph = NavGraph::FromData(data, settings, error);
+        if (graph && !key.empty() && !CheckedFile::Write(CachePath(index), kCacheKind, key, data, error))
+            Log::Warning("navigation: graph " + std::to_string(index) +
+                         " not kept for the next start: " + error);
+    }
     if (!graph) {
         Log::Error("navigation graph " + std::to_string(index) + " not built: " + error);
         graphs_.erase(index);
@@ -24,6 +38,21 @@ bool NavSystem::BuildGraph(int index, const WalkOutlines& walk, const WalkOutlin
     }
     graphs_[index] = std::move(graph);
     return true;
+}
+
+std::string NavSystem::CachePath(int index) const {
+    return cacheDirectory_ + "/nav-graph-" + std::to_string(index) + ".bin";
+}
+
+std::unique_ptr<NavGraph> NavSystem::FromCache(int index, const std::string& key,
+                                               const NavBuildSettings& settings) const {
+    const std::string path = CachePath(index);
+    std::string refusal;
+    const auto data = CheckedFile::Read(path, kCacheKind, key, refusal);
+    std::unique_ptr<NavGraph> graph = data ? NavGraph::FromData(*data, settings, refusal) : nullptr;
+    if (!graph && !refusal.empty())
+        Log::Warning("navigation: cache " + path + " refused (" + refusal + "); building the graph instead");
+    return graph;
 }
 
 const NavGraph* NavSystem::Graph(int index) const {

@@ -5,10 +5,14 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/nav/Triangulate.h"
 
+#include "TempDir.h"
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 using namespace Quillon::Platform;
 
@@ -174,6 +178,72 @@ TEST_F(NavWorld, AWalkAreaWithNothingWalkableIsAnErrorNotACrash) {
     EXPECT_FALSE(agent->hasPath());
     Frames(5);
     EXPECT_FALSE(agent->reachedDestination());
+}
+
+// Navigation graphs kept in a cache directory: a second start sets them up from the file and
+// answers exactly as the built one; a file that does not match is refused and replaced.
+class NavCache : public ::testing::Test {
+protected:
+    const WalkOutlines walk{Rect(-5, -5, 5, 5)};
+    const WalkOutlines blocked{Rect(-1, -4, 1, 5)};
+    Quillon::Testing::TempDir dir;
+
+    // Builds graph 0 in a fresh world with the cache directory; the paths it finds.
+    std::vector<std::vector<glm::vec3>> Paths(const WalkOutlines& outlines, bool cached = true) {
+        Game game;
+        NavSystem& nav = NavSystem::Of(game);
+        if (cached) nav.SetCacheDirectory(dir.path().string());
+        EXPECT_TRUE(nav.BuildGraph(0, outlines, blocked));
+        std::vector<std::vector<glm::vec3>> paths;
+        for (const auto& [from, to] : {std::pair{glm::vec3(-4, 0, 0), glm::vec3(4, 0, 0)},
+                                       std::pair{glm::vec3(-4, 0, -4.5f), glm::vec3(3, 0, 4)}}) {
+            const auto path = nav.FindPath(1, from, to);
+            paths.push_back(path ? path->corners : std::vector<glm::vec3>{});
+        }
+        return paths;
+    }
+    std::string File() const { return (dir.path() / "nav-graph-0.bin").string(); }
+};
+
+TEST_F(NavCache, AKeptGraphIsSetUpFromItsFileAndAnswersAsTheBuiltOne) {
+    const auto built = Paths(walk, false);
+    ASSERT_FALSE(built[0].empty());
+    EXPECT_EQ(Paths(walk), built); // built, and kept
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    const auto written = std::filesystem::last_write_time(File());
+
+    LogCapture log;
+    EXPECT_EQ(Paths(walk), built); // from the file
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(std::filesystem::last_write_time(File()), written) << "set up from the file, not built again";
+}
+
+TEST_F(NavCache, AFileThatDoesNotMatchIsRefusedAndTheGraphBuiltAndKeptAgain) {
+    const auto built = Paths(walk, false);
+    const WalkOutlines moved{Rect(-5, -5, 5, 6)};
+    struct Case {
+        const char* what;
+        bool damage;                 // flip a byte in the middle of the file
+        const WalkOutlines* keptFor; // the outlines the file was kept for
+        const char* refusal;
+    };
+    for (const Case& c :
+         {Case{"damaged", true, &walk, "damaged"}, Case{"other outlines", false, &moved, "stale"}}) {
+        Paths(*c.keptFor);
+        if (c.damage) {
+            std::string bytes = Quillon::Testing::ReadBytes(File());
+            bytes[bytes.size() / 2] ^= 0x01;
+            Quillon::Testing::WriteBytes(File(), bytes);
+        }
+        {
+            LogCapture log;
+            EXPECT_EQ(Paths(walk), built) << c.what;
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "refused (" + std::string(c.refusal))) << c.what;
+        }
+        LogCapture log;
+        EXPECT_EQ(Paths(walk), built) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << c.what << ": the file was made good again";
+    }
 }
 
 } // namespace
