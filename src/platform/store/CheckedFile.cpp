@@ -62,7 +62,8 @@ std::optional<std::vector<unsigned char>> Read(const std::string& path, const Ki
     at += 4;
     const auto keySize = At<std::uint64_t>(bytes, at);
     at += 8;
-    if (keySize > body - at || keySize != key.size() || std::memcmp(bytes.data() + at, key.data(), key.size()) != 0) {
+    if (keySize > body - at || keySize != key.size() ||
+        std::memcmp(bytes.data() + at, key.data(), key.size()) != 0) {
         refusal = "stale: made from other inputs";
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 // Cache files are read back only when intact and made from the same key; everything else is
 // refused with a reason, and a missing file is no refusal at all.
-#include "TempDir.h"
 #include "platform/store/CheckedFile.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,11 @@ TEST_F(CheckedFileTest, DamagedForeignOrStaleFilesAreRefusedWithTheReason) {
          "damaged: checksum mismatch"},
         {"a flipped byte", [](std::string b) { return b[b.size() / 2] ^= 0x20, b; }, kKind, "the key",
          "damaged: checksum mismatch"},
-        {"another kind", same, {{'O', 'T', 'H', 'E', 'R', 'F', 'I', 'L'}, 3}, "the key", "not a file of this kind"},
+        {"another kind",
+         same,
+         {{'O', 'T', 'H', 'E', 'R', 'F', 'I', 'L'}, 3},
+         "the key",
+         "not a file of this kind"},
         {"another format", same, {kKind.magic, 4}, "the key", "written by another version"},
         {"another key", same, kKind, "the other key", "stale: made from other inputs"},
         {"a longer key", same, kKind, "the key and more", "stale: made from other inputs"},
