@@ -19,11 +19,8 @@ namespace Quillon::Platform {
 
 namespace {
 
-bool ReadFile(const std::string& path, std::vector<char>& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !out.empty();
+bool ReadFile(const std::string& path, FontFile& out) {
+    return out.Open(path);
 }
 
 // Characters any text may use even when the corpus does not show them yet.
@@ -92,7 +89,7 @@ void FontLibrary::MarkDefaultCharacters() {
 bool FontLibrary::Build(const FontOptions& options) {
     options_ = options;
     options_.scale = options.scale > 0.0f ? options.scale : 1.0f;
-    regularData_.clear();
+    regularData_.Close();
     wanted_.reset();
     boldCjkWanted_.reset();
     unavailable_.reset();
@@ -114,8 +111,8 @@ bool FontLibrary::Build(const FontOptions& options) {
 bool FontLibrary::BakeFromFiles() {
     const bool filesOk = LoadFiles();
     const bool baked = Bake();
-    for (std::vector<char>* buffer : {&regularData_, &boldData_, &cjkData_})
-        std::vector<char>().swap(*buffer);
+    for (FontFile* file : {&regularData_, &boldData_, &cjkData_})
+        file->Close();
     return baked && filesOk;
 }
 
@@ -240,8 +237,8 @@ bool FontLibrary::Bake() {
     }
     // The bold CJK collection is large (20 MB) and its faces cost much more while loaded; it is
     // read only when some bold CJK character is wanted, for this bake only.
-    std::vector<char>& cjkBold = cjkBoldData_;
-    cjkBold.clear();
+    FontFile& cjkBold = cjkBoldData_;
+    cjkBold.Close();
     boldCjkBaked_ = 0;
     if (!bold.empty() && boldCjkRanges_.size() > 1 && !options_.cjkBoldPath.empty() &&
         !ReadFile(options_.cjkBoldPath, cjkBold))
@@ -252,8 +249,8 @@ bool FontLibrary::Bake() {
     // the same bytes as "owned by the atlas" instead, and ReleaseSourceData takes them back
     // before anything can clear the atlas, so the atlas never frees them.
     struct ReleaseOwnBytes {
-        std::vector<char>& data;
-        ~ReleaseOwnBytes() { std::vector<char>().swap(data); }
+        FontFile& file;
+        ~ReleaseOwnBytes() { file.Close(); }
     } releaseOwnBytes{cjkBold};
     if (regular.empty()) regular.push_back(options_.debugSize);
     bool built = false;
@@ -271,7 +268,7 @@ bool FontLibrary::Bake() {
         }
         const auto add = [&](float size, bool isBold) {
             const float px = Pixels(size);
-            std::vector<char>& latin = isBold && !boldData_.empty() ? boldData_ : regularData_;
+            const FontFile& latin = isBold && !boldData_.empty() ? boldData_ : regularData_;
             ImFontConfig cfg;
             cfg.FontDataOwnedByAtlas = true; // not really: see ReleaseSourceData
             cfg.OversampleH = cfg.OversampleV = 1;
@@ -377,7 +374,7 @@ void FontLibrary::FindUnavailable(bool withCjk) {
 // always starts from a cleared atlas.
 void FontLibrary::ReleaseSourceData() {
     const auto ours = [this](const void* data) {
-        for (const std::vector<char>* buffer : {&regularData_, &boldData_, &cjkData_, &cjkBoldData_}) {
+        for (const FontFile* buffer : {&regularData_, &boldData_, &cjkData_, &cjkBoldData_}) {
             if (!buffer->empty() && data == buffer->data()) return true;
         }
         return false;

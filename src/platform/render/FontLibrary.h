@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/FontAtlasCache.h"
+#include "platform/render/FontFile.h"
 
 struct ImFont;
 struct ImFontAtlas;
@@ -119,9 +120,9 @@ private:
 
     ImFontAtlas* atlas_;
     FontOptions options_;
-    std::vector<char> regularData_, boldData_, cjkData_; // during a bake only (BakeFromFiles)
+    FontFile regularData_, boldData_, cjkData_; // during a bake only (BakeFromFiles)
     // The bold CJK collection (20 MB) is read for a bake only; see Bake for its lifetime.
-    std::vector<char> cjkBoldData_;
+    FontFile cjkBoldData_;
     std::bitset<0x10000> wanted_;
     std::bitset<0x10000> boldCjkWanted_;
     std::bitset<0x10000> unavailable_;
