@@ -25,11 +25,6 @@ void ObjectRegistry::Unregister(ObjectHandle handle) {
     --live_;
 }
 
-bool ObjectRegistry::IsAlive(ObjectHandle handle) const {
-    return handle.index < slots_.size() && slots_[handle.index].generation == handle.generation &&
-           slots_[handle.index].object != nullptr;
-}
-
 void Object::BindRegistry(const std::shared_ptr<ObjectRegistry>& registry) {
     if (!registry || !registry_.expired()) return;
     registry_ = registry;

@@ -23,7 +23,10 @@ class ObjectRegistry {
 public:
     ObjectHandle Register(Object* object);
     void Unregister(ObjectHandle handle);
-    bool IsAlive(ObjectHandle handle) const;
+    bool IsAlive(ObjectHandle handle) const {
+        return handle.index < slots_.size() && slots_[handle.index].generation == handle.generation &&
+               slots_[handle.index].object != nullptr;
+    }
     size_t LiveCount() const { return live_; }
 
 private:
@@ -64,17 +67,21 @@ public:
         ptr_ = object;
         if (object) {
             registry_ = object->Registry();
+            registryNow_ = registry_.lock().get();
             handle_ = object->Handle();
         } else {
             registry_.reset();
+            registryNow_ = nullptr;
             handle_ = {};
         }
     }
 
+    // The registry is owned by its scene and a world is used from one thread at a time, so a
+    // registry that has not expired stays while it is asked: no shared lock (two atomic
+    // read-modify-writes) on each of the many look-ups a frame.
     T* Get() const {
-        if (!ptr_) return nullptr;
-        auto registry = registry_.lock();
-        return registry && registry->IsAlive(handle_) ? ptr_ : nullptr;
+        if (!ptr_ || registry_.expired()) return nullptr;
+        return registryNow_->IsAlive(handle_) ? ptr_ : nullptr;
     }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -84,6 +91,7 @@ public:
 
 private:
     std::weak_ptr<ObjectRegistry> registry_;
+    ObjectRegistry* registryNow_ = nullptr; // what registry_ points to; read only while it has not expired
     ObjectHandle handle_;
     T* ptr_ = nullptr;
 };

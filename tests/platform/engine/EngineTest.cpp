@@ -291,6 +291,20 @@ TEST(EngineRefs, ObjectRefGoesNullAfterDestroy) {
     EXPECT_TRUE(ObjectRef<GameObject>(fresh));
 }
 
+// A reference kept after its whole world is gone (a callback held elsewhere) answers null and
+// reads nothing of the world; so does one that never had an object.
+TEST(EngineRefs, AnObjectRefThatOutlivesItsWorldAnswersNull) {
+    ObjectRef<GameObject> kept;
+    {
+        Game game;
+        kept = game.scene().CreateGameObject("o");
+        EXPECT_TRUE(kept);
+    }
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.Get(), nullptr);
+    EXPECT_FALSE(ObjectRef<GameObject>());
+}
+
 TEST(EngineHierarchy, FindByPathAndReparentKeepsWorldPosition) {
     Game game;
     Scene& s = game.scene();
