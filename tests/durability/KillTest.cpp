@@ -79,7 +79,9 @@ std::string BuyingScript(const std::vector<Item>& items, const SqliteSettingsSto
         }
     for (int i = 0; i < 20; ++i)
         script += "wait 0.5\nreport " + (reports / Numbered("w", i, ".json")).string() + "\n";
-    return script + "wait 3600\n";
+    // Headless time runs thousands of times faster than the wall clock, so the last wait must
+    // outlast the latest kill (2.4 s of wall time) at any simulation speed: ten simulated days.
+    return script + "wait 864000\n";
 }
 
 pid_t StartGame(const std::string& dataDir, const std::string& script, int seed) {
