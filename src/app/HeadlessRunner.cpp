@@ -98,22 +98,21 @@ ScriptRunner* AttachScript(GameWorld& world, const AppOptions& options) {
                                 return std::nullopt;
                             });
     // A tap through the same pointer path as a finger: the UI sees it first, then the map.
-    script->RegisterCommand("tap-building",
-                            [&game](const std::vector<std::string>& args) -> std::optional<std::string> {
-                                if (args.size() != 1) return "tap-building needs a building ID";
-                                const auto at = BuildingOnScreen(args[0]);
-                                if (const auto* error = std::get_if<std::string>(&at)) return *error;
-                                Platform::ScriptedPointer::Of(game).Tap(std::get<glm::vec2>(at));
-                                return std::nullopt;
-                            });
-    script->RegisterCommand("tap-hint",
-                            [&game](const std::vector<std::string>& args) -> std::optional<std::string> {
-                                if (args.size() != 1) return "tap-hint needs a building ID";
-                                const auto at = BuildHintOnScreen(args[0]);
-                                if (const auto* error = std::get_if<std::string>(&at)) return *error;
-                                Platform::ScriptedPointer::Of(game).Tap(std::get<glm::vec2>(at));
-                                return std::nullopt;
-                            });
+    // tap-building taps a building's middle, tap-hint the build hint over its lot.
+    using ScreenPlace = std::variant<glm::vec2, std::string> (*)(const std::string&);
+    for (const auto& [name, place] : {std::pair<const char*, ScreenPlace>{"tap-building", &BuildingOnScreen},
+                                      std::pair<const char*, ScreenPlace>{"tap-hint", &BuildHintOnScreen}}) {
+        const std::string command = name;
+        script->RegisterCommand(
+            command,
+            [&game, command, place](const std::vector<std::string>& args) -> std::optional<std::string> {
+                if (args.size() != 1) return command + " needs a building ID";
+                const auto at = place(args[0]);
+                if (const auto* error = std::get_if<std::string>(&at)) return *error;
+                Platform::ScriptedPointer::Of(game).Tap(std::get<glm::vec2>(at));
+                return std::nullopt;
+            });
+    }
     script->Load(options.scriptPath);
     return script;
 }
