@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/render/RenderLog.h"
+#include "platform/store/CheckedFile.h"
 
 namespace Quillon::Platform {
 
@@ -24,14 +25,7 @@ constexpr const char* kSuffix = ".bin";
 constexpr std::uint32_t kMaxCount = 1u << 24;
 constexpr int kMaxSide = 16384;
 
-std::uint64_t Fnv1a(const void* data, size_t size, std::uint64_t hash = 14695981039346656037ull) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+using CheckedFile::Fnv1a;
 
 // Writes straight to the file, summing the bytes as they go: the atlas (megabytes of pixels) is
 // never copied into a buffer first, which a rebake in the middle of play would add to the peak.
