@@ -120,6 +120,7 @@ void BehaviorTree::Tick() {
     TreeContext& context = instance.context;
     context.asleep = result == TaskStatus::Running && !context.tickAgain && !context.running.empty() &&
                      context.sleepers == context.running.size();
+    RestOrWakeLateUpdate();
 }
 
 void BehaviorTree::Wake() {
@@ -131,17 +132,37 @@ bool BehaviorTree::IsAsleep() const {
 }
 
 void BehaviorTree::LateUpdate() {
-    if (!instance_) return;
-    const uint64_t generation = generation_;
-    // By index and re-checked each time: an after-frame update may replace or stop the tree,
-    // and then the list belongs to an instance that is gone.
-    const size_t count = instance_->context.running.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (generation_ != generation || !instance_ || !isActiveAndEnabled()) return;
-        if (i >= instance_->context.running.size()) return;
-        Task* task = instance_->context.running[i];
-        if (task->IsRunning()) task->OnLateUpdate();
+    if (instance_) {
+        const uint64_t generation = generation_;
+        // By index and re-checked each time: an after-frame update may replace or stop the
+        // tree, and then the list belongs to an instance that is gone.
+        const size_t count = instance_->context.running.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (generation_ != generation || !instance_ || !isActiveAndEnabled()) return;
+            if (i >= instance_->context.running.size()) return;
+            Task* task = instance_->context.running[i];
+            if (task->IsRunning()) task->OnLateUpdate();
+        }
     }
+    RestOrWakeLateUpdate();
+}
+
+// Only a tick fills the running list, so a tree whose running leaves all have the empty
+// after-frame update (most waits: a timer, a walk, an animation) sits out the after-update pass
+// until a tick runs a leaf that has one. With a thousand dogs that is a thousand calls a frame,
+// each touching a tree, its instance and its leaves, saved.
+void BehaviorTree::RestOrWakeLateUpdate() {
+    bool wanted = false;
+    if (instance_)
+        for (Task* task : instance_->context.running)
+            if (task->IsRunning() && task->HasLateUpdate()) {
+                wanted = true;
+                break;
+            }
+    if (wanted)
+        WakeLateUpdate();
+    else
+        RestLateUpdate();
 }
 
 void BehaviorTree::Stop() {

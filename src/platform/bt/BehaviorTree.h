@@ -69,6 +69,7 @@ public:
 private:
     void Stop();
     void Retire();
+    void RestOrWakeLateUpdate();
     void EnsureRegistered();
 
     std::shared_ptr<const TreeAsset> asset_;

@@ -32,6 +32,10 @@ Game& Task::game() const {
     return gameObject()->game();
 }
 
+void Task::OnLateUpdate() {
+    lateUpdateMissing_ = true;
+}
+
 TaskStatus Task::Execute() {
     if (context_ && context_->halted) return TaskStatus::Running;
     if (!running_) {

@@ -44,7 +44,9 @@ public:
     virtual void OnAwake() {}
     virtual void OnStart() {}
     virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
-    virtual void OnLateUpdate() {}
+    // The default does nothing and notes that, so that a tree whose running leaves all have
+    // nothing to do after the frame can leave the after-update pass (see BehaviorTree).
+    virtual void OnLateUpdate();
     virtual void OnEnd() {}
 
     // Lists the fields that a tree asset may set; the default has none.
@@ -57,6 +59,8 @@ public:
     const std::string& Path() const { return path_; }
 
     bool IsRunning() const { return running_; }
+    // False once the task's after-frame update was found to be the empty default.
+    bool HasLateUpdate() const { return !lateUpdateMissing_; }
     TaskStatus LastStatus() const { return status_; }
     virtual bool IsParent() const { return false; }
 
@@ -91,6 +95,7 @@ private:
     std::string path_;
     bool running_ = false;
     bool sleepAsked_ = false;
+    bool lateUpdateMissing_ = false;
     TaskStatus status_ = TaskStatus::Inactive;
 };
 

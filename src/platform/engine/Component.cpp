@@ -38,6 +38,12 @@ void Component::RestUpdate() {
 void Component::WakeUpdate() {
     if (gameObject_) gameObject_->scene().WakeHook(this, Scene::kUpdate);
 }
+void Component::RestLateUpdate() {
+    if (gameObject_) gameObject_->scene().RestHook(this, Scene::kLateUpdate);
+}
+void Component::WakeLateUpdate() {
+    if (gameObject_) gameObject_->scene().WakeHook(this, Scene::kLateUpdate);
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();

@@ -49,8 +49,11 @@ protected:
     // takes the component out of the scene's update pass; WakeUpdate puts it back in its place
     // in creation order, in time for the running pass if its turn has not come yet. Disabling
     // and enabling the component wakes it as well. Only a started, running component rests.
+    // The LateUpdate pair does the same for the after-update pass.
     void RestUpdate();
     void WakeUpdate();
+    void RestLateUpdate();
+    void WakeLateUpdate();
 
 private:
     friend class GameObject;

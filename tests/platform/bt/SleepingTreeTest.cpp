@@ -124,6 +124,54 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Runs for `frames` updates, then succeeds; has no after-frame update of its own.
+class Quiet : public Action {
+public:
+    int frames = 1;
+    void DeclareFields(FieldBinder& f) override { f.Value("frames", frames); }
+    TaskStatus OnUpdate() override { return ++done_ > frames ? TaskStatus::Success : TaskStatus::Running; }
+
+private:
+    int done_ = 0;
+};
+
+// While only leaves without an after-frame update run, the tree sits out the after-update pass;
+// a leaf with one still gets it from the frame it starts in, every frame it runs, in the order
+// of the trees, also in a tree given after the last one ended.
+TEST(SleepingTree, LeavesWithAnAfterFrameUpdateGetItInEveryFrameTheyRun) {
+    TreeWorld w;
+    TaskTypes::Register<Quiet>("TestQuiet");
+    auto quiet = [](int frames) {
+        return R"({"type":"TestQuiet","fields":{"frames":)" + std::to_string(frames) + "}}";
+    };
+    BehaviorTree* second = w.game.scene().CreateGameObject("Second")->AddComponent<BehaviorTree>();
+    w.Set(R"({"root":)" + Seq(quiet(2) + "," + Leaf("a", "RRS") + "," + quiet(1) + "," + Leaf("b", "RS")) +
+          "}");
+    ASSERT_TRUE(
+        second->SetExternalBehavior(w.Load(R"({"root":)" + Seq(quiet(3) + "," + Leaf("c", "RRRS")) + "}")));
+    std::vector<std::string> lates;
+    auto frame = [&] {
+        Trace().clear();
+        w.Frames(1);
+        std::string line;
+        for (const std::string& t : Trace())
+            if (t.rfind("late ", 0) == 0) line += t.substr(5);
+        lates.push_back(line.empty() ? "-" : line);
+    };
+    for (int i = 0; i < 9; ++i)
+        frame();
+    EXPECT_EQ(lates, (std::vector<std::string>{"-", "-", "a", "ac", "c", "bc", "-", "-", "-"}));
+
+    // Both trees are done and out of the pass; a new tree (after a switch off and on) is back in.
+    w.object->SetActive(false);
+    w.object->SetActive(true);
+    w.Set(R"({"root":)" + Seq(quiet(2) + "," + Leaf("a", "RRS")) + "}");
+    lates.clear();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(lates, (std::vector<std::string>{"-", "-", "a", "a", "-"}));
+}
+
 TEST(SleepingTree, AWakeWithNothingChangedSleepsAgainAndDeactivationStartsOver) {
     TreeWorld w;
     TaskTypes::Register<Waiter>("TestWaiter");
