@@ -178,11 +178,16 @@ TEST(MarkersTest, MoodIconPopsForOneAndAHalfSecondsOfRealTime) {
     EXPECT_NEAR(head->_imgEmoji->gameObject()->parent()->transform().localScale.x, 1.0f, 1e-3);
     w.Run(0.6);
     EXPECT_FALSE(head->EmojiShown());
+    w.Run(0.1);
+    EXPECT_FALSE(head->Marker()->activeSelf()) << "nothing on show: the marker is off";
 
     // A mood without a sprite leaves the icon empty.
     head->ShowEmoji(EmojiType::shengqi);
     EXPECT_TRUE(head->EmojiShown());
+    EXPECT_TRUE(head->Marker()->activeSelf());
     EXPECT_EQ(head->_imgEmoji->color.a, 0.0f);
+    w.Run(1.7);
+    EXPECT_FALSE(head->Marker()->activeSelf()) << "and off again once the second mood has gone";
 }
 
 TEST(MarkersTest, PayCreditsTheWalletAndFloatsAwayInASecond) {

@@ -202,9 +202,13 @@ void HeadTips::OnDisable() {
 // The widgets live on the screen layer, so they face the camera by construction; what is left
 // after each frame is to follow the owner's activity (a dog parked in its pool takes its marker
 // with it). A marker with nothing on show is switched off too, so that a crowd of idle dogs costs
-// the screen layout nothing; showing anything switches it back on at once.
+// the screen layout nothing; showing anything switches it back on at once. With nothing on show
+// there is nothing to follow until a widget shows (Reveal wakes the marker) or the owner is
+// switched off and on (OnDisable/OnEnable), so the marker sits out the after-update pass.
 void HeadTips::LateUpdate() {
-    Markers::SyncVisible(_marker, gameObject()->activeInHierarchy() && AnythingShown());
+    const bool shown = AnythingShown();
+    Markers::SyncVisible(_marker, gameObject()->activeInHierarchy() && shown);
+    if (!shown) RestLateUpdate();
 }
 
 bool HeadTips::AnythingShown() const {
@@ -212,6 +216,7 @@ bool HeadTips::AnythingShown() const {
 }
 
 void HeadTips::Reveal() {
+    WakeLateUpdate();
     Markers::SyncVisible(_marker, gameObject()->activeInHierarchy());
 }
 
