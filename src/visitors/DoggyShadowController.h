@@ -11,7 +11,6 @@ public:
     Doggy* doggy = nullptr; // the dog of the parent, found when the component first runs
 
     void Start() override;
-    void Update() override {}
     void ShadowOFF();
     void ShadowON();
     // Receives the animator's events by name.
