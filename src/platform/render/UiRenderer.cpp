@@ -1,6 +1,7 @@
 #include "platform/render/UiRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+
+#include <glm/common.hpp>
 
 #include "platform/render/GlHeaders.h"
 #include "platform/render/RenderLog.h"
@@ -131,6 +134,8 @@ void UiRenderer::UploadFontTexture() {
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
     io.Fonts->SetTexID(Tex(fontTexture_));
     io.Fonts->ClearTexData();
+    fontTexelSize_ = glm::vec2(1.0f / static_cast<float>(std::max(width, 1)),
+                               1.0f / static_cast<float>(std::max(height, 1)));
 }
 
 void UiRenderer::ProcessEvent(const SDL_Event& event) {
@@ -172,6 +177,7 @@ void UiRenderer::BeginFrame() {
         io.MousePos.y *= static_cast<float>(pixels.y) / points.y;
     }
     ImGui::NewFrame();
+    outlines_.NewFrame();
     greyImages_ = false;
     inFrame_ = true;
     hasDrawData_ = false;
@@ -373,20 +379,6 @@ void UiRenderer::DrawTextBlock(const TextBlock& block, const UiRect& box, const 
     float top = box.y;
     if (style.alignV == TextAlignV::Middle) top += (box.h - block.size.y) * 0.5f;
     if (style.alignV == TextAlignV::Bottom) top += box.h - block.size.y;
-
-    // Offsets of the outline copies: eight around the glyph, a second ring for thick outlines.
-    std::vector<glm::vec2> outline;
-    if (style.outlineWidth > 0.0f && style.outlineColour.a > 0.0f) {
-        const int steps = style.outlineWidth > 2.0f ? 16 : 8;
-        for (int i = 0; i < steps; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(steps);
-            outline.emplace_back(std::cos(a) * style.outlineWidth, std::sin(a) * style.outlineWidth);
-        }
-    }
-    const bool shadow = style.shadowColour.a > 0.0f;
-    const ImU32 outlineColour = Col(style.outlineColour, style.alpha);
-    const ImU32 shadowColour = Col(style.shadowColour, style.alpha);
-
     for (const TextLine& line : block.lines) {
         float left = box.x;
         if (style.alignH == TextAlignH::Center) left += (box.w - line.width) * 0.5f;
@@ -396,17 +388,66 @@ void UiRenderer::DrawTextBlock(const TextBlock& block, const UiRect& box, const 
         const float lineTop = std::round(top + line.top);
         for (const TextRun& run : line.runs) {
             if (!run.font || run.text.empty()) continue;
-            const char* begin = run.text.data();
-            const char* end = begin + run.text.size();
-            const glm::vec2 at(left + run.x, lineTop + std::round(run.y));
-            if (shadow)
-                list->AddText(run.font, run.size, V(at + style.shadowOffset), shadowColour, begin, end);
-            for (const glm::vec2& offset : outline) {
-                list->AddText(run.font, run.size, V(at + offset), outlineColour, begin, end);
-            }
-            list->AddText(run.font, run.size, V(at), Col(run.colour, style.alpha), begin, end);
+            DrawRun(run, glm::vec2(left + run.x, lineTop + std::round(run.y)), style);
         }
     }
+}
+
+// The outline is a ring of offsets around the text, 8 of them (16 past 2 pixels): drawn by the
+// outline shader from the fill's own glyph quads, or, where that shader is missing, as one copy
+// of the text per offset.
+void UiRenderer::DrawRun(const TextRun& run, glm::vec2 at, const TextStyle& style) {
+    ImDrawList* list = List();
+    const char* begin = run.text.data();
+    const char* end = begin + run.text.size();
+    if (style.shadowColour.a > 0.0f) {
+        list->AddText(run.font, run.size, V(at + style.shadowOffset), Col(style.shadowColour, style.alpha),
+                      begin, end);
+    }
+    const ImU32 fill = Col(run.colour, style.alpha);
+    const ImU32 outline = Col(style.outlineColour, style.alpha);
+    std::array<glm::vec2, OutlinePass::kMaxTaps> ring{};
+    const int steps = (outline & IM_COL32_A_MASK) != 0 ? OutlineRing(style.outlineWidth, at, ring) : 0;
+    if (steps == 0) {
+        list->AddText(run.font, run.size, V(at), fill, begin, end);
+        return;
+    }
+    if (!outlines_.Ready()) {
+        for (int i = 0; i < steps; ++i)
+            list->AddText(run.font, run.size, V(at + ring[static_cast<std::size_t>(i)]), outline, begin, end);
+        list->AddText(run.font, run.size, V(at), fill, begin, end);
+        return;
+    }
+    OutlinePass& pass = outlines_.Add(list);
+    pass.texture = fontTexture_;
+    pass.texelSize = fontTexelSize_;
+    const ImVec4 colour = ImGui::ColorConvertU32ToFloat4(outline);
+    pass.colour = glm::vec4(colour.x, colour.y, colour.z, colour.w);
+    // ImGui scales the baked glyphs by size / FontSize; the ring is in screen pixels.
+    const float texelsPerPixel = run.size > 0.0f ? run.font->FontSize / run.size : 1.0f;
+    for (int i = 0; i < steps; ++i) {
+        const glm::vec2 tap = ring[static_cast<std::size_t>(i)] * texelsPerPixel;
+        pass.taps[static_cast<std::size_t>(i)] = tap;
+        pass.reach = glm::max(pass.reach, glm::abs(tap));
+    }
+    pass.tapCount = steps;
+    pass.firstVertex = DrawFill(run, at, fill);
+    pass.glyphs = (list->VtxBuffer.Size - pass.firstVertex) / 4;
+}
+
+int UiRenderer::DrawFill(const TextRun& run, glm::vec2 at, unsigned colour) {
+    ImDrawList* list = List();
+    const int first = list->VtxBuffer.Size;
+    // ImGui writes no quads for a clear fill, but an outline is drawn from them: they are
+    // written with the faintest alpha and then made clear.
+    const bool clear = (colour & IM_COL32_A_MASK) == 0;
+    list->AddText(run.font, run.size, V(at), clear ? colour | (1u << IM_COL32_A_SHIFT) : colour,
+                  run.text.data(), run.text.data() + run.text.size());
+    if (clear) {
+        for (int i = first; i < list->VtxBuffer.Size; ++i)
+            list->VtxBuffer[i].col = colour;
+    }
+    return first;
 }
 
 void UiRenderer::PushClip(const UiRect& rect) {

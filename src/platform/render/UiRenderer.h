@@ -16,6 +16,7 @@
 #include "platform/render/TextLayout.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiGreyShader.h"
+#include "platform/render/UiOutlineShader.h"
 #include "platform/ui/ImageFill.h"
 
 struct ImDrawList;
@@ -144,6 +145,10 @@ private:
     void DrawFilled(unsigned textureId, const UiRect& rect, const glm::vec2& uv0, const glm::vec2& uv1,
                     const FillSpec& fill, unsigned colour);
     void GreyImages(bool grey);
+    // One run of text at `at`: its shadow, outline and fill.
+    void DrawRun(const TextRun& run, glm::vec2 at, const TextStyle& style);
+    // The run's fill; the index of its first vertex (the glyphs' quads follow, four vertices each).
+    int DrawFill(const TextRun& run, glm::vec2 at, unsigned colour);
     void RebuildFonts();
     void UploadFontTexture();
     // The fonts are baked on first use (normally the first frame), so that the caller can name
@@ -157,12 +162,14 @@ private:
     bool hasDrawData_ = false;
     UiGreyShader greyShader_;
     bool greyImages_ = false; // the grey shader is on at the end of the frame's command list
+    UiOutlineShader outlines_;
     UiOptions options_;
     std::unique_ptr<FontLibrary> fonts_;
     double lastFontBuild_ = -1.0;
     double firstFontBuild_ = -1.0;
     bool unusedSizesChecked_ = false;
     unsigned fontTexture_ = 0; // one channel: glyph coverage
+    glm::vec2 fontTexelSize_{0.0f};
     bool fontsBaked_ = false;
     std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases_;
     std::map<std::string, std::future<SpriteAtlas::Files>> prefetched_;
