@@ -36,8 +36,8 @@ void DrawWithCopies(UiRenderer& ui, const std::string& text, const UiRect& box, 
             for (int i = 0; i < steps; ++i) {
                 const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(steps);
                 const glm::vec2 p = at + glm::vec2(std::cos(a), std::sin(a)) * style.outlineWidth;
-                list->AddText(run.font, run.size, ImVec2(p.x, p.y), Col(style.outlineColour, style.alpha), begin,
-                              end);
+                list->AddText(run.font, run.size, ImVec2(p.x, p.y), Col(style.outlineColour, style.alpha),
+                              begin, end);
             }
             list->AddText(run.font, run.size, ImVec2(at.x, at.y), Col(run.colour, style.alpha), begin, end);
         }

@@ -98,7 +98,8 @@ bool UiOutlineShader::Ready() {
                                                        {"UvTopLeft", kUvTopLeft},
                                                        {"UvBottomRight", kUvBottomRight}};
     if (!program_.Build("text outline", kVertex, kFragment, inputs)) {
-        RenderLog::Error("render: text outlines are drawn as copies of the text: their shader could not be built");
+        RenderLog::Error(
+            "render: text outlines are drawn as copies of the text: their shader could not be built");
         broken_ = true;
         return false;
     }
@@ -154,8 +155,9 @@ void UiOutlineShader::DrawPass(const OutlinePass& pass, const ImDrawCmd& command
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &vertexBuffer);
 
     const float l = off.x, r = off.x + data->DisplaySize.x, t = off.y, b = off.y + data->DisplaySize.y;
-    const float projection[16] = {2.0f / (r - l), 0, 0, 0, 0, 2.0f / (t - b), 0, 0, 0, 0, -1.0f, 0,
-                                  (r + l) / (l - r), (t + b) / (b - t), 0, 1.0f};
+    const float projection[16] = {
+        2.0f / (r - l),    0, 0,   0, 0, 2.0f / (t - b), 0, 0, 0, 0, -1.0f, 0, (r + l) / (l - r),
+        (t + b) / (b - t), 0, 1.0f};
     program_.Use();
     glUniformMatrix4fv(projection_, 1, GL_FALSE, projection);
     glUniform1i(texture_, 0);

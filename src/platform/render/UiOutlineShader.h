@@ -24,11 +24,11 @@ struct OutlinePass {
     static constexpr int kMaxTaps = 16;
 
     UiOutlineShader* owner = nullptr;
-    unsigned texture = 0;    // the font atlas the glyphs come from
-    glm::vec2 texelSize{0};  // one atlas texel in texture coordinates
-    int firstVertex = 0;     // the run's first glyph quad in the draw list's vertex buffer
-    int glyphs = 0;          // quads of four vertices from there
-    glm::vec4 colour{0.0f};  // the outline's colour, alpha included
+    unsigned texture = 0;                   // the font atlas the glyphs come from
+    glm::vec2 texelSize{0};                 // one atlas texel in texture coordinates
+    int firstVertex = 0;                    // the run's first glyph quad in the draw list's vertex buffer
+    int glyphs = 0;                         // quads of four vertices from there
+    glm::vec4 colour{0.0f};                 // the outline's colour, alpha included
     std::array<glm::vec2, kMaxTaps> taps{}; // offsets of the ring, in atlas texels
     int tapCount = 0;
     glm::vec2 reach{0.0f}; // the largest offset on each axis, in atlas texels
