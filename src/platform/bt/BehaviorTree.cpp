@@ -32,6 +32,7 @@ void BehaviorTree::Awake() {
 bool BehaviorTree::SetExternalBehavior(std::shared_ptr<const TreeAsset> asset) {
     EnsureRegistered();
     Retire();
+    MarkDormant(false);
     asset_ = std::move(asset);
     status_ = TaskStatus::Inactive;
     if (!asset_) return false;
@@ -89,7 +90,10 @@ uint64_t BehaviorTree::TickCount() const {
 void BehaviorTree::Tick() {
     // A sleeping tree's tick would run the same path to the same waiting leaves and change
     // nothing; its running list stays as it is, so their after-frame updates go on.
-    if (!instance_ || instance_->context.asleep || !isActiveAndEnabled()) return;
+    if (!instance_ || instance_->context.asleep || !isActiveAndEnabled()) {
+        MarkDormant(true);
+        return;
+    }
     if (status_ != TaskStatus::Inactive && status_ != TaskStatus::Running && !restartWhenComplete) return;
     TreeInstance& instance = *instance_;
     ++instance.context.tick;
@@ -120,11 +124,17 @@ void BehaviorTree::Tick() {
     TreeContext& context = instance.context;
     context.asleep = result == TaskStatus::Running && !context.tickAgain && !context.running.empty() &&
                      context.sleepers == context.running.size();
+    if (context.asleep) MarkDormant(true);
     RestOrWakeLateUpdate();
 }
 
 void BehaviorTree::Wake() {
     if (instance_) instance_->context.asleep = false;
+    MarkDormant(false);
+}
+
+void BehaviorTree::MarkDormant(bool dormant) {
+    if (system_) system_->SetDormant(slot_, dormant);
 }
 
 bool BehaviorTree::IsAsleep() const {
@@ -180,6 +190,7 @@ void BehaviorTree::Stop() {
 
 void BehaviorTree::OnEnable() {
     EnsureRegistered();
+    MarkDormant(false);
 }
 
 void BehaviorTree::OnDisable() {
@@ -187,6 +198,7 @@ void BehaviorTree::OnDisable() {
 }
 
 void BehaviorTree::OnDestroy() {
+    MarkDormant(false); // looked at once more, found gone and dropped from the list
     Stop();
     if (!ticking_) instance_.reset();
 }
@@ -208,19 +220,35 @@ void BehaviorTreeSystem::Add(BehaviorTree* tree) {
         pending_.emplace_back(tree);
         return;
     }
+    Insert(tree);
+}
+
+void BehaviorTreeSystem::Insert(BehaviorTree* tree) {
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(dormant_.size());
+        dormant_.push_back(0);
+    }
+    dormant_[slot] = 0;
+    tree->system_ = this;
+    tree->slot_ = slot;
     auto at = std::lower_bound(trees_.begin(), trees_.end(), tree->CreationOrder(),
-                               [](const ObjectRef<BehaviorTree>& ref, uint64_t order) {
-                                   BehaviorTree* t = ref.Get();
+                               [](const Entry& entry, uint64_t order) {
+                                   BehaviorTree* t = entry.tree.Get();
                                    return t && t->CreationOrder() < order;
                                });
-    trees_.insert(at, ObjectRef<BehaviorTree>(tree));
+    trees_.insert(at, Entry{ObjectRef<BehaviorTree>(tree), slot});
 }
 
 void BehaviorTreeSystem::TickAll() {
     ticking_ = true;
     bool anyDead = false;
     for (size_t i = 0; i < trees_.size(); ++i) {
-        BehaviorTree* tree = trees_[i].Get();
+        if (dormant_[trees_[i].slot]) continue;
+        BehaviorTree* tree = trees_[i].tree.Get();
         if (!tree || tree->IsDestroyed()) {
             anyDead = true;
             continue;
@@ -228,14 +256,26 @@ void BehaviorTreeSystem::TickAll() {
         tree->Tick();
     }
     ticking_ = false;
-    if (anyDead)
-        trees_.erase(std::remove_if(trees_.begin(), trees_.end(),
-                                    [](const ObjectRef<BehaviorTree>& r) { return !r.Get(); }),
-                     trees_.end());
+    if (anyDead) DropDead();
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& ref : pending)
-        if (BehaviorTree* t = ref.Get()) Add(t);
+        if (BehaviorTree* t = ref.Get()) Insert(t);
+}
+
+// A destroyed tree is never dormant (its OnDestroy wakes it), so the tick finds every dead one.
+void BehaviorTreeSystem::DropDead() {
+    auto dead = [](const Entry& e) { return !e.tree.Get(); };
+    for (const Entry& e : trees_)
+        if (dead(e)) freeSlots_.push_back(e.slot);
+    trees_.erase(std::remove_if(trees_.begin(), trees_.end(), dead), trees_.end());
+}
+
+size_t BehaviorTreeSystem::DormantCount() const {
+    size_t count = 0;
+    for (const Entry& e : trees_)
+        count += dormant_[e.slot];
+    return count;
 }
 
 } // namespace Quillon::Platform

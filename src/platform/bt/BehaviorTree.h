@@ -15,6 +15,7 @@
 
 namespace Quillon::Platform {
 
+class BehaviorTreeSystem;
 class Task;
 class TreeAsset;
 struct TreeInstance;
@@ -56,6 +57,9 @@ public:
     // this is called; calling it on an awake tree does nothing.
     void Wake();
     bool IsAsleep() const;
+    // Something may have changed for the tree: the next TickAll looks at it again (see
+    // BehaviorTreeSystem's dormant trees). Wake and the leaves' WakeTree call it.
+    void NoteAwake() { MarkDormant(false); }
     uint64_t CreationOrder() const { return creationOrder_; }
     // Ticks of the current instance so far (a sleeping tree is not ticked).
     uint64_t TickCount() const;
@@ -67,9 +71,11 @@ public:
     void LateUpdate() override;
 
 private:
+    friend class BehaviorTreeSystem;
     void Stop();
     void Retire();
     void RestOrWakeLateUpdate();
+    void MarkDormant(bool dormant);
     void EnsureRegistered();
 
     std::shared_ptr<const TreeAsset> asset_;
@@ -81,9 +87,17 @@ private:
     bool ticking_ = false;
     bool stopRequested_ = false;
     bool registered_ = false;
+    BehaviorTreeSystem* system_ = nullptr; // set once listed there
+    uint32_t slot_ = 0;                    // the tree's dormant flag in the system
 };
 
 // The world's list of trees, ticked in creation order in FramePhase::BehaviourTrees.
+//
+// A tree whose tick would do nothing (asleep, switched off, no tree given) is dormant: TickAll
+// passes over it by a flag in a small array of its own, without touching the tree, its instance
+// or its object, which with a thousand waiting dogs is most of what a frame's ticking cost. The
+// tree marks itself dormant when its tick found nothing to do and awake on anything that may
+// change that (a wake, switching on, a new tree, its destruction); the tick itself still decides.
 class BehaviorTreeSystem {
 public:
     static BehaviorTreeSystem& Of(Game& game);
@@ -92,12 +106,24 @@ public:
     void Add(BehaviorTree* tree);
     void TickAll();
     size_t Count() const { return trees_.size(); }
+    size_t DormantCount() const;
 
 private:
+    friend class BehaviorTree;
+    struct Entry {
+        ObjectRef<BehaviorTree> tree;
+        uint32_t slot;
+    };
     explicit BehaviorTreeSystem(Game& game);
+    void Insert(BehaviorTree* tree);
+    void DropDead();
+    void SetDormant(uint32_t slot, bool dormant) { dormant_[slot] = dormant ? 1 : 0; }
+
     Game& game_;
     int hook_ = 0;
-    std::vector<ObjectRef<BehaviorTree>> trees_;
+    std::vector<Entry> trees_;
+    std::vector<uint8_t> dormant_; // by slot
+    std::vector<uint32_t> freeSlots_;
     std::vector<ObjectRef<BehaviorTree>> pending_;
     bool ticking_ = false;
 };

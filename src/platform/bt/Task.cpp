@@ -32,6 +32,12 @@ Game& Task::game() const {
     return gameObject()->game();
 }
 
+void Task::WakeTree() const {
+    if (!context_) return;
+    context_->asleep = false;
+    if (context_->owner) context_->owner->NoteAwake();
+}
+
 void Task::OnLateUpdate() {
     lateUpdateMissing_ = true;
 }

@@ -81,9 +81,7 @@ protected:
     // Called by a leaf in OnUpdate before it answers Running (see the top of this file).
     void SleepUntilWoken() { sleepAsked_ = true; }
     // What the sleeping leaf waits for has happened (or may have): tick the tree again.
-    void WakeTree() const {
-        if (context_) context_->asleep = false;
-    }
+    void WakeTree() const;
     virtual TaskStatus Tick() { return OnUpdate(); }
     virtual void AbortChildren() {}
 

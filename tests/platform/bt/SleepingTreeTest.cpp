@@ -172,6 +172,56 @@ TEST(SleepingTree, LeavesWithAnAfterFrameUpdateGetItInEveryFrameTheyRun) {
     EXPECT_EQ(lates, (std::vector<std::string>{"-", "-", "a", "a", "-"}));
 }
 
+// Wakes a given tree from its own update, as an arrival wakes a waiting dog's tree; never sleeps.
+class Waker : public Action {
+public:
+    static inline BehaviorTree* target = nullptr;
+    TaskStatus OnUpdate() override {
+        if (target) target->Wake();
+        return TaskStatus::Running;
+    }
+};
+
+// A sleeping or switched-off tree is passed over without being looked at; a wake from a tree
+// earlier in the order still gets it ticked in the same pass, and a destroyed one leaves the list.
+TEST(SleepingTree, DormantTreesArePassedOverUntilWokenOrDestroyed) {
+    TreeWorld w;
+    TaskTypes::Register<Waiter>("TestWaiter");
+    TaskTypes::Register<Waker>("TestWaker");
+    Signal() = false;
+    Waiter::updates = 0;
+    BehaviorTreeSystem& system = BehaviorTreeSystem::Of(w.game);
+    GameObject* sleeperObject = w.game.scene().CreateGameObject("Sleeper");
+    BehaviorTree* sleeper = sleeperObject->AddComponent<BehaviorTree>();
+    ASSERT_TRUE(sleeper->SetExternalBehavior(w.Load(R"({"root":)" + WaiterNode(true) + "}")));
+    w.Set(R"({"root":{"type":"TestWaker"}})");
+    Waker::target = sleeper;
+    w.Frames(3);
+    EXPECT_EQ(Waiter::updates, 3) << "woken by the earlier tree every frame, ticked in that pass";
+    EXPECT_EQ(system.DormantCount(), 1u) << "asleep again after each of those ticks";
+
+    Waker::target = nullptr;
+    w.Frames(3);
+    EXPECT_EQ(Waiter::updates, 3);
+    sleeper->Wake();
+    EXPECT_EQ(system.DormantCount(), 0u);
+    w.Frames(1);
+    EXPECT_EQ(Waiter::updates, 4);
+
+    sleeperObject->SetActive(false);
+    w.Frames(1);
+    EXPECT_EQ(system.DormantCount(), 1u) << "switched off";
+    sleeperObject->SetActive(true);
+    w.Frames(1);
+    EXPECT_EQ(Waiter::updates, 5) << "switched on: started over";
+
+    const size_t trees = system.Count();
+    w.game.scene().Destroy(sleeperObject);
+    w.Frames(2);
+    EXPECT_EQ(system.Count(), trees - 1);
+    EXPECT_EQ(system.DormantCount(), 0u);
+}
+
 TEST(SleepingTree, AWakeWithNothingChangedSleepsAgainAndDeactivationStartsOver) {
     TreeWorld w;
     TaskTypes::Register<Waiter>("TestWaiter");
