@@ -204,6 +204,8 @@ TEST(MarkersTest, PayCreditsTheWalletAndFloatsAwayInASecond) {
     w.Run(0.6);
     EXPECT_FALSE(head->PayShown());
     EXPECT_FLOAT_EQ(head->_txtMsg->transform().localPosition.y, HeadTips::kPayStartY);
+    w.Run(0.1);
+    EXPECT_FALSE(head->Marker()->activeSelf());
 }
 
 TEST(MarkersTest, ServiceBarFillsThenHidesAndCallsBack) {
@@ -213,12 +215,19 @@ TEST(MarkersTest, ServiceBarFillsThenHidesAndCallsBack) {
     int done = 0;
     head->ShowProgress(2.0f, [&] { ++done; });
     EXPECT_TRUE(head->ProgressShown());
-    w.Run(1.0);
+    w.Run(0.5);
+    head->ShowPay(5);
+    w.Run(0.5);
     EXPECT_NEAR(head->_imgProgress->fillAmount, 0.5f, 0.03f);
     EXPECT_EQ(done, 0);
-    w.Run(1.1);
+    w.Run(0.6);
+    EXPECT_FALSE(head->PayShown());
+    EXPECT_TRUE(head->Marker()->activeSelf()) << "the pay has gone, the bar keeps the marker on";
+    w.Run(0.5);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(head->ProgressShown());
+    w.Run(0.1);
+    EXPECT_FALSE(head->Marker()->activeSelf());
 }
 
 TEST(MarkersTest, BuildHintPulsesOnlyWhenAffordableWithItsPrerequisiteMet) {

@@ -104,8 +104,9 @@ Platform::TweenHandle HeadTips::ShowProgress(float time, std::function<void()> c
         _imgProgress, [](Platform::Image& i) { return i.fillAmount; },
         [](Platform::Image& i, float v) { i.fillAmount = v; }, 1.0f, time);
     tween->SetEase(Platform::Ease::Linear);
-    tween->OnComplete([barRef, callback = std::move(callback)]() {
+    tween->OnComplete([barRef, self = Platform::ObjectRef<HeadTips>(this), callback = std::move(callback)]() {
         if (GameObject* b = barRef.Get()) b->SetActive(false);
+        if (HeadTips* tips = self.Get()) tips->WakeLateUpdate();
         if (callback) callback();
     });
     return tween;
@@ -136,9 +137,10 @@ void HeadTips::ShowPay(int value) {
     Platform::ObjectRef<GameObject> payRef(pay);
     Platform::ObjectRef<Platform::RectTransform> rectRef(rect);
     fade->SetEase(Platform::Ease::Linear).SetUpdate(true);
-    fade->OnComplete([payRef, rectRef]() {
+    fade->OnComplete([payRef, rectRef, self = Platform::ObjectRef<HeadTips>(this)]() {
         if (GameObject* p = payRef.Get()) p->SetActive(false);
         if (Platform::RectTransform* r = rectRef.Get()) r->SetAnchoredPositionY(kPayStartY);
+        if (HeadTips* tips = self.Get()) tips->WakeLateUpdate();
     });
 }
 
@@ -171,8 +173,9 @@ void HeadTips::ShowEmoji(std::string_view member) {
     auto shrink = Platform::DOScale(bubble->transform(), 0.0f, kEmojiPopSeconds);
     Platform::ObjectRef<GameObject> bubbleRef(bubble);
     shrink->SetEase(Platform::Ease::InBack).SetDelay(kEmojiHoldSeconds).SetUpdate(true);
-    shrink->OnComplete([bubbleRef]() {
+    shrink->OnComplete([bubbleRef, self = Platform::ObjectRef<HeadTips>(this)]() {
         if (GameObject* b = bubbleRef.Get()) b->SetActive(false);
+        if (HeadTips* tips = self.Get()) tips->WakeLateUpdate();
     });
 }
 
@@ -202,13 +205,13 @@ void HeadTips::OnDisable() {
 // The widgets live on the screen layer, so they face the camera by construction; what is left
 // after each frame is to follow the owner's activity (a dog parked in its pool takes its marker
 // with it). A marker with nothing on show is switched off too, so that a crowd of idle dogs costs
-// the screen layout nothing; showing anything switches it back on at once. With nothing on show
-// there is nothing to follow until a widget shows (Reveal wakes the marker) or the owner is
-// switched off and on (OnDisable/OnEnable), so the marker sits out the after-update pass.
+// the screen layout nothing; showing anything switches it back on at once. Between those
+// moments there is nothing to follow, so the marker sits out the after-update pass until a
+// widget shows (Reveal), one ends (its tween's completion) or the owner is switched off and on
+// (OnDisable/OnEnable): a crowd of dogs costs the pass only the markers that changed.
 void HeadTips::LateUpdate() {
-    const bool shown = AnythingShown();
-    Markers::SyncVisible(_marker, gameObject()->activeInHierarchy() && shown);
-    if (!shown) RestLateUpdate();
+    Markers::SyncVisible(_marker, gameObject()->activeInHierarchy() && AnythingShown());
+    RestLateUpdate();
 }
 
 bool HeadTips::AnythingShown() const {
