@@ -36,6 +36,29 @@ using SteadyClock = std::chrono::steady_clock;
 // Longest real frame handed to the world: a stall (window dragged, debugger) is not replayed.
 constexpr double kMaxFrameSeconds = 0.25;
 
+// Frames long enough for a player to see the picture stall, counted once the start-up's own
+// frames are over, and told in the log when the window closes.
+class FrameHitches {
+public:
+    void Note(double gameSeconds, double frameSeconds) {
+        if (gameSeconds < kFrom) return;
+        longest_ = std::max(longest_, frameSeconds);
+        if (frameSeconds > 0.05) ++over50_;
+        if (frameSeconds > 0.1) ++over100_;
+    }
+    void Log() const {
+        Platform::Log::Info("window: " + std::to_string(over50_) + " frames over 50 ms, " +
+                            std::to_string(over100_) + " over 100 ms, the longest " +
+                            std::to_string(static_cast<int>(longest_ * 1000.0 + 0.5)) + " ms (after the first " +
+                            std::to_string(static_cast<int>(kFrom)) + " s)");
+    }
+
+private:
+    static constexpr double kFrom = 2.0;
+    double longest_ = 0.0;
+    int over50_ = 0, over100_ = 0;
+};
+
 Platform::RendererOptions MakeRendererOptions(const WorldOptions& world) {
     Platform::RendererOptions options;
     options.window.title = "Quillon";
@@ -82,6 +105,7 @@ public:
         while (!quit_) {
             const auto now = SteadyClock::now();
             double dt = firstFrame ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+            if (!firstFrame) hitches_.Note(game.time().unscaledTime, dt);
             dt = std::min(dt, kMaxFrameSeconds);
             last = now;
             firstFrame = false;
@@ -115,10 +139,12 @@ public:
         // Closing the window is the desktop's way of leaving the game.
         world_.Leave();
         const double seconds = game.time().unscaledTime;
-        if (seconds > 0)
+        if (seconds > 0) {
             Platform::Log::Info("window: " + std::to_string(game.time().frameCount) + " frames in " +
                                 std::to_string(seconds) + " s, " +
                                 std::to_string(game.time().frameCount / seconds) + " per second");
+            hitches_.Log();
+        }
         if (restart_) return 0; // the next world reports
         if (!options_.reportPath.empty() && !WriteReportFile()) return 1;
         if (failed_ || (script && script->failed())) return 1;
@@ -225,6 +251,7 @@ private:
     std::vector<std::string> pendingShots_;
     std::optional<SystemLanguage> languageBaked_;
     int samplesSet_ = -1;
+    FrameHitches hitches_;
     bool quit_ = false;
     bool failed_ = false;
     std::optional<RestartRequest> restart_;

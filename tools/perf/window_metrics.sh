@@ -19,7 +19,10 @@
 # does. COLD_FONT_CACHE=1 in the environment leaves them out: every run bakes its fonts.
 # TOUR=SCRIPT in the environment also plays that script (e.g. a panel tour under
 # tests/render/scripts) RUNS times, its screenshot lines left out (a picture written is memory no
-# player spends), and prints the peak resident memory of those runs as a third line.
+# player spends), and prints the peak resident memory of those runs as a third line, then what
+# stalled the picture in each tour run: the font bakes of the run (their count and longest, from
+# the log's "font atlas" lines), the glyphs added to the atlas without a bake, and the window's
+# own count of long frames.
 set -eu
 BIN=${1:-./build/quillon}
 RUNS=${2:-5}
@@ -83,9 +86,16 @@ done
 if [ -n "${TOUR:-}" ]; then
     grep -v '^screenshot ' "$TOUR" >"$WORK/tour.txt"
     : >"$WORK/tour"
+    : >"$WORK/stalls"
     i=1
     while [ "$i" -le "$RUNS" ]; do
         run "t$i" 3600 --script "$WORK/tour.txt" "$@" | awk '{ printf "%.1f\n", $2 / 1024 }' >>"$WORK/tour"
+        awk -v run="$i" '
+            /render: font atlas .* built in/ { n++; ms = $(NF - 1) + 0; total += ms; if (ms > longest) longest = ms }
+            /render: .* glyphs added to the font atlas/ { added++ }
+            /window: .* frames over 50 ms/ { sub(/.*window: /, ""); frames = $0 }
+            END { printf "tour run %d: %d font bakes (longest %d ms, %d ms in all), %d glyph additions; %s\n", run, n, longest, total, added, frames }
+        ' "$WORK/log.t$i" >>"$WORK/stalls"
         i=$((i + 1))
     done
 fi
@@ -95,3 +105,4 @@ echo "cold start to first drawn frame (s): $(tr '\n' ' ' <"$WORK/start")median $
     echo "first frame on the screen after launch, from the game's log (s): $(tr '\n' ' ' <"$WORK/shown")median $(median <"$WORK/shown")"
 echo "peak resident memory over ${SECONDS_RUN} s (MiB): $(tr '\n' ' ' <"$WORK/mem")median $(median <"$WORK/mem")"
 [ -z "${TOUR:-}" ] || echo "peak resident memory over $(basename "$TOUR") (MiB): $(tr '\n' ' ' <"$WORK/tour")median $(median <"$WORK/tour")"
+[ -z "${TOUR:-}" ] || cat "$WORK/stalls"

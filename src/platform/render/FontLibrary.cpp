@@ -50,6 +50,45 @@ void AppendRange(std::vector<unsigned short>& ranges, char32_t c) {
 constexpr float kCjkScale = 1.1f;
 constexpr float kCjkBoldScale = 1.2f;
 
+// How every bake rasterises: FreeType, light hinting, a texel between glyphs.
+void SetUpBuilder(ImFontAtlas& atlas) {
+    atlas.Flags |= ImFontAtlasFlags_NoMouseCursors;
+    atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+    atlas.TexGlyphPadding = 1;
+}
+
+// Inclusive ranges of `chars` (ascending), zero-ended, as ImGui takes them; with `space`, the
+// space first: every font of a small bake then has a glyph, as ImGui leaves a font that gets
+// none without its lookup tables (a character no face has would leave one so).
+std::vector<unsigned short> RangesOf(const std::vector<char32_t>& chars, bool space) {
+    std::vector<unsigned short> ranges;
+    if (space) AppendRange(ranges, U' ');
+    for (char32_t c : chars) {
+        if (c != U' ') AppendRange(ranges, c);
+    }
+    ranges.push_back(0);
+    return ranges;
+}
+
+// Sets a glyph into a built font: over the character's old glyph, or added. ImGui's lookup build
+// keeps a tab glyph (made from the space) last and reuses it when it is last, so added glyphs go
+// in before it.
+void PutGlyph(ImFont& font, const ImFontGlyph& glyph) {
+    const auto c = static_cast<int>(glyph.Codepoint);
+    if (c < font.IndexLookup.Size && font.IndexLookup[c] != static_cast<ImWchar>(-1)) {
+        font.Glyphs[font.IndexLookup[c]] = glyph;
+        return;
+    }
+    if (!font.Glyphs.empty() && font.Glyphs.back().Codepoint == '\t') {
+        const ImFontGlyph tab = font.Glyphs.back();
+        font.Glyphs.back() = glyph;
+        font.Glyphs.push_back(tab);
+    } else {
+        font.Glyphs.push_back(glyph);
+    }
+}
+
 } // namespace
 
 bool FontLibrary::LoadFiles() {
@@ -134,13 +173,15 @@ void FontLibrary::NoteMissing(char32_t c) {
     // ImGui keys glyphs by 16-bit characters in this build, so nothing beyond U+FFFF can show.
     if (c < 0x20 || c >= 0x10000 || unavailable_.test(c) || wanted_.test(c)) return;
     wanted_.set(c);
-    dirty_ = true;
+    pendingAll_.set(c);
+    pending_ = true;
 }
 
 void FontLibrary::NoteBold(char32_t c) {
     if (!boldCjk_ || c < kFirstCjk || c >= 0x10000 || boldCjkWanted_.test(c)) return;
     boldCjkWanted_.set(c);
-    dirty_ = true;
+    pendingBold_.set(c);
+    pending_ = true;
 }
 
 void FontLibrary::SetBoldCjk(bool on) {
@@ -209,9 +250,48 @@ bool FontLibrary::DropUnusedSizes() {
     return true;
 }
 
+// One font of the atlas: DejaVu (bold for bold text) with the CJK faces merged under it. A bake
+// and an addition of glyphs build their fonts here, so an added glyph is the glyph a bake makes.
+ImFont* FontLibrary::AddFontStack(ImFontAtlas& atlas, float px, bool isBold, const unsigned short* ranges,
+                                  const unsigned short* boldCjkRanges) const {
+    const FontFile& latin = isBold && !boldData_.empty() ? boldData_ : regularData_;
+    ImFontConfig cfg;
+    cfg.FontDataOwnedByAtlas = true; // not really: see ReleaseSourceData
+    cfg.OversampleH = cfg.OversampleV = 1;
+    cfg.PixelSnapH = true;
+    ImFont* font = atlas.AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), px, &cfg, ranges);
+    if (isBold && !cjkBoldData_.empty() && boldCjkRanges && boldCjkRanges[0] != 0) {
+        ImFontConfig merge = cfg;
+        merge.MergeMode = true;
+        merge.FontNo = options_.cjkBoldFaceIndex;
+        // Noto's ideographs sit smaller still in their em square than Droid's.
+        merge.SizePixels = std::round(px * kCjkBoldScale);
+        atlas.AddFontFromMemoryTTF(cjkBoldData_.data(), static_cast<int>(cjkBoldData_.size()),
+                                   merge.SizePixels, &merge, boldCjkRanges);
+    }
+    // Merged sources never overwrite a glyph an earlier one gave, so Droid fills in only
+    // what the bold CJK face did not.
+    if (!cjkData_.empty()) {
+        ImFontConfig merge = cfg;
+        merge.MergeMode = true;
+        // Droid's ideographs are drawn small in their em square; at DejaVu's size they
+        // would look a size smaller than the Latin text beside them.
+        merge.SizePixels = std::round(px * kCjkScale);
+        // Without the bold face, FreeType emboldens Droid's outlines instead.
+        merge.FontBuilderFlags = isBold ? ImGuiFreeTypeBuilderFlags_Bold : 0;
+        atlas.AddFontFromMemoryTTF(cjkData_.data(), static_cast<int>(cjkData_.size()), merge.SizePixels,
+                                   &merge, ranges);
+    }
+    return font;
+}
+
 bool FontLibrary::Bake() {
     const auto started = std::chrono::steady_clock::now();
     dirty_ = false;
+    // Everything noted so far is wanted, so the bake makes it.
+    pending_ = false;
+    pendingAll_.reset();
+    pendingBold_.reset();
     ranges_.clear();
     boldCjkRanges_.clear();
     for (char32_t c = 0x20; c < 0x10000; ++c) {
@@ -257,10 +337,7 @@ bool FontLibrary::Bake() {
     while (!built) {
         atlas_->Clear();
         baked_.clear();
-        atlas_->Flags |= ImFontAtlasFlags_NoMouseCursors;
-        atlas_->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-        atlas_->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-        atlas_->TexGlyphPadding = 1;
+        SetUpBuilder(*atlas_);
         if (regularData_.empty()) {
             debugFont_ = atlas_->AddFontDefault();
             atlas_->Build();
@@ -268,35 +345,7 @@ bool FontLibrary::Bake() {
         }
         const auto add = [&](float size, bool isBold) {
             const float px = Pixels(size);
-            const FontFile& latin = isBold && !boldData_.empty() ? boldData_ : regularData_;
-            ImFontConfig cfg;
-            cfg.FontDataOwnedByAtlas = true; // not really: see ReleaseSourceData
-            cfg.OversampleH = cfg.OversampleV = 1;
-            cfg.PixelSnapH = true;
-            ImFont* font = atlas_->AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), px,
-                                                        &cfg, ranges_.data());
-            if (isBold && !cjkBold.empty()) {
-                ImFontConfig merge = cfg;
-                merge.MergeMode = true;
-                merge.FontNo = options_.cjkBoldFaceIndex;
-                // Noto's ideographs sit smaller still in their em square than Droid's.
-                merge.SizePixels = std::round(px * kCjkBoldScale);
-                atlas_->AddFontFromMemoryTTF(cjkBold.data(), static_cast<int>(cjkBold.size()),
-                                             merge.SizePixels, &merge, boldCjkRanges_.data());
-            }
-            // Merged sources never overwrite a glyph an earlier one gave, so Droid fills in only
-            // what the bold CJK face did not.
-            if (!cjkData_.empty()) {
-                ImFontConfig merge = cfg;
-                merge.MergeMode = true;
-                // Droid's ideographs are drawn small in their em square; at DejaVu's size they
-                // would look a size smaller than the Latin text beside them.
-                merge.SizePixels = std::round(px * kCjkScale);
-                // Without the bold face, FreeType emboldens Droid's outlines instead.
-                merge.FontBuilderFlags = isBold ? ImGuiFreeTypeBuilderFlags_Bold : 0;
-                atlas_->AddFontFromMemoryTTF(cjkData_.data(), static_cast<int>(cjkData_.size()),
-                                             merge.SizePixels, &merge, ranges_.data());
-            }
+            ImFont* font = AddFontStack(*atlas_, px, isBold, ranges_.data(), boldCjkRanges_.data());
             baked_.push_back({px, isBold, font});
             return font;
         };
@@ -311,14 +360,14 @@ bool FontLibrary::Bake() {
         if (!debugFont_) debugFont_ = add(options_.debugSize, false);
         if (!atlas_->Build()) {
             RenderLog::Error("render: the font atlas could not be built");
-            ReleaseSourceData();
+            ReleaseSourceData(*atlas_);
             atlas_->Clear();
             baked_.clear();
             debugFont_ = atlas_->AddFontDefault();
             atlas_->Build();
             return false;
         }
-        ReleaseSourceData();
+        ReleaseSourceData(*atlas_);
         built = atlas_->TexHeight <= options_.maxTextureSize && atlas_->TexWidth <= options_.maxTextureSize;
         if (!built) {
             // Too big for the GPU: give up the largest size and try again.
@@ -340,11 +389,188 @@ bool FontLibrary::Bake() {
         }
     }
     fromCache_ = false;
+    FindFreeRows();
     lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RenderLog::Info("render: font atlas {}x{}, {} glyphs in {} fonts ({} bold CJK), built in {:.0f} ms",
                     atlas_->TexWidth, atlas_->TexHeight, GlyphCount(), baked_.size(), boldCjkBaked_,
                     lastBuildSeconds_ * 1000.0);
     if (recording_ && cache_.Enabled()) cache_.Store(startKey_, Capture());
+    return true;
+}
+
+// The rows under everything baked (glyphs, the white texel, the line strips) take added glyphs.
+void FontLibrary::FindFreeRows() {
+    float bottom = std::max(atlas_->TexUvWhitePixel.y, 0.0f);
+    for (const ImVec4& uv : atlas_->TexUvLines)
+        bottom = std::max(bottom, uv.w);
+    for (const Baked& b : baked_) {
+        for (const ImFontGlyph& g : b.font->Glyphs) {
+            if (g.Visible) bottom = std::max(bottom, g.V1);
+        }
+    }
+    int rows = static_cast<int>(std::ceil(bottom * static_cast<float>(atlas_->TexHeight)));
+    for (const ImFontAtlasCustomRect& r : atlas_->CustomRects) {
+        if (r.IsPacked()) rows = std::max(rows, r.Y + r.Height);
+    }
+    // One more row: the line strips' last texel row sits a half texel above their UVs' end.
+    shelf_ = {};
+    shelf_.y = std::min(atlas_->TexHeight, rows + 1);
+}
+
+// A glyph to add: as a small bake of its own made it, and where it goes in the atlas.
+struct FontLibrary::Placed {
+    size_t font = 0; // in baked_
+    ImFontGlyph glyph{};
+    int sx = 0, sy = 0, w = 0, h = 0; // its pixels in the small bake's picture
+    int x = 0, y = 0;                 // in the atlas
+};
+
+// Shelves in the free rows, tallest glyphs first; all or nothing.
+bool FontLibrary::Place(std::vector<Placed>& glyphs) {
+    std::sort(glyphs.begin(), glyphs.end(), [](const Placed& a, const Placed& b) { return a.h > b.h; });
+    auto shelf = shelf_;
+    const int pad = std::max(atlas_->TexGlyphPadding, 0);
+    for (Placed& p : glyphs) {
+        if (!p.glyph.Visible) continue;
+        const int w = p.w + pad, h = p.h + pad;
+        if (shelf.x + w > atlas_->TexWidth) {
+            shelf.y += shelf.height;
+            shelf.x = shelf.height = 0;
+        }
+        if (shelf.x + w > atlas_->TexWidth || shelf.y + h > atlas_->TexHeight) return false;
+        p.x = shelf.x + pad;
+        p.y = shelf.y + pad;
+        shelf.x += w;
+        shelf.height = std::max(shelf.height, h);
+    }
+    shelf_ = shelf;
+    return true;
+}
+
+bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
+    if (!pending_) return false;
+    pending_ = false;
+    std::vector<char32_t> fresh, boldOnly;
+    for (char32_t c = 0x20; c < 0x10000; ++c) {
+        if (pendingAll_.test(c) && !unavailable_.test(c))
+            fresh.push_back(c);
+        else if (pendingBold_.test(c))
+            boldOnly.push_back(c);
+    }
+    pendingAll_.reset();
+    pendingBold_.reset();
+    const bool anyBold = std::any_of(baked_.begin(), baked_.end(), [](const Baked& b) { return b.bold; });
+    if (!anyBold || !boldCjk_) boldOnly.clear();
+    // A rebake on its way makes them anyway; ImGui's built-in font (no font file read) takes none.
+    if (dirty_ || baked_.empty() || (fresh.empty() && boldOnly.empty()))
+        return false;
+    const auto started = std::chrono::steady_clock::now();
+
+    std::vector<char32_t> forBold = fresh;
+    forBold.insert(forBold.end(), boldOnly.begin(), boldOnly.end());
+    std::sort(forBold.begin(), forBold.end());
+    std::vector<char32_t> boldCjk; // the bold CJK face's share
+    for (char32_t c : forBold) {
+        if (c >= kFirstCjk && boldCjkWanted_.test(c)) boldCjk.push_back(c);
+    }
+    const std::vector<unsigned short> freshRanges = RangesOf(fresh, true);
+    const std::vector<unsigned short> boldRanges = RangesOf(forBold, true);
+    const std::vector<unsigned short> boldCjkRanges = RangesOf(boldCjk, false);
+
+    LoadFiles();
+    if (!boldCjk.empty() && !options_.cjkBoldPath.empty() && !ReadFile(options_.cjkBoldPath, cjkBoldData_))
+        RenderLog::Warning("render: bold CJK font {} cannot be read; bold Chinese is emboldened",
+                           options_.cjkBoldPath);
+    const bool withCjk = !cjkData_.empty();
+    const bool withBoldCjk = !cjkBoldData_.empty();
+    ImFontAtlas scratch;
+    SetUpBuilder(scratch);
+    scratch.Flags |= ImFontAtlasFlags_NoBakedLines;
+    std::vector<std::pair<size_t, ImFont*>> made; // baked_ index, its font in the scratch atlas
+    for (size_t i = 0; i < baked_.size(); ++i) {
+        const Baked& b = baked_[i];
+        if (b.bold && !forBold.empty())
+            made.emplace_back(i, AddFontStack(scratch, b.size, true, boldRanges.data(), boldCjkRanges.data()));
+        else if (!fresh.empty())
+            made.emplace_back(i, AddFontStack(scratch, b.size, b.bold, freshRanges.data(), nullptr));
+    }
+    const bool built = !made.empty() && scratch.Build();
+    ReleaseSourceData(scratch);
+    for (FontFile* file : {&regularData_, &boldData_, &cjkData_, &cjkBoldData_})
+        file->Close();
+    if (!built) {
+        RenderLog::Warning("render: {} new characters could not be rasterised; rebaking the fonts",
+                           forBold.size());
+        dirty_ = true;
+        return false;
+    }
+
+    std::vector<Placed> placed;
+    for (const auto& [index, font] : made) {
+        for (char32_t c : baked_[index].bold ? forBold : fresh) {
+            const ImFontGlyph* g = font->FindGlyphNoFallback(static_cast<ImWchar>(c));
+            if (!g) continue;
+            Placed p;
+            p.font = index;
+            p.glyph = *g;
+            p.sx = static_cast<int>(std::lround(g->U0 * static_cast<float>(scratch.TexWidth)));
+            p.sy = static_cast<int>(std::lround(g->V0 * static_cast<float>(scratch.TexHeight)));
+            p.w = static_cast<int>(std::lround(g->U1 * static_cast<float>(scratch.TexWidth))) - p.sx;
+            p.h = static_cast<int>(std::lround(g->V1 * static_cast<float>(scratch.TexHeight))) - p.sy;
+            placed.push_back(p);
+        }
+    }
+    // What no face has is given up on, as a bake does; without Droid it is looked for there next.
+    const ImFont* probe = made.front().second;
+    for (char32_t c : fresh) {
+        if (probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
+        if (withCjk) {
+            unavailable_.set(c);
+        } else {
+            latinMissed_ = true;
+            pendingAll_.set(c);
+            pending_ = true;
+        }
+    }
+    if (!Place(placed)) {
+        RenderLog::Info("render: no room for {} new glyphs in the font atlas; rebaking it", placed.size());
+        dirty_ = true;
+        return false;
+    }
+
+    std::vector<bool> touched(baked_.size(), false);
+    for (const Placed& p : placed) {
+        ImFontGlyph glyph = p.glyph;
+        if (glyph.Visible) {
+            AtlasPatch patch;
+            patch.x = p.x;
+            patch.y = p.y;
+            patch.width = p.w;
+            patch.height = p.h;
+            patch.pixels.resize(static_cast<size_t>(p.w) * static_cast<size_t>(p.h));
+            for (int row = 0; row < p.h; ++row) {
+                const unsigned char* from =
+                    scratch.TexPixelsAlpha8 + static_cast<size_t>(p.sy + row) * scratch.TexWidth + p.sx;
+                std::memcpy(patch.pixels.data() + static_cast<size_t>(row) * p.w, from, static_cast<size_t>(p.w));
+            }
+            patches.push_back(std::move(patch));
+            glyph.U0 = static_cast<float>(p.x) * atlas_->TexUvScale.x;
+            glyph.V0 = static_cast<float>(p.y) * atlas_->TexUvScale.y;
+            glyph.U1 = static_cast<float>(p.x + p.w) * atlas_->TexUvScale.x;
+            glyph.V1 = static_cast<float>(p.y + p.h) * atlas_->TexUvScale.y;
+        }
+        PutGlyph(*baked_[p.font].font, glyph);
+        touched[p.font] = true;
+    }
+    for (size_t i = 0; i < baked_.size(); ++i) {
+        if (touched[i]) baked_[i].font->BuildLookupTable();
+    }
+    if (withBoldCjk) boldCjkBaked_ += static_cast<int>(boldCjk.size());
+    lastAddSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    RenderLog::Info("render: {} glyphs added to the font atlas ({} new characters, {} bold CJK) in {:.1f} ms; "
+                    "{} rows left",
+                    placed.size(), fresh.size(), withBoldCjk ? boldCjk.size() : 0, lastAddSeconds_ * 1000.0,
+                    FreeRows());
     return true;
 }
 
@@ -360,8 +586,10 @@ void FontLibrary::FindUnavailable(bool withCjk) {
         if (withCjk) {
             unavailable_.set(c);
         } else {
+            // Looked for in Droid when glyphs are next added (and in every later bake).
             latinMissed_ = true;
-            dirty_ = true;
+            pendingAll_.set(c);
+            pending_ = true;
         }
     }
 }
@@ -372,14 +600,14 @@ void FontLibrary::FindUnavailable(bool withCjk) {
 // freed. The configs stay (fonts keep their names) but lose the pointer, so no rebuild can read
 // freed bytes: one that does not come through Bake fails to load those faces instead, and Bake
 // always starts from a cleared atlas.
-void FontLibrary::ReleaseSourceData() {
+void FontLibrary::ReleaseSourceData(ImFontAtlas& atlas) const {
     const auto ours = [this](const void* data) {
         for (const FontFile* buffer : {&regularData_, &boldData_, &cjkData_, &cjkBoldData_}) {
             if (!buffer->empty() && data == buffer->data()) return true;
         }
         return false;
     };
-    for (ImFontConfig& cfg : atlas_->ConfigData) {
+    for (ImFontConfig& cfg : atlas.ConfigData) {
         if (cfg.FontData && cfg.FontDataOwnedByAtlas && !ours(cfg.FontData)) ImGui::MemFree(cfg.FontData);
         cfg.FontData = nullptr;
         cfg.FontDataSize = 0;
@@ -562,9 +790,13 @@ bool FontLibrary::Restore(const BakedAtlas& cached) {
     AddRanges(cached.characters, wanted_);
     if (boldCjk_) AddRanges(cached.boldCjkCharacters, boldCjkWanted_);
     boldCjkBaked_ = static_cast<int>(boldCjkWanted_.count());
+    pending_ = false;
+    pendingAll_.reset();
+    pendingBold_.reset();
     FindUnavailable(true);
     dirty_ = false;
     fromCache_ = true;
+    FindFreeRows();
     lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RenderLog::Info(
         "render: font atlas {}x{}, {} glyphs in {} fonts ({} bold CJK), from the cache in {:.0f} ms",
@@ -599,6 +831,10 @@ int FontLibrary::GlyphCount() const {
     for (const Baked& b : baked_)
         count += b.font ? b.font->Glyphs.Size : 0;
     return count;
+}
+
+int FontLibrary::FreeRows() const {
+    return atlas_->TexHeight - std::min(atlas_->TexHeight, shelf_.y + shelf_.height);
 }
 
 int FontLibrary::TextureWidth() const {

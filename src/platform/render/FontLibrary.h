@@ -36,11 +36,21 @@ struct FontOptions {
     std::string cacheDirectory;
 };
 
+// A piece of the atlas picture that changed without a rebake (glyphs added in free rows): the
+// caller copies it into the texture it uploaded. One coverage byte a texel, rows `width` long.
+struct AtlasPatch {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
 // The UI's fonts: DejaVu Sans for Latin text merged with Droid Sans Fallback for Chinese (Noto
 // Sans CJK Bold for bold Chinese), at a few pixel sizes in regular and bold, in one ImGui font
 // atlas. Only characters of the corpus are
 // baked so start-up stays fast and the atlas small; a character drawn that the corpus lacked is
-// noted and baked at the next rebuild (between frames), so player-typed text shows up too.
+// noted and added between frames, so player-typed text shows up too. Characters noted while
+// drawing (new ones, and bold CJK ones wanting the bold CJK face) are rasterised alone and put
+// in the atlas's free rows (AddNewGlyphs), a few milliseconds; only what changes every font
+// (sizes, scale, another language's texts) or finds no room rebakes the whole atlas.
 // Sizes work the same way: of the sizes in the options only those text was drawn at are baked
 // (all of them on a first start, when nothing is known yet); text at a size not baked yet is
 // drawn from the nearest baked one until the next rebuild.
@@ -82,7 +92,18 @@ public:
     void SetScale(float scale);
     float Scale() const { return options_.scale; }
 
-    bool NeedsRebuild() const { return dirty_; }
+    // Whether something drawn is not in the atlas yet: characters (AddNewGlyphs adds them) or
+    // sizes and texts that need a rebake (NeedsRebake).
+    bool NeedsRebuild() const { return dirty_ || pending_; }
+    // Whether only a whole rebake (Rebuild) brings the atlas up to date.
+    bool NeedsRebake() const { return dirty_; }
+    // Rasterises the characters noted while drawing since the last build (new ones for every
+    // font, bold CJK ones for the bold fonts, from the same faces and settings as a bake) and
+    // places them in the atlas's free rows; the glyphs already baked stay where they are, and
+    // a character's old glyph is replaced. `patches` gets the pictures to copy into the
+    // texture. False when nothing changed; when the glyphs find no room, a rebake is asked
+    // for instead (NeedsRebake).
+    bool AddNewGlyphs(std::vector<AtlasPatch>& patches);
     // Asks for a rebuild when a size is baked that no text was drawn at; true when one was.
     bool DropUnusedSizes();
     // Rebakes with everything noted since the last build. The caller re-uploads the texture.
@@ -92,6 +113,9 @@ public:
     int TextureWidth() const;
     int TextureHeight() const;
     double LastBuildSeconds() const { return lastBuildSeconds_; }
+    double LastAddSeconds() const { return lastAddSeconds_; }
+    // Texel rows at the atlas's bottom still free for added glyphs.
+    int FreeRows() const;
     bool HasCharacter(char32_t c) const { return c < 0x10000 && wanted_.test(c); }
     // Whether the last build came from the disk cache, and the key it was looked up by.
     bool FromCache() const { return fromCache_; }
@@ -107,9 +131,14 @@ private:
     };
     bool Bake();
     bool BakeFromFiles();
+    ImFont* AddFontStack(ImFontAtlas& atlas, float px, bool isBold, const unsigned short* ranges,
+                         const unsigned short* boldCjkRanges) const;
+    void FindFreeRows();
+    struct Placed;
+    bool Place(std::vector<Placed>& glyphs);
     bool LoadFiles();
     bool NeedsCjkFace() const;
-    void ReleaseSourceData();
+    void ReleaseSourceData(ImFontAtlas& atlas) const;
     void MarkDefaultCharacters();
     void NoteSize(float pixelSize, bool bold);
     float Pixels(float size) const;
@@ -126,6 +155,13 @@ private:
     std::bitset<0x10000> wanted_;
     std::bitset<0x10000> boldCjkWanted_;
     std::bitset<0x10000> unavailable_;
+    // Noted while drawing since the last build: new characters (every font) and bold CJK ones.
+    std::bitset<0x10000> pendingAll_, pendingBold_;
+    bool pending_ = false;
+    // Where added glyphs go: shelves filled left to right in the rows under the baked glyphs.
+    struct {
+        int x = 0, y = 0, height = 0;
+    } shelf_;
     bool latinMissed_ = false; // the last bake, without the CJK face, lacked a wanted character
     std::vector<unsigned short> ranges_;
     std::vector<unsigned short> boldCjkRanges_;
@@ -147,6 +183,7 @@ private:
     bool boldCjk_ = true;
     int boldCjkBaked_ = 0;
     double lastBuildSeconds_ = 0.0;
+    double lastAddSeconds_ = 0.0;
 };
 
 } // namespace Quillon::Platform

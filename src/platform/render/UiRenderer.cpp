@@ -151,6 +151,21 @@ void UiRenderer::RebuildFonts() {
     lastFontBuild_ = Seconds();
 }
 
+// Copies the glyphs added to the atlas into its texture, the rest of it left as it is.
+void UiRenderer::AddNewGlyphs() {
+    std::vector<AtlasPatch> patches;
+    if (!fonts_->AddNewGlyphs(patches) || patches.empty() || fontTexture_ == 0) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const AtlasPatch& patch : patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+}
+
 void UiRenderer::BeginFrame() {
     if (!glBackend_) return;
     ImGui::SetCurrentContext(context_);
@@ -160,7 +175,10 @@ void UiRenderer::BeginFrame() {
         unusedSizesChecked_ = true;
         fonts_->DropUnusedSizes();
     }
-    if (fonts_->NeedsRebuild() && Seconds() - lastFontBuild_ >= kFontRebuildInterval) RebuildFonts();
+    // Characters met while drawing are added at once, a few milliseconds; a whole rebake (new
+    // sizes, another language) waits a moment so that one takes in what several frames noted.
+    if (fonts_->NeedsRebuild() && !fonts_->NeedsRebake()) AddNewGlyphs();
+    if (fonts_->NeedsRebake() && Seconds() - lastFontBuild_ >= kFontRebuildInterval) RebuildFonts();
     for (auto& [name, atlas] : atlases_)
         atlas->NextFrame();
     ImGui_ImplOpenGL3_NewFrame();

@@ -150,6 +150,7 @@ private:
     // The run's fill; the index of its first vertex (the glyphs' quads follow, four vertices each).
     int DrawFill(const TextRun& run, glm::vec2 at, unsigned colour);
     void RebuildFonts();
+    void AddNewGlyphs();
     void UploadFontTexture();
     // The fonts are baked on first use (normally the first frame), so that the caller can name
     // the texts to bake after opening the window.
