@@ -4,10 +4,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <imgui.h>
 
+#include "RenderTestSupport.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Utf8.h"
 
@@ -173,6 +175,59 @@ TEST(FontGlyphAddition, WithoutRoomTheAtlasIsRebakedWithEverything) {
         ASSERT_TRUE(fonts.library->Pick(26, false).font->FindGlyphNoFallback(c)) << c;
         ASSERT_TRUE(fonts.library->Pick(34, true).font->FindGlyphNoFallback(c)) << c;
     }
+}
+
+// In the window: bold Chinese first shows as emboldened Droid, and from the next frame as the
+// bold face, copied into the texture where the atlas put it. The picture is the one a whole
+// rebake gives.
+TEST(FontGlyphAdditionWindow, AddedGlyphsShowAsARebakeDrawsThem) {
+    const auto frame = [](Renderer& r) {
+        r.PollEvents();
+        r.BeginFrame();
+        TextStyle style;
+        style.size = 44;
+        style.bold = true;
+        r.Ui().DrawText("升级完成", {20, 20, 600, 120}, style);
+        r.RenderFrame();
+        return r.CaptureFrame();
+    };
+    RendererOptions options = Testing::SampleOptions();
+    options.ui.fonts.corpus = "升级完成";
+    options.ui.fonts.boldSizes = {44};
+    const auto differing = [](const PixelImage& a, const PixelImage& b) {
+        int count = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 640; ++x)
+                count += std::memcmp(a.At(x, y), b.At(x, y), 3) != 0;
+        return count;
+    };
+
+    PixelImage emboldened, added;
+    {
+        auto r = Testing::OpenRenderer(options);
+        ASSERT_TRUE(r);
+        r->World().SetClearColour({0, 0, 0, 1});
+        emboldened = frame(*r);
+        added = frame(*r);
+        EXPECT_GT(r->Ui().Fonts().LastAddSeconds(), 0.0);
+        EXPECT_FALSE(r->Ui().Fonts().NeedsRebuild());
+    }
+    EXPECT_GT(differing(emboldened, added), 200) << "the bold face did not replace Droid's glyphs";
+
+    PixelImage rebaked;
+    {
+        auto r = Testing::OpenRenderer(options);
+        ASSERT_TRUE(r);
+        r->World().SetClearColour({0, 0, 0, 1});
+        frame(*r);
+        r->Ui().AddFontCorpus("猫"); // texts of another language: the next frame but one rebakes
+        frame(*r);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // rebakes wait a moment
+        rebaked = frame(*r);
+        EXPECT_EQ(r->Ui().Fonts().BoldCjkGlyphs(), 4);
+        EXPECT_EQ(r->Ui().Fonts().LastAddSeconds(), 0.0);
+    }
+    EXPECT_EQ(differing(added, rebaked), 0);
 }
 
 } // namespace
