@@ -104,7 +104,7 @@ private:
     bool failed_ = false;
 };
 
-void PutAtlas(Writer& w, const BakedAtlas& a) {
+void PutAtlas(Writer& w, const BakedAtlas& a, std::span<const std::uint8_t> pixels) {
     w.PutVector(a.regularSizes);
     w.PutVector(a.boldSizes);
     w.PutVector(a.characters);
@@ -126,7 +126,8 @@ void PutAtlas(Writer& w, const BakedAtlas& a) {
         w.Put(f.dotChar);
         w.PutVector(f.glyphs);
     }
-    w.PutVector(a.pixels);
+    w.Put(static_cast<std::uint32_t>(pixels.size()));
+    w.PutBytes(pixels.data(), pixels.size());
 }
 
 // Empty reason: the atlas is whole and makes sense.
@@ -213,7 +214,8 @@ std::optional<BakedAtlas> FontAtlasCache::Load(const std::string& key) const {
     return atlas;
 }
 
-bool FontAtlasCache::Store(const std::string& key, const BakedAtlas& atlas) const {
+bool FontAtlasCache::Store(const std::string& key, const BakedAtlas& atlas,
+                           std::span<const std::uint8_t> pixels) const {
     if (!Enabled()) return false;
     std::error_code ec;
     fs::create_directories(directory_, ec);
@@ -225,7 +227,7 @@ bool FontAtlasCache::Store(const std::string& key, const BakedAtlas& atlas) cons
         w.PutBytes(kMagic, sizeof(kMagic));
         w.Put(kFormat);
         w.PutString(key);
-        PutAtlas(w, atlas);
+        PutAtlas(w, atlas, pixels);
         w.PutChecksum();
         out.flush();
         if (!out) {

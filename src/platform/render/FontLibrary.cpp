@@ -394,7 +394,10 @@ bool FontLibrary::Bake() {
     RenderLog::Info("render: font atlas {}x{}, {} glyphs in {} fonts ({} bold CJK), built in {:.0f} ms",
                     atlas_->TexWidth, atlas_->TexHeight, GlyphCount(), baked_.size(), boldCjkBaked_,
                     lastBuildSeconds_ * 1000.0);
-    if (recording_ && cache_.Enabled()) cache_.Store(startKey_, Capture());
+    if (recording_ && cache_.Enabled() && atlas_->TexPixelsAlpha8) {
+        const size_t texels = static_cast<size_t>(atlas_->TexWidth) * static_cast<size_t>(atlas_->TexHeight);
+        cache_.Store(startKey_, Capture(), {atlas_->TexPixelsAlpha8, texels});
+    }
     return true;
 }
 
@@ -695,10 +698,6 @@ BakedAtlas FontLibrary::Capture() const {
             font.glyphs.push_back({g.Codepoint, g.AdvanceX, g.X0, g.Y0, g.X1, g.Y1, g.U0, g.V0, g.U1, g.V1});
         }
         out.fonts.push_back(std::move(font));
-    }
-    if (atlas_->TexPixelsAlpha8) {
-        const size_t size = static_cast<size_t>(atlas_->TexWidth) * static_cast<size_t>(atlas_->TexHeight);
-        out.pixels.assign(atlas_->TexPixelsAlpha8, atlas_->TexPixelsAlpha8 + size);
     }
     return out;
 }

@@ -144,6 +144,7 @@ private:
     float Pixels(float size) const;
     void FindUnavailable(bool withCjk);
     std::string StartKey() const;
+    // The atlas as cache data, all but its picture (written from the atlas itself, uncopied).
     BakedAtlas Capture() const;
     bool Restore(const BakedAtlas& baked);
 
