@@ -49,8 +49,8 @@ public:
     void Log() const {
         Platform::Log::Info("window: " + std::to_string(over50_) + " frames over 50 ms, " +
                             std::to_string(over100_) + " over 100 ms, the longest " +
-                            std::to_string(static_cast<int>(longest_ * 1000.0 + 0.5)) + " ms (after the first " +
-                            std::to_string(static_cast<int>(kFrom)) + " s)");
+                            std::to_string(static_cast<int>(longest_ * 1000.0 + 0.5)) +
+                            " ms (after the first " + std::to_string(static_cast<int>(kFrom)) + " s)");
     }
 
 private:

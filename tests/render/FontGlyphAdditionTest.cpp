@@ -46,7 +46,8 @@ struct Fonts {
             EXPECT_LE(p.y + p.height, atlas->TexHeight);
             for (int row = 0; row < p.height; ++row) {
                 std::memcpy(atlas->TexPixelsAlpha8 + static_cast<size_t>(p.y + row) * atlas->TexWidth + p.x,
-                            p.pixels.data() + static_cast<size_t>(row) * p.width, static_cast<size_t>(p.width));
+                            p.pixels.data() + static_cast<size_t>(row) * p.width,
+                            static_cast<size_t>(p.width));
             }
         }
         return static_cast<int>(patches.size());
@@ -70,7 +71,7 @@ struct Fonts {
 TEST(FontGlyphAddition, AddedGlyphsAreTheGlyphsABakeMakes) {
     Fonts added("升级完成收入");
     EXPECT_FALSE(added.library->NeedsRebuild());
-    added.Draw("升级", true); // bold: asks for the bold CJK face
+    added.Draw("升级", true);    // bold: asks for the bold CJK face
     added.Draw("猫狗 Ω", false); // not in the texts: every font needs them
     EXPECT_TRUE(added.library->NeedsRebuild());
     EXPECT_FALSE(added.library->NeedsRebake());

@@ -54,7 +54,9 @@ public:
     // The entry for `key`, or nullopt (a miss, or a refused file: logged).
     std::optional<BakedAtlas> Load(const std::string& key) const;
     // Writes the entry for `key`; false (logged) when the directory cannot be written.
-    bool Store(const std::string& key, const BakedAtlas& atlas) const { return Store(key, atlas, atlas.pixels); }
+    bool Store(const std::string& key, const BakedAtlas& atlas) const {
+        return Store(key, atlas, atlas.pixels);
+    }
     // The same with the picture taken from `pixels` (atlas.pixels is not read): a rebake writes
     // its atlas's own picture without copying it first.
     bool Store(const std::string& key, const BakedAtlas& atlas, std::span<const std::uint8_t> pixels) const;

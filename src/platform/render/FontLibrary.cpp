@@ -465,8 +465,7 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
     const bool anyBold = std::any_of(baked_.begin(), baked_.end(), [](const Baked& b) { return b.bold; });
     if (!anyBold || !boldCjk_) boldOnly.clear();
     // A rebake on its way makes them anyway; ImGui's built-in font (no font file read) takes none.
-    if (dirty_ || baked_.empty() || (fresh.empty() && boldOnly.empty()))
-        return false;
+    if (dirty_ || baked_.empty() || (fresh.empty() && boldOnly.empty())) return false;
     const auto started = std::chrono::steady_clock::now();
 
     std::vector<char32_t> forBold = fresh;
@@ -493,7 +492,8 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
     for (size_t i = 0; i < baked_.size(); ++i) {
         const Baked& b = baked_[i];
         if (b.bold && !forBold.empty())
-            made.emplace_back(i, AddFontStack(scratch, b.size, true, boldRanges.data(), boldCjkRanges.data()));
+            made.emplace_back(i,
+                              AddFontStack(scratch, b.size, true, boldRanges.data(), boldCjkRanges.data()));
         else if (!fresh.empty())
             made.emplace_back(i, AddFontStack(scratch, b.size, b.bold, freshRanges.data(), nullptr));
     }
@@ -554,7 +554,8 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
             for (int row = 0; row < p.h; ++row) {
                 const unsigned char* from =
                     scratch.TexPixelsAlpha8 + static_cast<size_t>(p.sy + row) * scratch.TexWidth + p.sx;
-                std::memcpy(patch.pixels.data() + static_cast<size_t>(row) * p.w, from, static_cast<size_t>(p.w));
+                std::memcpy(patch.pixels.data() + static_cast<size_t>(row) * p.w, from,
+                            static_cast<size_t>(p.w));
             }
             patches.push_back(std::move(patch));
             glyph.U0 = static_cast<float>(p.x) * atlas_->TexUvScale.x;
@@ -570,10 +571,10 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
     }
     if (withBoldCjk) boldCjkBaked_ += static_cast<int>(boldCjk.size());
     lastAddSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    RenderLog::Info("render: {} glyphs added to the font atlas ({} new characters, {} bold CJK) in {:.1f} ms; "
-                    "{} rows left",
-                    placed.size(), fresh.size(), withBoldCjk ? boldCjk.size() : 0, lastAddSeconds_ * 1000.0,
-                    FreeRows());
+    RenderLog::Info(
+        "render: {} glyphs added to the font atlas ({} new characters, {} bold CJK) in {:.1f} ms; "
+        "{} rows left",
+        placed.size(), fresh.size(), withBoldCjk ? boldCjk.size() : 0, lastAddSeconds_ * 1000.0, FreeRows());
     return true;
 }
 

@@ -160,8 +160,8 @@ void UiRenderer::AddNewGlyphs() {
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const AtlasPatch& patch : patches) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,
-                        patch.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED,
+                        GL_UNSIGNED_BYTE, patch.pixels.data());
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
 }
