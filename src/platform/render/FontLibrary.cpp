@@ -526,14 +526,7 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
     // What no face has is given up on, as a bake does; without Droid it is looked for there next.
     const ImFont* probe = made.front().second;
     for (char32_t c : fresh) {
-        if (probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
-        if (withCjk) {
-            unavailable_.set(c);
-        } else {
-            latinMissed_ = true;
-            pendingAll_.set(c);
-            pending_ = true;
-        }
+        if (!probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) NotFound(c, withCjk);
     }
     if (!Place(placed)) {
         RenderLog::Info("render: no room for {} new glyphs in the font atlas; rebaking it", placed.size());
@@ -587,15 +580,20 @@ void FontLibrary::FindUnavailable(bool withCjk) {
     for (char32_t c = 0x21; c < 0x10000; ++c) {
         if (!wanted_.test(c) || unavailable_.test(c) || probe->FindGlyphNoFallback(static_cast<ImWchar>(c)))
             continue;
-        if (withCjk) {
-            unavailable_.set(c);
-        } else {
-            // Looked for in Droid when glyphs are next added (and in every later bake).
-            latinMissed_ = true;
-            pendingAll_.set(c);
-            pending_ = true;
-        }
+        NotFound(c, withCjk);
     }
+}
+
+// A wanted character the fonts just made lack: with Droid among them, no face has it; without,
+// it is looked for in Droid when glyphs are next added (and in every later bake).
+void FontLibrary::NotFound(char32_t c, bool withCjk) {
+    if (withCjk) {
+        unavailable_.set(c);
+        return;
+    }
+    latinMissed_ = true;
+    pendingAll_.set(c);
+    pending_ = true;
 }
 
 // Takes the font files back from the atlas once it is built: the configs point into this

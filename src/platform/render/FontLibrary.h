@@ -143,6 +143,7 @@ private:
     void NoteSize(float pixelSize, bool bold);
     float Pixels(float size) const;
     void FindUnavailable(bool withCjk);
+    void NotFound(char32_t c, bool withCjk);
     std::string StartKey() const;
     // The atlas as cache data, all but its picture (written from the atlas itself, uncopied).
     BakedAtlas Capture() const;
