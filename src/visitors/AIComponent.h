@@ -31,22 +31,29 @@ public:
     static constexpr float kBaseSpeed = 2.5f;
     static constexpr float kHeadHeight = 1.05f; // the head marker, metres over the root
 
+    // What the arrival pass (CheckIsReach) reads of every dog every frame, side by side so that
+    // a crowd of dogs costs it as few cache lines as possible.
     float MoveSpeed = kBaseSpeed;
+    float BuffSpeed = kBaseSpeed;
+    Platform::NavAgent* _ai = nullptr; // the path agent; its graph mask is the path searcher's
+    BuildingBase* TargetBuilding = nullptr;
+    Platform::BehaviorTree* _behavior = nullptr;
+
+protected:
+    bool _isReach = false;
+
+public:
     bool IsActionSuccess = false;
     bool IsReach() const { return _isReach; }
-    Platform::NavAgent* _ai = nullptr; // the path agent; its graph mask is the path searcher's
     bool _isInit = false;
-    Platform::BehaviorTree* _behavior = nullptr;
     std::string Walk = "Walk";
     std::string Idle = "Idle";
     HeadTips* _tips = nullptr; // the head marker: service bar, pay text, mood bubble
     std::function<void()> _onReach;
     Animator* _anim = nullptr;
-    BuildingBase* TargetBuilding = nullptr;
     bool _isDoing = false;
     Platform::GameObject* DoggyObj = nullptr;
     glm::vec3 ActionFinishedPos{0.0f};
-    float BuffSpeed = kBaseSpeed;
     Platform::RoutineId _animEvent = 0;
 
     void OnCreate(const std::string& poolName) override;
@@ -81,7 +88,6 @@ public:
 protected:
     // The one-time lookups of the first creation.
     virtual void FirstCreate();
-    bool _isReach = false;
 
 private:
     int Duration() const;
