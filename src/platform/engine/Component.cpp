@@ -13,10 +13,6 @@ Transform& Component::transform() const {
     return gameObject_->transform();
 }
 
-Game& Component::game() const {
-    return gameObject_->game();
-}
-
 void Component::FixedUpdate() {
     HookNotOverridden(Scene::kFixedUpdate);
 }

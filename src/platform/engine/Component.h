@@ -21,7 +21,10 @@ public:
 
     GameObject* gameObject() const { return gameObject_; }
     Transform& transform() const;
-    Game& game() const;
+    // Kept by the component itself: the per-frame hooks of a crowd of objects ask for their
+    // world's clock every frame, and going through the object would touch one more cache line
+    // of each.
+    Game& game() const { return *game_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -61,6 +64,7 @@ private:
     void HookNotOverridden(int hook);
 
     GameObject* gameObject_ = nullptr;
+    Game* game_ = nullptr;
     uint64_t order_ = 0;       // creation order in the scene, from 1
     uint8_t hooksMissing_ = 0; // frame hooks found not overridden, one bit per hook
     uint8_t listed_ = 0;       // the scene's run lists that hold this component, one bit each

@@ -125,6 +125,7 @@ std::string GameObject::Path() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->game_ = &game();
     raw->BindRegistry(scene_.registry());
     components_.push_back(std::move(component));
     scene_.RegisterComponent(raw);
