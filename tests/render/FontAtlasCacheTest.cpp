@@ -206,5 +206,79 @@ TEST_F(FontAtlasCacheTest, DamagedOrStaleFilesFallBackToBaking) {
         EXPECT_EQ(entry.extension(), ".bin") << entry;
 }
 
+// Lays an addition's patches over the atlas's own picture, as the renderer lays them over the
+// texture: the picture the amended cache entry must hold.
+void AddAndLay(FontLibrary& fonts, ImFontAtlas& atlas) {
+    std::vector<AtlasPatch> patches;
+    ASSERT_TRUE(fonts.AddNewGlyphs(patches));
+    for (const AtlasPatch& p : patches) {
+        for (int row = 0; row < p.height; ++row)
+            std::memcpy(atlas.TexPixelsAlpha8 + static_cast<size_t>(p.y + row) * atlas.TexWidth + p.x,
+                        p.pixels.data() + static_cast<size_t>(row) * p.width, static_cast<size_t>(p.width));
+    }
+}
+
+// Glyphs added in play (bold CJK ones, characters the texts lacked) are written into the entry
+// the session started from, so the next start has them without adding anything.
+TEST_F(FontAtlasCacheTest, GlyphsAddedInPlayAreKeptForTheNextStart) {
+    Library first = Open(options_);
+    Width(*first.fonts, "升级", 20, true);
+    Width(*first.fonts, "猫", 20);
+    AddAndLay(*first.fonts, *first.atlas);
+    first.fonts->SaveAddedGlyphs(true);
+    ASSERT_EQ(Entries().size(), 1u);
+
+    Library next = Open(options_);
+    ASSERT_TRUE(next.fonts->FromCache());
+    EXPECT_EQ(next.fonts->BoldCjkGlyphs(), 2);
+    EXPECT_EQ(next.fonts->GlyphCount(), first.fonts->GlyphCount());
+    ASSERT_EQ(next.atlas->TexHeight, first.atlas->TexHeight);
+    EXPECT_EQ(std::memcmp(next.atlas->TexPixelsAlpha8, first.atlas->TexPixelsAlpha8,
+                          static_cast<size_t>(first.atlas->TexWidth) * first.atlas->TexHeight),
+              0);
+    for (const auto& [size, bold] : {std::pair{20.0f, true}, {20.0f, false}, {26.0f, false}}) {
+        for (ImWchar c : {ImWchar(0x5347), ImWchar(0x732B), ImWchar('\t')}) {
+            const ImFontGlyph* a = first.fonts->Pick(size, bold).font->FindGlyphNoFallback(c);
+            const ImFontGlyph* b = next.fonts->Pick(size, bold).font->FindGlyphNoFallback(c);
+            ASSERT_TRUE(a && b) << c;
+            EXPECT_EQ(std::memcmp(a, b, sizeof(ImFontGlyph)), 0) << c << " at " << size;
+        }
+    }
+    Width(*next.fonts, "升级", 20, true);
+    Width(*next.fonts, "猫", 26);
+    EXPECT_FALSE(next.fonts->NeedsRebuild());
+    // More glyphs later in the same session go on top of the amended entry.
+    Width(*next.fonts, "完成", 20, true);
+    AddAndLay(*next.fonts, *next.atlas);
+    next.fonts->SaveAddedGlyphs(true);
+    EXPECT_EQ(Open(options_).fonts->BoldCjkGlyphs(), 4);
+}
+
+// An entry that changed since the atlas was made (here damaged) is not amended: it is left as it
+// is (the next start refuses it and bakes), and nothing half written stays behind.
+TEST_F(FontAtlasCacheTest, AnEntryChangedMeanwhileIsNotAmended) {
+    Library first = Open(options_);
+    Width(*first.fonts, "升级", 20, true);
+    AddAndLay(*first.fonts, *first.atlas);
+    const std::string path = FontAtlasCache(options_.cacheDirectory).PathFor(first.fonts->CacheKey());
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bytes[bytes.size() - 100] = static_cast<char>(bytes[bytes.size() - 100] ^ 0x5A);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    first.fonts->SaveAddedGlyphs(true);
+    {
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), bytes);
+    }
+    for (const fs::path& entry : Entries())
+        EXPECT_EQ(entry.extension(), ".bin") << entry;
+    Library next = Open(options_);
+    EXPECT_FALSE(next.fonts->FromCache());
+    EXPECT_EQ(next.fonts->BoldCjkGlyphs(), 0);
+}
+
 } // namespace
 } // namespace Quillon::Platform

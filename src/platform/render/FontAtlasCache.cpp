@@ -53,6 +53,7 @@ public:
         const std::uint64_t sum = hash_;
         out_.write(reinterpret_cast<const char*>(&sum), sizeof(sum));
     }
+    std::uint64_t Sum() const { return hash_; }
 
 private:
     std::ostream& out_;
@@ -104,7 +105,8 @@ private:
     bool failed_ = false;
 };
 
-void PutAtlas(Writer& w, const BakedAtlas& a, std::span<const std::uint8_t> pixels) {
+// Everything but the picture, which follows as its byte count and bytes.
+void PutTables(Writer& w, const BakedAtlas& a) {
     w.PutVector(a.regularSizes);
     w.PutVector(a.boldSizes);
     w.PutVector(a.characters);
@@ -126,8 +128,25 @@ void PutAtlas(Writer& w, const BakedAtlas& a, std::span<const std::uint8_t> pixe
         w.Put(f.dotChar);
         w.PutVector(f.glyphs);
     }
-    w.Put(static_cast<std::uint32_t>(pixels.size()));
-    w.PutBytes(pixels.data(), pixels.size());
+}
+
+void PutHeader(Writer& w, const std::string& key) {
+    w.PutBytes(kMagic, sizeof(kMagic));
+    w.Put(kFormat);
+    w.PutString(key);
+}
+
+// Lays the rows [top, top + rows) of every patch over `chunk`, those rows of a picture `width`
+// texels wide.
+void LayPatches(const std::vector<AtlasPatch>& patches, int width, int top, int rows, std::uint8_t* chunk) {
+    for (const AtlasPatch& p : patches) {
+        if (p.x < 0 || p.width <= 0 || p.x + p.width > width) continue;
+        for (int y = std::max(p.y, top); y < std::min(p.y + p.height, top + rows); ++y) {
+            std::memcpy(chunk + static_cast<size_t>(y - top) * width + p.x,
+                        p.pixels.data() + static_cast<size_t>(y - p.y) * p.width,
+                        static_cast<size_t>(p.width));
+        }
+    }
 }
 
 // Empty reason: the atlas is whole and makes sense.
@@ -186,7 +205,7 @@ std::string FontAtlasCache::PathFor(const std::string& key) const {
     return (fs::path(directory_) / (std::string(kPrefix) + name + kSuffix)).string();
 }
 
-std::optional<BakedAtlas> FontAtlasCache::Load(const std::string& key) const {
+std::optional<BakedAtlas> FontAtlasCache::Load(const std::string& key, std::uint64_t* checksum) const {
     if (!Enabled()) return std::nullopt;
     const std::string path = PathFor(key);
     std::ifstream file(path, std::ios::binary);
@@ -211,11 +230,12 @@ std::optional<BakedAtlas> FontAtlasCache::Load(const std::string& key) const {
     // A hit counts as a use: the directory keeps the most recently used entries.
     std::error_code ec;
     fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
+    if (checksum) *checksum = stored;
     return atlas;
 }
 
 bool FontAtlasCache::Store(const std::string& key, const BakedAtlas& atlas,
-                           std::span<const std::uint8_t> pixels) const {
+                           std::span<const std::uint8_t> pixels, std::uint64_t* checksum) const {
     if (!Enabled()) return false;
     std::error_code ec;
     fs::create_directories(directory_, ec);
@@ -224,10 +244,11 @@ bool FontAtlasCache::Store(const std::string& key, const BakedAtlas& atlas,
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         Writer w(out);
-        w.PutBytes(kMagic, sizeof(kMagic));
-        w.Put(kFormat);
-        w.PutString(key);
-        PutAtlas(w, atlas, pixels);
+        PutHeader(w, key);
+        PutTables(w, atlas);
+        w.Put(static_cast<std::uint32_t>(pixels.size()));
+        w.PutBytes(pixels.data(), pixels.size());
+        if (checksum) *checksum = w.Sum();
         w.PutChecksum();
         out.flush();
         if (!out) {
@@ -238,14 +259,82 @@ bool FontAtlasCache::Store(const std::string& key, const BakedAtlas& atlas,
             return false;
         }
     }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        RenderLog::Warning("render: font cache {} cannot be put in place: {}", path, ec.message());
-        fs::remove(temporary, ec);
-        return false;
-    }
+    if (!PutInPlace(temporary, path)) return false;
     Prune();
     return true;
+}
+
+bool FontAtlasCache::PutInPlace(const std::string& temporary, const std::string& path) const {
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (!ec) return true;
+    RenderLog::Warning("render: font cache {} cannot be put in place: {}", path, ec.message());
+    fs::remove(temporary, ec);
+    return false;
+}
+
+std::optional<std::uint64_t> FontAtlasCache::Amend(const std::string& key, std::uint64_t base,
+                                                   const BakedAtlas& tables,
+                                                   const std::vector<AtlasPatch>& patches) const {
+    if (!Enabled() || tables.width <= 0 || tables.height <= 0) return std::nullopt;
+    const std::string path = PathFor(key);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const auto size = static_cast<size_t>(in.tellg());
+    const size_t texels = static_cast<size_t>(tables.width) * static_cast<size_t>(tables.height);
+    constexpr size_t kTrailer = sizeof(std::uint64_t);
+    const size_t pictureBytes = sizeof(std::uint32_t) + texels + kTrailer;
+    if (size < sizeof(kMagic) + pictureBytes) return std::nullopt;
+    // The file's own checksum names the entry: another one is not the picture the patches fit.
+    std::uint64_t stored = 0;
+    in.seekg(static_cast<std::streamoff>(size - kTrailer));
+    in.read(reinterpret_cast<char*>(&stored), kTrailer);
+    if (!in || stored != base) return std::nullopt;
+
+    // The tables before the picture are small: read whole, summed, and checked to be this key's.
+    std::vector<char> head(size - pictureBytes + sizeof(std::uint32_t));
+    in.seekg(0);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::uint64_t sum = Fnv1a(head.data(), head.size());
+    Reader reader(head.data() + sizeof(kMagic), head.size() - sizeof(kMagic));
+    if (!in || std::memcmp(head.data(), kMagic, sizeof(kMagic)) != 0 ||
+        reader.Get<std::uint32_t>() != kFormat || reader.GetString() != key)
+        return std::nullopt;
+    std::uint32_t count = 0;
+    std::memcpy(&count, head.data() + head.size() - sizeof(count), sizeof(count));
+    if (count != texels) return std::nullopt;
+
+    const std::string temporary = path + ".amend" + std::to_string(::getpid());
+    std::error_code ec;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        Writer w(out);
+        PutHeader(w, key);
+        PutTables(w, tables);
+        w.Put(count);
+        constexpr int kRows = 64;
+        std::vector<std::uint8_t> chunk(static_cast<size_t>(kRows) * static_cast<size_t>(tables.width));
+        for (int top = 0; top < tables.height && in; top += kRows) {
+            const int rows = std::min(kRows, tables.height - top);
+            const size_t bytes = static_cast<size_t>(rows) * static_cast<size_t>(tables.width);
+            in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(bytes));
+            sum = Fnv1a(chunk.data(), bytes, sum);
+            LayPatches(patches, tables.width, top, rows, chunk.data());
+            w.PutBytes(chunk.data(), bytes);
+        }
+        const std::uint64_t written = w.Sum();
+        w.PutChecksum();
+        out.flush();
+        // The old file must have been whole: its bytes add up to its checksum.
+        if (!in || sum != stored || !out) {
+            out.close();
+            fs::remove(temporary, ec);
+            return std::nullopt;
+        }
+        out.close();
+        if (!PutInPlace(temporary, path)) return std::nullopt;
+        return written;
+    }
 }
 
 void FontAtlasCache::Prune() const {

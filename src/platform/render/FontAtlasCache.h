@@ -39,6 +39,13 @@ struct BakedAtlas {
     std::vector<std::uint8_t> pixels; // width * height coverage bytes
 };
 
+// A piece of an atlas picture changed after its bake (glyphs added in free rows). One coverage
+// byte a texel, rows `width` long.
+struct AtlasPatch {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
 // Baked font atlases kept on disk so that a start with the same fonts, sizes and characters
 // bakes nothing. One file an entry, named by a hash of its key and holding the whole key, so a
 // stale entry (fonts updated, sizes or texts changed) is never taken for a fresh one. A file
@@ -51,15 +58,24 @@ public:
     explicit FontAtlasCache(std::string directory) : directory_(std::move(directory)) {}
 
     bool Enabled() const { return !directory_.empty(); }
-    // The entry for `key`, or nullopt (a miss, or a refused file: logged).
-    std::optional<BakedAtlas> Load(const std::string& key) const;
+    // The entry for `key`, or nullopt (a miss, or a refused file: logged). `checksum`, when
+    // given, gets the file's checksum: what names this very entry to Amend.
+    std::optional<BakedAtlas> Load(const std::string& key, std::uint64_t* checksum = nullptr) const;
     // Writes the entry for `key`; false (logged) when the directory cannot be written.
     bool Store(const std::string& key, const BakedAtlas& atlas) const {
         return Store(key, atlas, atlas.pixels);
     }
     // The same with the picture taken from `pixels` (atlas.pixels is not read): a rebake writes
     // its atlas's own picture without copying it first.
-    bool Store(const std::string& key, const BakedAtlas& atlas, std::span<const std::uint8_t> pixels) const;
+    bool Store(const std::string& key, const BakedAtlas& atlas, std::span<const std::uint8_t> pixels,
+               std::uint64_t* checksum = nullptr) const;
+    // Rewrites the entry for `key` with glyphs added since it was written: `tables` (all but the
+    // picture) replace its tables, and `patches` are laid over its picture, which is streamed
+    // from the old file to the new one, never held whole. Only the entry whose checksum is
+    // `base` is amended: any other (rewritten meanwhile, damaged, gone) is left as it is, and
+    // nullopt says so. Otherwise the new entry's checksum.
+    std::optional<std::uint64_t> Amend(const std::string& key, std::uint64_t base, const BakedAtlas& tables,
+                                       const std::vector<AtlasPatch>& patches) const;
     std::string PathFor(const std::string& key) const;
 
     // How many entries the directory keeps.
@@ -67,6 +83,7 @@ public:
 
 private:
     void Prune() const;
+    bool PutInPlace(const std::string& temporary, const std::string& path) const;
     std::string directory_;
 };
 

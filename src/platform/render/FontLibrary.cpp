@@ -137,10 +137,17 @@ bool FontLibrary::Build(const FontOptions& options) {
     lastNoted_ = {};
     MarkDefaultCharacters();
     AddCorpus(options_.corpus);
+    FinishSaving();
     cache_ = FontAtlasCache(options_.cacheDirectory);
     startKey_ = StartKey();
     recording_ = true;
-    if (std::optional<BakedAtlas> cached = cache_.Load(startKey_); cached && Restore(*cached)) return true;
+    cacheEntry_.reset();
+    unsaved_.clear();
+    std::uint64_t checksum = 0;
+    if (std::optional<BakedAtlas> cached = cache_.Load(startKey_, &checksum); cached && Restore(*cached)) {
+        cacheEntry_ = checksum;
+        return true;
+    }
     return BakeFromFiles();
 }
 
@@ -394,11 +401,54 @@ bool FontLibrary::Bake() {
     RenderLog::Info("render: font atlas {}x{}, {} glyphs in {} fonts ({} bold CJK), built in {:.0f} ms",
                     atlas_->TexWidth, atlas_->TexHeight, GlyphCount(), baked_.size(), boldCjkBaked_,
                     lastBuildSeconds_ * 1000.0);
+    // The bake holds every glyph added so far: what was not saved yet needs no saving.
+    FinishSaving();
+    cacheEntry_.reset();
+    unsaved_.clear();
+    std::uint64_t checksum = 0;
     if (recording_ && cache_.Enabled() && atlas_->TexPixelsAlpha8) {
         const size_t texels = static_cast<size_t>(atlas_->TexWidth) * static_cast<size_t>(atlas_->TexHeight);
-        cache_.Store(startKey_, Capture(), {atlas_->TexPixelsAlpha8, texels});
+        if (cache_.Store(startKey_, Capture(), {atlas_->TexPixelsAlpha8, texels}, &checksum))
+            cacheEntry_ = checksum;
     }
     return true;
+}
+
+// Glyphs added in play go into the cache entry the atlas came from (or was written to), once no
+// glyph was added for a moment, on a worker: the entry is rewritten from the old file, the
+// picture streamed through with the added glyphs laid over it. Only the start's key is written,
+// as a bake does, and never an entry that changed since.
+void FontLibrary::SaveAddedGlyphs(bool wait) {
+    if (saving_.valid() && saving_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        FinishSaving();
+    if (saving_.valid() || unsaved_.empty()) return;
+    if (!recording_ || !cacheEntry_) {
+        unsaved_.clear();
+        return;
+    }
+    if (!wait && std::chrono::steady_clock::now() - lastAdded_ < kSaveAfterQuiet) return;
+    savingCount_ = unsaved_.size();
+    saving_ = std::async(std::launch::async,
+                         [cache = cache_, key = startKey_, base = *cacheEntry_, tables = Capture(),
+                          patches = unsaved_] { return cache.Amend(key, base, tables, patches); });
+    if (wait) FinishSaving();
+}
+
+void FontLibrary::FinishSaving() {
+    if (!saving_.valid()) return;
+    const std::optional<std::uint64_t> saved = saving_.get();
+    const size_t count = std::min(savingCount_, unsaved_.size());
+    savingCount_ = 0;
+    if (saved && cacheEntry_) {
+        RenderLog::Info("render: {} added glyph pictures kept in the font cache", count);
+        cacheEntry_ = *saved;
+        unsaved_.erase(unsaved_.begin(), unsaved_.begin() + static_cast<std::ptrdiff_t>(count));
+    } else {
+        RenderLog::Warning("render: the font cache entry changed since the atlas was made; added glyphs "
+                           "join the cache at the next bake");
+        cacheEntry_.reset();
+        unsaved_.clear();
+    }
 }
 
 // The rows under everything baked (glyphs, the white texel, the line strips) take added glyphs.
@@ -550,6 +600,7 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
                 std::memcpy(patch.pixels.data() + static_cast<size_t>(row) * p.w, from,
                             static_cast<size_t>(p.w));
             }
+            if (recording_ && cacheEntry_) unsaved_.push_back(patch);
             patches.push_back(std::move(patch));
             glyph.U0 = static_cast<float>(p.x) * atlas_->TexUvScale.x;
             glyph.V0 = static_cast<float>(p.y) * atlas_->TexUvScale.y;
@@ -563,6 +614,7 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
         if (touched[i]) baked_[i].font->BuildLookupTable();
     }
     if (withBoldCjk) boldCjkBaked_ += static_cast<int>(boldCjk.size());
+    lastAdded_ = std::chrono::steady_clock::now();
     lastAddSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RenderLog::Info(
         "render: {} glyphs added to the font atlas ({} new characters, {} bold CJK) in {:.1f} ms; "

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <bitset>
+#include <chrono>
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +37,6 @@ struct FontOptions {
     int maxTextureSize = 4096;
     // Where baked atlases are kept between starts (see FontAtlasCache); empty: no cache.
     std::string cacheDirectory;
-};
-
-// A piece of the atlas picture that changed without a rebake (glyphs added in free rows): the
-// caller copies it into the texture it uploaded. One coverage byte a texel, rows `width` long.
-struct AtlasPatch {
-    int x = 0, y = 0, width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;
 };
 
 // The UI's fonts: DejaVu Sans for Latin text merged with Droid Sans Fallback for Chinese (Noto
@@ -104,6 +100,10 @@ public:
     // texture. False when nothing changed; when the glyphs find no room, a rebake is asked
     // for instead (NeedsRebake).
     bool AddNewGlyphs(std::vector<AtlasPatch>& patches);
+    // Keeps the glyphs added in play in the disk cache, so that the next start has them: called
+    // every frame, it starts writing them on a worker once none was added for a moment
+    // (`wait`: at once, and waits for it).
+    void SaveAddedGlyphs(bool wait = false);
     // Asks for a rebuild when a size is baked that no text was drawn at; true when one was.
     bool DropUnusedSizes();
     // Rebakes with everything noted since the last build. The caller re-uploads the texture.
@@ -134,6 +134,7 @@ private:
     ImFont* AddFontStack(ImFontAtlas& atlas, float px, bool isBold, const unsigned short* ranges,
                          const unsigned short* boldCjkRanges) const;
     void FindFreeRows();
+    void FinishSaving();
     struct Placed;
     bool Place(std::vector<Placed>& glyphs);
     bool LoadFiles();
@@ -186,6 +187,14 @@ private:
     int boldCjkBaked_ = 0;
     double lastBuildSeconds_ = 0.0;
     double lastAddSeconds_ = 0.0;
+    // The cache entry the atlas matches (its checksum), the glyph pictures added since, and the
+    // worker writing them into it.
+    static constexpr std::chrono::seconds kSaveAfterQuiet{2};
+    std::optional<std::uint64_t> cacheEntry_;
+    std::vector<AtlasPatch> unsaved_;
+    std::chrono::steady_clock::time_point lastAdded_{};
+    std::future<std::optional<std::uint64_t>> saving_;
+    size_t savingCount_ = 0;
 };
 
 } // namespace Quillon::Platform

@@ -179,6 +179,7 @@ void UiRenderer::BeginFrame() {
     // sizes, another language) waits a moment so that one takes in what several frames noted.
     if (fonts_->NeedsRebuild() && !fonts_->NeedsRebake()) AddNewGlyphs();
     if (fonts_->NeedsRebake() && Seconds() - lastFontBuild_ >= kFontRebuildInterval) RebuildFonts();
+    fonts_->SaveAddedGlyphs();
     for (auto& [name, atlas] : atlases_)
         atlas->NextFrame();
     ImGui_ImplOpenGL3_NewFrame();
