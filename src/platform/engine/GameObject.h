@@ -118,14 +118,17 @@ private:
     void RefreshActiveInHierarchy();
     std::vector<GameObject*>& siblings() const;
 
+    // The parent and the active flags sit before the transform, in the cache line of its local
+    // values: a moving object's transform reads its parent on every step, and per-frame hooks
+    // of a crowd of objects check the flags.
     Scene& scene_;
-    Transform transform_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    Transform transform_;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
     size_t storageIndex_ = 0;
 };
 
