@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <system_error>
 
 #include <spdlog/fmt/fmt.h>
 
@@ -428,9 +429,16 @@ void FontLibrary::SaveAddedGlyphs(bool wait) {
     }
     if (!wait && std::chrono::steady_clock::now() - lastAdded_ < kSaveAfterQuiet) return;
     savingCount_ = unsaved_.size();
-    saving_ = std::async(std::launch::async,
-                         [cache = cache_, key = startKey_, base = *cacheEntry_, tables = Capture(),
-                          patches = unsaved_] { return cache.Amend(key, base, tables, patches); });
+    try {
+        saving_ = std::async(std::launch::async,
+                             [cache = cache_, key = startKey_, base = *cacheEntry_, tables = Capture(),
+                              patches = unsaved_] { return cache.Amend(key, base, tables, patches); });
+    } catch (const std::system_error& e) {
+        RenderLog::Warning("render: added glyphs not kept in the font cache: no worker thread ({})",
+                           e.what());
+        unsaved_.clear();
+        return;
+    }
     if (wait) FinishSaving();
 }
 
