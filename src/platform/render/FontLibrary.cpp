@@ -508,90 +508,91 @@ bool FontLibrary::Place(std::vector<Placed>& glyphs) {
     return true;
 }
 
-bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
-    if (!pending_) return false;
-    pending_ = false;
-    std::vector<char32_t> fresh, boldOnly;
+// The characters noted since the last build, split by the fonts that take them.
+FontLibrary::NewCharacters FontLibrary::TakeNoted() {
+    NewCharacters noted;
+    std::vector<char32_t> boldOnly;
     for (char32_t c = 0x20; c < 0x10000; ++c) {
         if (pendingAll_.test(c) && !unavailable_.test(c))
-            fresh.push_back(c);
+            noted.fresh.push_back(c);
         else if (pendingBold_.test(c))
             boldOnly.push_back(c);
     }
+    pending_ = false;
     pendingAll_.reset();
     pendingBold_.reset();
     const bool anyBold = std::any_of(baked_.begin(), baked_.end(), [](const Baked& b) { return b.bold; });
     if (!anyBold || !boldCjk_) boldOnly.clear();
-    // A rebake on its way makes them anyway; ImGui's built-in font (no font file read) takes none.
-    if (dirty_ || baked_.empty() || (fresh.empty() && boldOnly.empty())) return false;
-    const auto started = std::chrono::steady_clock::now();
-
-    std::vector<char32_t> forBold = fresh;
-    forBold.insert(forBold.end(), boldOnly.begin(), boldOnly.end());
-    std::sort(forBold.begin(), forBold.end());
-    std::vector<char32_t> boldCjk; // the bold CJK face's share
-    for (char32_t c : forBold) {
-        if (c >= kFirstCjk && boldCjkWanted_.test(c)) boldCjk.push_back(c);
+    noted.forBold = noted.fresh;
+    noted.forBold.insert(noted.forBold.end(), boldOnly.begin(), boldOnly.end());
+    std::sort(noted.forBold.begin(), noted.forBold.end());
+    for (char32_t c : noted.forBold) {
+        if (c >= kFirstCjk && boldCjkWanted_.test(c)) noted.boldCjk.push_back(c);
     }
-    const std::vector<unsigned short> freshRanges = RangesOf(fresh, true);
-    const std::vector<unsigned short> boldRanges = RangesOf(forBold, true);
-    const std::vector<unsigned short> boldCjkRanges = RangesOf(boldCjk, false);
+    return noted;
+}
 
+// Bakes the noted characters alone, for every font that takes some, into `scratch`; the fonts
+// made, by their place in baked_. Empty when the bake failed.
+std::vector<std::pair<size_t, ImFont*>>
+FontLibrary::BakeAlone(ImFontAtlas& scratch, const NewCharacters& noted, bool& withCjk, bool& withBoldCjk) {
+    const std::vector<unsigned short> freshRanges = RangesOf(noted.fresh, true);
+    const std::vector<unsigned short> boldRanges = RangesOf(noted.forBold, true);
+    const std::vector<unsigned short> boldCjkRanges = RangesOf(noted.boldCjk, false);
     LoadFiles();
-    if (!boldCjk.empty() && !options_.cjkBoldPath.empty() && !ReadFile(options_.cjkBoldPath, cjkBoldData_))
+    if (!noted.boldCjk.empty() && !options_.cjkBoldPath.empty() &&
+        !ReadFile(options_.cjkBoldPath, cjkBoldData_))
         RenderLog::Warning("render: bold CJK font {} cannot be read; bold Chinese is emboldened",
                            options_.cjkBoldPath);
-    const bool withCjk = !cjkData_.empty();
-    const bool withBoldCjk = !cjkBoldData_.empty();
-    ImFontAtlas scratch;
+    withCjk = !cjkData_.empty();
+    withBoldCjk = !cjkBoldData_.empty();
     SetUpBuilder(scratch);
     scratch.Flags |= ImFontAtlasFlags_NoBakedLines;
-    std::vector<std::pair<size_t, ImFont*>> made; // baked_ index, its font in the scratch atlas
+    std::vector<std::pair<size_t, ImFont*>> made;
     for (size_t i = 0; i < baked_.size(); ++i) {
         const Baked& b = baked_[i];
-        if (b.bold && !forBold.empty())
+        if (b.bold && !noted.forBold.empty())
             made.emplace_back(i,
                               AddFontStack(scratch, b.size, true, boldRanges.data(), boldCjkRanges.data()));
-        else if (!fresh.empty())
+        else if (!noted.fresh.empty())
             made.emplace_back(i, AddFontStack(scratch, b.size, b.bold, freshRanges.data(), nullptr));
     }
     const bool built = !made.empty() && scratch.Build();
     ReleaseSourceData(scratch);
     for (FontFile* file : {&regularData_, &boldData_, &cjkData_, &cjkBoldData_})
         file->Close();
-    if (!built) {
-        RenderLog::Warning("render: {} new characters could not be rasterised; rebaking the fonts",
-                           forBold.size());
-        dirty_ = true;
-        return false;
-    }
+    if (!built) made.clear();
+    return made;
+}
 
-    std::vector<Placed> placed;
+// The scratch bake's glyphs for each font, and where their pixels are in its picture.
+std::vector<FontLibrary::Placed> FontLibrary::GlyphsOf(const ImFontAtlas& scratch,
+                                                       const std::vector<std::pair<size_t, ImFont*>>& made,
+                                                       const NewCharacters& noted) const {
+    std::vector<Placed> glyphs;
+    const auto texels = [](float uv, int side) {
+        return static_cast<int>(std::lround(uv * static_cast<float>(side)));
+    };
     for (const auto& [index, font] : made) {
-        for (char32_t c : baked_[index].bold ? forBold : fresh) {
+        for (char32_t c : baked_[index].bold ? noted.forBold : noted.fresh) {
             const ImFontGlyph* g = font->FindGlyphNoFallback(static_cast<ImWchar>(c));
             if (!g) continue;
             Placed p;
             p.font = index;
             p.glyph = *g;
-            p.sx = static_cast<int>(std::lround(g->U0 * static_cast<float>(scratch.TexWidth)));
-            p.sy = static_cast<int>(std::lround(g->V0 * static_cast<float>(scratch.TexHeight)));
-            p.w = static_cast<int>(std::lround(g->U1 * static_cast<float>(scratch.TexWidth))) - p.sx;
-            p.h = static_cast<int>(std::lround(g->V1 * static_cast<float>(scratch.TexHeight))) - p.sy;
-            placed.push_back(p);
+            p.sx = texels(g->U0, scratch.TexWidth);
+            p.sy = texels(g->V0, scratch.TexHeight);
+            p.w = texels(g->U1, scratch.TexWidth) - p.sx;
+            p.h = texels(g->V1, scratch.TexHeight) - p.sy;
+            glyphs.push_back(p);
         }
     }
-    // What no face has is given up on, as a bake does; without Droid it is looked for there next.
-    const ImFont* probe = made.front().second;
-    for (char32_t c : fresh) {
-        if (!probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) NotFound(c, withCjk);
-    }
-    if (!Place(placed)) {
-        RenderLog::Info("render: no room for {} new glyphs in the font atlas; rebaking it", placed.size());
-        dirty_ = true;
-        return false;
-    }
+    return glyphs;
+}
 
+// Sets the placed glyphs into their fonts and cuts their pictures out of the scratch bake.
+void FontLibrary::PutPlaced(const std::vector<Placed>& placed, const ImFontAtlas& scratch,
+                            std::vector<AtlasPatch>& patches) {
     std::vector<bool> touched(baked_.size(), false);
     for (const Placed& p : placed) {
         ImFontGlyph glyph = p.glyph;
@@ -621,13 +622,43 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
     for (size_t i = 0; i < baked_.size(); ++i) {
         if (touched[i]) baked_[i].font->BuildLookupTable();
     }
-    if (withBoldCjk) boldCjkBaked_ += static_cast<int>(boldCjk.size());
+}
+
+bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
+    if (!pending_) return false;
+    const NewCharacters noted = TakeNoted();
+    // A rebake on its way makes them anyway; ImGui's built-in font (no font file read) takes none.
+    if (dirty_ || baked_.empty() || noted.forBold.empty()) return false;
+    const auto started = std::chrono::steady_clock::now();
+    ImFontAtlas scratch;
+    bool withCjk = false, withBoldCjk = false;
+    const std::vector<std::pair<size_t, ImFont*>> made = BakeAlone(scratch, noted, withCjk, withBoldCjk);
+    if (made.empty()) {
+        RenderLog::Warning("render: {} new characters could not be rasterised; rebaking the fonts",
+                           noted.forBold.size());
+        dirty_ = true;
+        return false;
+    }
+    std::vector<Placed> placed = GlyphsOf(scratch, made, noted);
+    // What no face has is given up on, as a bake does; without Droid it is looked for there next.
+    const ImFont* probe = made.front().second;
+    for (char32_t c : noted.fresh) {
+        if (!probe->FindGlyphNoFallback(static_cast<ImWchar>(c))) NotFound(c, withCjk);
+    }
+    if (!Place(placed)) {
+        RenderLog::Info("render: no room for {} new glyphs in the font atlas; rebaking it", placed.size());
+        dirty_ = true;
+        return false;
+    }
+    PutPlaced(placed, scratch, patches);
+    if (withBoldCjk) boldCjkBaked_ += static_cast<int>(noted.boldCjk.size());
     lastAdded_ = std::chrono::steady_clock::now();
-    lastAddSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    lastAddSeconds_ = std::chrono::duration<double>(lastAdded_ - started).count();
     RenderLog::Info(
         "render: {} glyphs added to the font atlas ({} new characters, {} bold CJK) in {:.1f} ms; "
         "{} rows left",
-        placed.size(), fresh.size(), withBoldCjk ? boldCjk.size() : 0, lastAddSeconds_ * 1000.0, FreeRows());
+        placed.size(), noted.fresh.size(), withBoldCjk ? noted.boldCjk.size() : 0, lastAddSeconds_ * 1000.0,
+        FreeRows());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/render/FontAtlasCache.h"
@@ -137,6 +138,19 @@ private:
     void FinishSaving();
     struct Placed;
     bool Place(std::vector<Placed>& glyphs);
+    // Characters to add: new ones (every font), and those the bold fonts take (the new ones and
+    // the bold CJK ones), of which `boldCjk` come from the bold CJK face.
+    struct NewCharacters {
+        std::vector<char32_t> fresh, forBold, boldCjk;
+    };
+    NewCharacters TakeNoted();
+    std::vector<std::pair<size_t, ImFont*>> BakeAlone(ImFontAtlas& scratch, const NewCharacters& noted,
+                                                      bool& withCjk, bool& withBoldCjk);
+    std::vector<Placed> GlyphsOf(const ImFontAtlas& scratch,
+                                 const std::vector<std::pair<size_t, ImFont*>>& made,
+                                 const NewCharacters& noted) const;
+    void PutPlaced(const std::vector<Placed>& placed, const ImFontAtlas& scratch,
+                   std::vector<AtlasPatch>& patches);
     bool LoadFiles();
     bool NeedsCjkFace() const;
     void ReleaseSourceData(ImFontAtlas& atlas) const;
