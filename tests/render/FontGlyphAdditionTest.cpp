@@ -22,11 +22,12 @@ struct Fonts {
     std::unique_ptr<ImFontAtlas> atlas = std::make_unique<ImFontAtlas>();
     std::unique_ptr<FontLibrary> library = std::make_unique<FontLibrary>(atlas.get());
 
-    explicit Fonts(const std::string& corpus) {
+    explicit Fonts(const std::string& corpus, std::vector<float> regular = {20, 26},
+                   std::vector<float> bold = {20, 34}) {
         FontOptions options;
         options.corpus = corpus;
-        options.regularSizes = {20, 26};
-        options.boldSizes = {20, 34};
+        options.regularSizes = std::move(regular);
+        options.boldSizes = std::move(bold);
         EXPECT_TRUE(library->Build(options));
     }
     void Draw(std::string_view text, bool bold, float size = 20) {
@@ -146,6 +147,52 @@ TEST(FontGlyphAddition, ALatinAtlasTakesDroidGlyphsWhenNeeded) {
     for (float size : {20.0f, 26.0f})
         EXPECT_TRUE(fonts.library->Pick(size, false).font->FindGlyphNoFallback(0x732B));
     EXPECT_TRUE(fonts.library->Pick(34, true).font->FindGlyphNoFallback(0x4E2D));
+}
+
+// A size first drawn after the start is added as a font of its own, as a bake of that size
+// makes it, without a rebake (here: a small size, which fits under the large baked ones).
+TEST(FontGlyphAddition, ANewSizeIsAddedAsAFontOfItsOwn) {
+    const auto onlyLarge = [](Fonts& fonts) {
+        fonts.Draw("A", false, 40);
+        fonts.Draw("升级", true, 40);
+        ASSERT_TRUE(fonts.library->DropUnusedSizes());
+        ASSERT_TRUE(fonts.library->Rebuild());
+    };
+    Fonts added("升级完成收入", {10, 40}, {40});
+    onlyLarge(added);
+    ASSERT_EQ(added.library->BakedSizes(false), (std::vector<float>{40}));
+    added.Draw("A", false, 10); // drawn from the 40 px font until added
+    EXPECT_TRUE(added.library->NeedsRebuild());
+    EXPECT_FALSE(added.library->NeedsRebake());
+    EXPECT_GT(added.Add(), 0);
+    ASSERT_FALSE(added.library->NeedsRebake()) << "no room: " << added.library->FreeRows() << " rows";
+    EXPECT_FALSE(added.library->NeedsRebuild());
+    EXPECT_EQ(added.library->BakedSizes(false), (std::vector<float>{40, 10}));
+
+    Fonts baked("升级完成收入", {10, 40}, {40}); // a first start bakes every size
+    ASSERT_EQ(baked.library->BakedSizes(false), (std::vector<float>{10, 40}));
+    const ImFont* a = added.library->Pick(10, false).font;
+    const ImFont* b = baked.library->Pick(10, false).font;
+    ASSERT_TRUE(a && b && a != added.library->Pick(40, false).font);
+    EXPECT_EQ(a->FontSize, b->FontSize);
+    EXPECT_EQ(a->Ascent, b->Ascent);
+    EXPECT_EQ(a->Descent, b->Descent);
+    EXPECT_EQ(a->Glyphs.Size, b->Glyphs.Size);
+    for (const ImFontGlyph& gb : b->Glyphs) {
+        const ImFontGlyph* ga = a->FindGlyphNoFallback(static_cast<ImWchar>(gb.Codepoint));
+        ASSERT_TRUE(ga) << gb.Codepoint;
+        EXPECT_EQ(ga->AdvanceX, gb.AdvanceX) << gb.Codepoint;
+        EXPECT_EQ(ga->X0, gb.X0) << gb.Codepoint;
+        EXPECT_EQ(ga->Y1, gb.Y1) << gb.Codepoint;
+        EXPECT_EQ(added.Pixels(*ga), baked.Pixels(gb)) << gb.Codepoint;
+    }
+    EXPECT_EQ(a->Glyphs.back().Codepoint, static_cast<unsigned>('\t'));
+    // Its config is the atlas's, and every font still points at its own.
+    for (const ImFont* font : added.atlas->Fonts) {
+        EXPECT_GE(font->ConfigData, added.atlas->ConfigData.begin());
+        EXPECT_LT(font->ConfigData, added.atlas->ConfigData.end());
+        EXPECT_EQ(font->ConfigData->DstFont, font);
+    }
 }
 
 // When the free rows are used up, the glyphs that do not fit are not half added: the atlas is

@@ -238,7 +238,14 @@ void FontLibrary::NoteSize(float pixelSize, bool bold) {
     const bool baked = std::any_of(baked_.begin(), baked_.end(), [&](const Baked& b) {
         return b.bold == ownBold && std::abs(b.size - px) < 0.5f;
     });
-    if (!baked) dirty_ = true;
+    if (baked) return;
+    // A size of its own is added as a font of its own when there is room (see AddNewGlyphs).
+    if (baked_.empty()) {
+        dirty_ = true;
+        return;
+    }
+    pendingSizes_.push_back({ladder[index], ownBold});
+    pending_ = true;
 }
 
 bool FontLibrary::DropUnusedSizes() {
@@ -256,6 +263,22 @@ bool FontLibrary::DropUnusedSizes() {
         return false;
     dirty_ = true;
     return true;
+}
+
+// Every character wanted, and those the bold CJK face gives: only the characters bold text was
+// seen to draw (NoteBold); the rest of the bold fonts' CJK characters come from Droid, emboldened.
+void FontLibrary::FindWantedRanges() {
+    ranges_.clear();
+    boldCjkRanges_.clear();
+    for (char32_t c = 0x20; c < 0x10000; ++c) {
+        if (!wanted_.test(c) || unavailable_.test(c)) continue;
+        AppendRange(ranges_, c);
+    }
+    ranges_.push_back(0);
+    for (char32_t c = kFirstCjk; c < 0x10000; ++c) {
+        if (boldCjkWanted_.test(c)) AppendRange(boldCjkRanges_, c);
+    }
+    boldCjkRanges_.push_back(0);
 }
 
 // One font of the atlas: DejaVu (bold for bold text) with the CJK faces merged under it. A bake
@@ -300,19 +323,8 @@ bool FontLibrary::Bake() {
     pending_ = false;
     pendingAll_.reset();
     pendingBold_.reset();
-    ranges_.clear();
-    boldCjkRanges_.clear();
-    for (char32_t c = 0x20; c < 0x10000; ++c) {
-        if (!wanted_.test(c) || unavailable_.test(c)) continue;
-        AppendRange(ranges_, c);
-    }
-    ranges_.push_back(0);
-    // The bold CJK face gives only the characters bold text was seen to draw (NoteBold); the
-    // rest of the bold fonts' CJK characters come from Droid, emboldened.
-    for (char32_t c = kFirstCjk; c < 0x10000; ++c) {
-        if (boldCjkWanted_.test(c)) AppendRange(boldCjkRanges_, c);
-    }
-    boldCjkRanges_.push_back(0);
+    pendingSizes_.clear();
+    FindWantedRanges();
 
     // The sizes text was drawn at; all of them while nothing is known yet (a first start).
     std::vector<float> regular, bold;
@@ -534,14 +546,18 @@ FontLibrary::NewCharacters FontLibrary::TakeNoted() {
 
 // Bakes the noted characters alone, for every font that takes some, into `scratch`; the fonts
 // made, by their place in baked_. Empty when the bake failed.
-std::vector<std::pair<size_t, ImFont*>>
-FontLibrary::BakeAlone(ImFontAtlas& scratch, const NewCharacters& noted, bool& withCjk, bool& withBoldCjk) {
+std::vector<std::pair<size_t, ImFont*>> FontLibrary::BakeAlone(ImFontAtlas& scratch,
+                                                               const NewCharacters& noted,
+                                                               const std::vector<NewSize>& sizes,
+                                                               bool& withCjk, bool& withBoldCjk) {
     const std::vector<unsigned short> freshRanges = RangesOf(noted.fresh, true);
     const std::vector<unsigned short> boldRanges = RangesOf(noted.forBold, true);
     const std::vector<unsigned short> boldCjkRanges = RangesOf(noted.boldCjk, false);
+    if (!sizes.empty()) FindWantedRanges();
+    const bool boldSize = std::any_of(sizes.begin(), sizes.end(), [](const NewSize& n) { return n.bold; });
     LoadFiles();
-    if (!noted.boldCjk.empty() && !options_.cjkBoldPath.empty() &&
-        !ReadFile(options_.cjkBoldPath, cjkBoldData_))
+    if ((!noted.boldCjk.empty() || (boldSize && boldCjkRanges_.size() > 1)) &&
+        !options_.cjkBoldPath.empty() && !ReadFile(options_.cjkBoldPath, cjkBoldData_))
         RenderLog::Warning("render: bold CJK font {} cannot be read; bold Chinese is emboldened",
                            options_.cjkBoldPath);
     withCjk = !cjkData_.empty();
@@ -556,6 +572,11 @@ FontLibrary::BakeAlone(ImFontAtlas& scratch, const NewCharacters& noted, bool& w
                               AddFontStack(scratch, b.size, true, boldRanges.data(), boldCjkRanges.data()));
         else if (!noted.fresh.empty())
             made.emplace_back(i, AddFontStack(scratch, b.size, b.bold, freshRanges.data(), nullptr));
+    }
+    // A new size: a whole font, every character wanted; it goes after baked_'s fonts.
+    for (size_t j = 0; j < sizes.size(); ++j) {
+        made.emplace_back(baked_.size() + j, AddFontStack(scratch, Pixels(sizes[j].size), sizes[j].bold,
+                                                          ranges_.data(), boldCjkRanges_.data()));
     }
     const bool built = !made.empty() && scratch.Build();
     ReleaseSourceData(scratch);
@@ -574,8 +595,15 @@ std::vector<FontLibrary::Placed> FontLibrary::GlyphsOf(const ImFontAtlas& scratc
         return static_cast<int>(std::lround(uv * static_cast<float>(side)));
     };
     for (const auto& [index, font] : made) {
-        for (char32_t c : baked_[index].bold ? noted.forBold : noted.fresh) {
-            const ImFontGlyph* g = font->FindGlyphNoFallback(static_cast<ImWchar>(c));
+        std::vector<const ImFontGlyph*> found;
+        if (index >= baked_.size()) {
+            for (const ImFontGlyph& g : font->Glyphs)
+                found.push_back(&g);
+        } else {
+            for (char32_t c : baked_[index].bold ? noted.forBold : noted.fresh)
+                found.push_back(font->FindGlyphNoFallback(static_cast<ImWchar>(c)));
+        }
+        for (const ImFontGlyph* g : found) {
             if (!g) continue;
             Placed p;
             p.font = index;
@@ -624,15 +652,85 @@ void FontLibrary::PutPlaced(const std::vector<Placed>& placed, const ImFontAtlas
     }
 }
 
+// A rough upper bound of the texels new sizes take (a CJK character a square of the bold CJK
+// size, any other three quarters of the size wide, with the padding), against the free rows: a
+// size that plainly cannot fit is rebaked at once.
+bool FontLibrary::RoomForSizes(const std::vector<NewSize>& sizes) const {
+    std::bitset<0x10000> baking = wanted_ & ~unavailable_;
+    const double all = static_cast<double>(baking.count());
+    for (char32_t c = 0; c < kFirstCjk; ++c)
+        baking.reset(c);
+    const double cjk = static_cast<double>(baking.count());
+    double texels = 0.0;
+    for (const NewSize& n : sizes) {
+        const double px = Pixels(n.size), pad = atlas_->TexGlyphPadding;
+        const double square = std::ceil(px * kCjkBoldScale) + pad;
+        texels += cjk * square * square + (all - cjk) * (std::ceil(px * 0.75) + pad) * (px + pad);
+    }
+    return texels <= static_cast<double>(FreeRows()) * atlas_->TexWidth;
+}
+
+// Adds a config to the atlas: every font points at its first config, so after the configs move
+// (the vector grows) each font is pointed at its own again.
+void FontLibrary::AddConfig(const ImFontConfig& cfg) {
+    const ImFontConfig* old = atlas_->ConfigData.Data;
+    std::vector<std::ptrdiff_t> at;
+    for (const ImFont* font : atlas_->Fonts)
+        at.push_back(font->ConfigData && old ? font->ConfigData - old : -1);
+    atlas_->ConfigData.push_back(cfg);
+    for (int i = 0; i < atlas_->Fonts.Size; ++i) {
+        if (at[static_cast<size_t>(i)] >= 0 && at[static_cast<size_t>(i)] < atlas_->ConfigData.Size)
+            atlas_->Fonts[i]->ConfigData = atlas_->ConfigData.Data + at[static_cast<size_t>(i)];
+    }
+}
+
+// The new sizes' fonts in the atlas, set up as the small bake made them (their glyphs follow).
+void FontLibrary::AddSizes(const std::vector<NewSize>& sizes,
+                           const std::vector<std::pair<size_t, ImFont*>>& made) {
+    const size_t first = baked_.size();
+    for (size_t j = 0; j < sizes.size(); ++j) {
+        const auto at =
+            std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == first + j; });
+        const ImFont* from = at->second;
+        ImFont* font = IM_NEW(ImFont);
+        ImFontConfig cfg;
+        cfg.FontData = nullptr; // nothing to rebuild from, as after a bake
+        cfg.SizePixels = from->FontSize;
+        cfg.DstFont = font;
+        std::snprintf(cfg.Name, sizeof(cfg.Name), "added %.0f px%s", Pixels(sizes[j].size),
+                      sizes[j].bold ? " bold" : "");
+        atlas_->Fonts.push_back(font);
+        AddConfig(cfg);
+        font->ContainerAtlas = atlas_;
+        font->ConfigData = &atlas_->ConfigData.back();
+        font->ConfigDataCount = 1;
+        font->FontSize = from->FontSize;
+        font->Ascent = from->Ascent;
+        font->Descent = from->Descent;
+        font->FallbackChar = from->FallbackChar;
+        font->EllipsisChar = from->EllipsisChar;
+        font->DotChar = from->DotChar;
+        baked_.push_back({Pixels(sizes[j].size), sizes[j].bold, font});
+        (sizes[j].bold ? bakedBold_ : bakedRegular_).push_back(sizes[j].size);
+    }
+}
+
 bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
     if (!pending_) return false;
     const NewCharacters noted = TakeNoted();
+    std::vector<NewSize> sizes;
+    sizes.swap(pendingSizes_);
     // A rebake on its way makes them anyway; ImGui's built-in font (no font file read) takes none.
-    if (dirty_ || baked_.empty() || noted.forBold.empty()) return false;
+    if (dirty_ || baked_.empty() || (noted.forBold.empty() && sizes.empty())) return false;
+    if (!RoomForSizes(sizes)) {
+        dirty_ = true; // plainly too big for the free rows: not baked twice
+        return false;
+    }
     const auto started = std::chrono::steady_clock::now();
     ImFontAtlas scratch;
     bool withCjk = false, withBoldCjk = false;
-    const std::vector<std::pair<size_t, ImFont*>> made = BakeAlone(scratch, noted, withCjk, withBoldCjk);
+    const std::vector<std::pair<size_t, ImFont*>> made =
+        BakeAlone(scratch, noted, sizes, withCjk, withBoldCjk);
     if (made.empty()) {
         RenderLog::Warning("render: {} new characters could not be rasterised; rebaking the fonts",
                            noted.forBold.size());
@@ -650,15 +748,16 @@ bool FontLibrary::AddNewGlyphs(std::vector<AtlasPatch>& patches) {
         dirty_ = true;
         return false;
     }
+    AddSizes(sizes, made);
     PutPlaced(placed, scratch, patches);
     if (withBoldCjk) boldCjkBaked_ += static_cast<int>(noted.boldCjk.size());
     lastAdded_ = std::chrono::steady_clock::now();
     lastAddSeconds_ = std::chrono::duration<double>(lastAdded_ - started).count();
-    RenderLog::Info(
-        "render: {} glyphs added to the font atlas ({} new characters, {} bold CJK) in {:.1f} ms; "
-        "{} rows left",
-        placed.size(), noted.fresh.size(), withBoldCjk ? noted.boldCjk.size() : 0, lastAddSeconds_ * 1000.0,
-        FreeRows());
+    RenderLog::Info("render: {} glyphs added to the font atlas ({} new characters, {} bold CJK, {} new "
+                    "sizes) in {:.1f} ms; "
+                    "{} rows left",
+                    placed.size(), noted.fresh.size(), withBoldCjk ? noted.boldCjk.size() : 0, sizes.size(),
+                    lastAddSeconds_ * 1000.0, FreeRows());
     return true;
 }
 
@@ -882,6 +981,7 @@ bool FontLibrary::Restore(const BakedAtlas& cached) {
     pending_ = false;
     pendingAll_.reset();
     pendingBold_.reset();
+    pendingSizes_.clear();
     FindUnavailable(true);
     dirty_ = false;
     fromCache_ = true;

@@ -15,6 +15,7 @@
 
 struct ImFont;
 struct ImFontAtlas;
+struct ImFontConfig;
 
 namespace Quillon::Platform {
 
@@ -144,8 +145,18 @@ private:
         std::vector<char32_t> fresh, forBold, boldCjk;
     };
     NewCharacters TakeNoted();
+    // A size of the options' ladder (at scale 1) not baked yet, drawn at.
+    struct NewSize {
+        float size;
+        bool bold;
+    };
+    bool RoomForSizes(const std::vector<NewSize>& sizes) const;
+    void AddSizes(const std::vector<NewSize>& sizes, const std::vector<std::pair<size_t, ImFont*>>& made);
+    void FindWantedRanges();
+    void AddConfig(const ImFontConfig& cfg);
     std::vector<std::pair<size_t, ImFont*>> BakeAlone(ImFontAtlas& scratch, const NewCharacters& noted,
-                                                      bool& withCjk, bool& withBoldCjk);
+                                                      const std::vector<NewSize>& sizes, bool& withCjk,
+                                                      bool& withBoldCjk);
     std::vector<Placed> GlyphsOf(const ImFontAtlas& scratch,
                                  const std::vector<std::pair<size_t, ImFont*>>& made,
                                  const NewCharacters& noted) const;
@@ -175,6 +186,7 @@ private:
     // Noted while drawing since the last build: new characters (every font) and bold CJK ones.
     std::bitset<0x10000> pendingAll_, pendingBold_;
     bool pending_ = false;
+    std::vector<NewSize> pendingSizes_;
     // Where added glyphs go: shelves filled left to right in the rows under the baked glyphs.
     struct {
         int x = 0, y = 0, height = 0;
