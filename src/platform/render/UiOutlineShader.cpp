@@ -15,10 +15,13 @@ namespace {
 
 // The glyph's quad as ImGui wrote it (corners top-left, top-right, bottom-right, bottom-left),
 // read once per instance; the strip's four vertices are its corners, moved out by the reach.
+// A glyph drawn upright at its baked size on whole pixels with a ring of whole texels samples
+// only texel centres, where reading the nearest texel is the filtered value: Frag_Whole says so.
 constexpr const char* kVertex = R"(
 uniform mat4 Projection;
 uniform vec2 TexelSize;
 uniform vec2 Reach;
+uniform bool WholeTaps;
 in vec2 TopLeft;
 in vec2 TopRight;
 in vec2 BottomLeft;
@@ -26,14 +29,18 @@ in vec2 UvTopLeft;
 in vec2 UvBottomRight;
 out vec2 Frag_UV;
 flat out vec4 Frag_Glyph;
+flat out int Frag_Whole;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
     vec2 span = UvBottomRight - UvTopLeft;
     vec2 grow = Reach * TexelSize / max(span, TexelSize * 0.001);
     vec2 t = mix(-grow, vec2(1.0) + grow, corner);
-    vec2 position = TopLeft + (TopRight - TopLeft) * t.x + (BottomLeft - TopLeft) * t.y;
+    vec2 across = TopRight - TopLeft, down = BottomLeft - TopLeft;
+    vec2 position = TopLeft + across * t.x + down * t.y;
     Frag_UV = UvTopLeft + span * t;
     Frag_Glyph = vec4(UvTopLeft, UvBottomRight);
+    vec2 offGrid = abs(TopLeft - floor(TopLeft + 0.5)) + abs(vec2(across.x, down.y) - span / TexelSize);
+    Frag_Whole = WholeTaps && across.y == 0.0 && down.x == 0.0 && max(offGrid.x, offGrid.y) < 0.001 ? 1 : 0;
     gl_Position = Projection * vec4(position, 0.0, 1.0);
 }
 )";
@@ -41,24 +48,30 @@ void main() {
 // A copy of the glyph drawn at offset d covers this pixel with the glyph's coverage at uv - d,
 // inside the glyph's own rectangle only (its neighbours in the atlas are not part of it). The
 // copies are one colour, so blending them one over another leaves 1 - prod(1 - a * coverage):
-// the same sum, worked out here in one fragment.
+// the same sum, worked out here in one fragment. Where an opaque fill will cover the pixel
+// whole, none of it shows and the taps are skipped.
 constexpr const char* kFragment = R"(
 uniform sampler2D Texture;
 uniform vec2 TexelSize;
 uniform vec4 Colour;
 uniform vec2 Taps[16];
 uniform int TapCount;
+uniform bool FillCovers;
 in vec2 Frag_UV;
 flat in vec4 Frag_Glyph;
+flat in int Frag_Whole;
 out vec4 Out_Color;
+float Coverage(vec2 uv) {
+    bool inside = all(greaterThanEqual(uv, Frag_Glyph.xy)) && all(lessThan(uv, Frag_Glyph.zw));
+    if (!inside) return 0.0;
+    if (Frag_Whole != 0) return texelFetch(Texture, ivec2(uv * vec2(textureSize(Texture, 0))), 0).a;
+    return texture(Texture, uv).a;
+}
 void main() {
+    if (FillCovers && Coverage(Frag_UV) >= 1.0) discard;
     float clear = 1.0;
-    for (int i = 0; i < TapCount; ++i) {
-        vec2 uv = Frag_UV - Taps[i] * TexelSize;
-        bool inside = all(greaterThanEqual(uv, Frag_Glyph.xy)) && all(lessThan(uv, Frag_Glyph.zw));
-        float coverage = inside ? texture(Texture, uv).a : 0.0;
-        clear *= 1.0 - Colour.a * coverage;
-    }
+    for (int i = 0; i < TapCount; ++i)
+        clear *= 1.0 - Colour.a * Coverage(Frag_UV - Taps[i] * TexelSize);
     if (clear >= 1.0) discard;
     Out_Color = vec4(Colour.rgb, 1.0 - clear);
 }
@@ -110,6 +123,8 @@ bool UiOutlineShader::Ready() {
     colour_ = program_.Uniform("Colour");
     taps_ = program_.Uniform("Taps");
     tapCount_ = program_.Uniform("TapCount");
+    wholeTaps_ = program_.Uniform("WholeTaps");
+    fillCovers_ = program_.Uniform("FillCovers");
 
     GLint previous = 0;
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previous);
@@ -166,6 +181,8 @@ void UiOutlineShader::DrawPass(const OutlinePass& pass, const ImDrawCmd& command
     glUniform4f(colour_, pass.colour.r, pass.colour.g, pass.colour.b, pass.colour.a);
     glUniform2fv(taps_, pass.tapCount, &pass.taps[0].x);
     glUniform1i(tapCount_, pass.tapCount);
+    glUniform1i(wholeTaps_, pass.wholeTaps ? 1 : 0);
+    glUniform1i(fillCovers_, pass.fillCovers ? 1 : 0);
 
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(vertexBuffer));

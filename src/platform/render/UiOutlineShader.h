@@ -31,7 +31,9 @@ struct OutlinePass {
     glm::vec4 colour{0.0f};                 // the outline's colour, alpha included
     std::array<glm::vec2, kMaxTaps> taps{}; // offsets of the ring, in atlas texels
     int tapCount = 0;
-    glm::vec2 reach{0.0f}; // the largest offset on each axis, in atlas texels
+    glm::vec2 reach{0.0f};   // the largest offset on each axis, in atlas texels
+    bool wholeTaps = false;  // the offsets are whole texels (text at its baked size)
+    bool fillCovers = false; // the fill drawn over the outline is opaque
 };
 
 // Where ImGui puts the copies of an outline ring around text drawn at `at`: `steps` offsets at
@@ -66,7 +68,7 @@ private:
     ShaderProgram program_;
     unsigned vertexArray_ = 0;
     int projection_ = -1, texture_ = -1, texelSize_ = -1, reach_ = -1;
-    int colour_ = -1, taps_ = -1, tapCount_ = -1;
+    int colour_ = -1, taps_ = -1, tapCount_ = -1, wholeTaps_ = -1, fillCovers_ = -1;
     bool broken_ = false;
     std::deque<OutlinePass> passes_; // a deque: the callbacks hold their addresses
 };

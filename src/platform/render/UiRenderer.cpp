@@ -450,6 +450,8 @@ void UiRenderer::DrawRun(const TextRun& run, glm::vec2 at, const TextStyle& styl
         pass.reach = glm::max(pass.reach, glm::abs(tap));
     }
     pass.tapCount = steps;
+    pass.wholeTaps = texelsPerPixel == 1.0f;
+    pass.fillCovers = (fill & IM_COL32_A_MASK) == IM_COL32_A_MASK;
     pass.firstVertex = DrawFill(run, at, fill);
     pass.glyphs = (list->VtxBuffer.Size - pass.firstVertex) / 4;
 }
