@@ -173,7 +173,24 @@ void Scene::LeaveRunLists(Component* c) {
 void Scene::RestHook(Component* c, int hook) {
     if (!c->started_ || !Runs(c) || hook < 0 || hook >= kFrameHooks) return;
     c->resting_ = static_cast<uint8_t>(c->resting_ | (1u << hook));
-    Erase(runLists_[hook], c, hook);
+    RunList& list = runLists_[hook];
+    if (list.walking && (c->listed_ & (1u << hook))) {
+        list.restsPending = true;
+        return;
+    }
+    Erase(list, c, hook);
+}
+
+void Scene::SweepResting(RunList& list, int hook) {
+    list.restsPending = false;
+    const auto bit = static_cast<uint8_t>(1u << hook);
+    auto resting = [bit](Component* c) {
+        if (!(c->resting_ & bit)) return false;
+        c->listed_ = static_cast<uint8_t>(c->listed_ & ~bit);
+        return true;
+    };
+    list.items.erase(std::remove_if(list.items.begin(), list.items.end(), resting), list.items.end());
+    ++list.changes;
 }
 
 void Scene::WakeHook(Component* c, int hook) {
@@ -245,6 +262,8 @@ void Scene::EnsureStarted(Component* c) {
 // frame on.
 template <class Fn> void Scene::ForEachRunning(FrameHook hook, Fn&& fn) {
     RunList& list = runLists_[hook];
+    const auto bit = static_cast<uint8_t>(1u << hook);
+    list.walking = true;
     const uint64_t createdBefore = nextOrder_;
     uint64_t seen = list.changes;
     uint64_t lastOrder = 0;
@@ -261,10 +280,12 @@ template <class Fn> void Scene::ForEachRunning(FrameHook hook, Fn&& fn) {
         Component* c = list.items[next++];
         if (c->order_ >= createdBefore) break;
         lastOrder = c->order_;
-        if (!Runs(c)) continue;
+        if (!Runs(c) || (c->resting_ & bit)) continue;
         EnsureStarted(c);
         if (Runs(c)) fn(c);
     }
+    list.walking = false;
+    if (list.restsPending) SweepResting(list, hook);
 }
 
 void Scene::RunFixedUpdate() {

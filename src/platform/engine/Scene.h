@@ -83,10 +83,15 @@ private:
     template <class Fn> void ForEachRunning(FrameHook hook, Fn&& fn);
 
     // A run list in creation order; `changes` lets a pass that is walking it find its place
-    // again after a hook enabled, disabled or destroyed components.
+    // again after a hook enabled, disabled or destroyed components. A component that rests
+    // while its own pass walks the list (the usual case: it finds nothing to do in its hook)
+    // stays in it, skipped, until the pass ends and sweeps the resting ones out at once: taking
+    // each out of the middle as it rests would move the list's tail every time.
     struct RunList {
         std::vector<Component*> items;
         uint64_t changes = 0;
+        bool walking = false;
+        bool restsPending = false;
     };
     void EnterRunLists(Component* component);
     void LeaveRunLists(Component* component);
@@ -95,6 +100,7 @@ private:
     void WakeHook(Component* component, int hook);
     void Insert(RunList& list, Component* component, int hook);
     void Erase(RunList& list, Component* component, int hook);
+    void SweepResting(RunList& list, int hook);
 
     Game& game_;
     std::shared_ptr<ObjectRegistry> registry_;

@@ -201,6 +201,20 @@ TEST_F(EngineTest, ARestingComponentIsWokenIntoItsPlaceInTheOrder) {
     game.Frame(1.0 / 60);
     EXPECT_EQ(updates(), (std::vector<std::string>{"early:Update", "rester:Update", "late:Update"}));
 
+    // Resting in its own pass and woken later in that same pass: not run again in it, then once
+    // a pass, not twice.
+    rester->idle = true;
+    late->onUpdate = [&] {
+        rester->Wake();
+        late->onUpdate = nullptr;
+    };
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"early:Update", "rester:Update", "late:Update"}));
+    game.Frame(1.0 / 60);
+    game.Frame(1.0 / 60);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"early:Update", "rester:Update", "late:Update",
+                                                   "early:Update", "rester:Update", "late:Update"}));
+
     rester->idle = true;
     game.Frame(1.0 / 60);
     rester->idle = false;
