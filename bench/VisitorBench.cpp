@@ -33,28 +33,64 @@ std::unique_ptr<GameWorld> MidGameCentre(int level) {
     return world;
 }
 
-void BM_FrameWithLiveDogs(benchmark::State& state) {
-    auto world = MidGameCentre(3);
+// Keeps exactly `target` dogs alive: the spawn stream is stopped, so that no timed frame takes
+// a dog from the pool; dogs that leave are replaced between frames.
+struct LiveDogs {
+    std::unique_ptr<GameWorld> world = MidGameCentre(3);
     DoggyManager* doggies = GameEntry::Doggy();
-    const auto target = static_cast<size_t>(state.range(0));
-    // The spawn stream is stopped, so that every timed frame has exactly the target's dogs and
-    // none is taken from the pool inside one; dogs that leave are replaced between timed frames.
-    world->game().routines().StopAll(doggies);
-    auto topUp = [&] {
+    size_t target;
+
+    explicit LiveDogs(size_t count) : target(count) {
+        world->game().routines().StopAll(doggies);
+        TopUp();
+    }
+    void TopUp() {
         while (doggies->AliveCount() < target)
             doggies->CreateOneDoggy();
-    };
-    topUp();
-    world->game().RunFor(5.0);
+    }
+};
+
+void BM_FrameWithLiveDogs(benchmark::State& state) {
+    LiveDogs live(static_cast<size_t>(state.range(0)));
+    live.world->game().RunFor(5.0);
     for (auto _ : state) {
         state.PauseTiming();
-        topUp();
+        live.TopUp();
         state.ResumeTiming();
-        world->game().Frame(1.0 / 60.0);
+        live.world->game().Frame(1.0 / 60.0);
     }
-    state.counters["dogs"] = static_cast<double>(doggies->AliveCount());
+    state.counters["dogs"] = static_cast<double>(live.doggies->AliveCount());
 }
 BENCHMARK(BM_FrameWithLiveDogs)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// The frames that tools/perf/dog_frame_counts.sh counts: valgrind collects inside this function
+// only, so the set-up, the warm-up and the dogs topped up between frames are left out.
+__attribute__((noinline)) void CountedDogFrame(Quillon::GameWorld& world) {
+    world.game().Frame(1.0 / 60.0);
+    asm volatile("");
+}
+
+namespace {
+
+// The same centre as BM_FrameWithLiveDogs, run the same fixed span each time (15 s of warm-up,
+// then 300 counted frames) so that instruction and cache-miss counts compare between builds and
+// between dog counts; its wall time is not a figure to read.
+void BM_DogFramesForCounting(benchmark::State& state) {
+    LiveDogs live(static_cast<size_t>(state.range(0)));
+    live.world->game().RunFor(5.0);
+    for (int frame = 0; frame < 600; ++frame) {
+        live.TopUp();
+        live.world->game().Frame(1.0 / 60.0);
+    }
+    for (auto _ : state)
+        for (int frame = 0; frame < 300; ++frame) {
+            live.TopUp();
+            CountedDogFrame(*live.world);
+        }
+}
+BENCHMARK(BM_DogFramesForCounting)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SimulatedSecondsPerWallSecond(benchmark::State& state) {
     auto world = MidGameCentre(3);
