@@ -108,6 +108,7 @@ TEST(TextOutline, OnePassMatchesTheCopiesItReplaces) {
         options.ui.fonts.corpus += c.text;
     auto r = OpenRenderer(options);
     ASSERT_TRUE(r);
+    r->Ui().SetOutlinesInOnePass(true); // a software renderer draws copies unless told
     GroundSettings noGround;
     noGround.visible = false;
     r->World().SetGround(noGround);
@@ -186,10 +187,12 @@ TEST(TextOutline, RingSnapsLikeTheTextItOutlines) {
     }
 }
 
-// An outline costs the draw list no vertices: the label's glyphs once, as without an outline.
+// An outline in one pass costs the draw list no vertices: the label's glyphs once, as without
+// an outline.
 TEST(TextOutline, OutlinedLabelAddsNoVertices) {
     auto r = OpenRenderer(SampleOptions());
     ASSERT_TRUE(r);
+    r->Ui().SetOutlinesInOnePass(true);
     const auto vertices = [&](float outlineWidth) {
         r->PollEvents();
         r->BeginFrame();
@@ -205,6 +208,9 @@ TEST(TextOutline, OutlinedLabelAddsNoVertices) {
     EXPECT_GT(plain, 4 * 10);
     EXPECT_EQ(vertices(2.0f), plain);
     EXPECT_EQ(vertices(4.0f), plain);
+    // As copies (a software renderer's choice): the text again for each of the 8 offsets.
+    r->Ui().SetOutlinesInOnePass(false);
+    EXPECT_EQ(vertices(2.0f), 9 * plain);
 }
 
 } // namespace

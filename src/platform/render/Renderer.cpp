@@ -45,6 +45,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     renderer->softwareRendered_ = SoftwareRenderer();
     // A few thousand triangles make a part worth starting the rasteriser threads on.
     if (renderer->softwareRendered_) renderer->world_->SetFlushEvery(kSoftwareFlushTriangles);
+    ui->SetOutlinesInOnePass(!renderer->softwareRendered_);
     return renderer;
 }
 

@@ -431,7 +431,7 @@ void UiRenderer::DrawRun(const TextRun& run, glm::vec2 at, const TextStyle& styl
         list->AddText(run.font, run.size, V(at), fill, begin, end);
         return;
     }
-    if (!outlines_.Ready()) {
+    if (!outlinesInOnePass_ || !outlines_.Ready()) {
         for (int i = 0; i < steps; ++i)
             list->AddText(run.font, run.size, V(at + ring[static_cast<std::size_t>(i)]), outline, begin, end);
         list->AddText(run.font, run.size, V(at), fill, begin, end);

@@ -131,6 +131,12 @@ public:
         if (fonts_) fonts_->SetBoldCjk(cjk);
     }
     void SetAtlasDirectory(const std::string& directory) { options_.atlasDirectory = directory; }
+    // Text outlines in one pass (UiOutlineShader: one quad a glyph) or as a copy of the text per
+    // offset of the ring. A software renderer draws the copies faster and keeps less: it takes
+    // the copies' plain textured quads on its fast path, and keeps a copy of its whole state for
+    // each switch of program, two per outlined run (measured on llvmpipe: the building-panels
+    // tour's peak +6 MB and no faster frame in one pass). Same picture either way.
+    void SetOutlinesInOnePass(bool onePass) { outlinesInOnePass_ = onePass; }
 
     // The screen size the UI is drawn at.
     glm::vec2 ScreenSize() const;
@@ -164,6 +170,7 @@ private:
     UiGreyShader greyShader_;
     bool greyImages_ = false; // the grey shader is on at the end of the frame's command list
     UiOutlineShader outlines_;
+    bool outlinesInOnePass_ = true;
     UiOptions options_;
     std::unique_ptr<FontLibrary> fonts_;
     double lastFontBuild_ = -1.0;
