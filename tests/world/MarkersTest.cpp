@@ -296,6 +296,16 @@ TEST(MarkersTest, ToastLastsOneAndAQuarterSecondsAndDropsRequestsMeanwhile) {
     EXPECT_TRUE(tips->isShow);
     EXPECT_EQ(PanelRequests()->Count(TipsManager::kAdRewardPanel), 1);
     EXPECT_FLOAT_EQ(tips->_transBg->localPosition.y, 0.0f);
+
+    // The first-run guide pauses the game while it talks: a toast keeps real time, so it does
+    // not freeze half-popped (unreadable, and dropping every other toast) until the pause ends.
+    w.Run(1.3);
+    w.game().time().timeScale = 0.0;
+    tips->ShowTips(TipsManager::kNoMoneyKey);
+    w.Run(0.5);
+    EXPECT_NEAR(tips->_transBg->localScale.x, 1.0f, 1e-3);
+    w.Run(0.8);
+    EXPECT_FALSE(tips->isShow);
 }
 
 TEST(MarkersTest, ToastOffersTheRewardThroughTheRegisteredPanel) {

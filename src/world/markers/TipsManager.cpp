@@ -190,15 +190,18 @@ void TipsManager::ShowText(const std::string& text) {
     _transBg->localPosition = glm::vec3(0.0f);
     _transBg->localScale = glm::vec3(0.0f);
 
-    Platform::DOScale(*_transBg, 1.0f, kPopSeconds)->SetEase(Platform::Ease::OutBack);
+    // Real time, as the head markers' widgets: a game paused under a guide step must not freeze
+    // the toast half-shown (and drop every other toast) until the pause ends.
+    Platform::DOScale(*_transBg, 1.0f, kPopSeconds)->SetEase(Platform::Ease::OutBack).SetUpdate(true);
     Platform::DOLocalMoveY(*_transBg, kRiseHeight, kLeaveSeconds)
         ->SetEase(Platform::Ease::Linear)
-        .SetDelay(HoldSecondsFor(_txtMsg->GetText()));
+        .SetDelay(HoldSecondsFor(_txtMsg->GetText()))
+        .SetUpdate(true);
     Platform::ObjectRef<TipsManager> self(this);
     auto fade = Platform::DOFloat(
         _canvasGroup, [](Platform::CanvasGroup& g) { return g.alpha; },
         [](Platform::CanvasGroup& g, float v) { g.alpha = v; }, 0.0f, kLeaveSeconds);
-    fade->SetEase(Platform::Ease::Linear).SetDelay(HoldSecondsFor(_txtMsg->GetText()));
+    fade->SetEase(Platform::Ease::Linear).SetDelay(HoldSecondsFor(_txtMsg->GetText())).SetUpdate(true);
     fade->OnComplete([self]() {
         if (TipsManager* tips = self.Get()) tips->isShow = false;
     });
