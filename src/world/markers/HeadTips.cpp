@@ -105,8 +105,7 @@ Platform::TweenHandle HeadTips::ShowProgress(float time, std::function<void()> c
         [](Platform::Image& i, float v) { i.fillAmount = v; }, 1.0f, time);
     tween->SetEase(Platform::Ease::Linear);
     tween->OnComplete([barRef, self = Platform::ObjectRef<HeadTips>(this), callback = std::move(callback)]() {
-        if (GameObject* b = barRef.Get()) b->SetActive(false);
-        if (HeadTips* tips = self.Get()) tips->WakeLateUpdate();
+        Ended(self, barRef);
         if (callback) callback();
     });
     return tween;
@@ -138,9 +137,8 @@ void HeadTips::ShowPay(int value) {
     Platform::ObjectRef<Platform::RectTransform> rectRef(rect);
     fade->SetEase(Platform::Ease::Linear).SetUpdate(true);
     fade->OnComplete([payRef, rectRef, self = Platform::ObjectRef<HeadTips>(this)]() {
-        if (GameObject* p = payRef.Get()) p->SetActive(false);
         if (Platform::RectTransform* r = rectRef.Get()) r->SetAnchoredPositionY(kPayStartY);
-        if (HeadTips* tips = self.Get()) tips->WakeLateUpdate();
+        Ended(self, payRef);
     });
 }
 
@@ -173,10 +171,7 @@ void HeadTips::ShowEmoji(std::string_view member) {
     auto shrink = Platform::DOScale(bubble->transform(), 0.0f, kEmojiPopSeconds);
     Platform::ObjectRef<GameObject> bubbleRef(bubble);
     shrink->SetEase(Platform::Ease::InBack).SetDelay(kEmojiHoldSeconds).SetUpdate(true);
-    shrink->OnComplete([bubbleRef, self = Platform::ObjectRef<HeadTips>(this)]() {
-        if (GameObject* b = bubbleRef.Get()) b->SetActive(false);
-        if (HeadTips* tips = self.Get()) tips->WakeLateUpdate();
-    });
+    shrink->OnComplete([bubbleRef, self = Platform::ObjectRef<HeadTips>(this)]() { Ended(self, bubbleRef); });
 }
 
 bool HeadTips::ProgressShown() const {
@@ -216,6 +211,12 @@ void HeadTips::LateUpdate() {
 
 bool HeadTips::AnythingShown() const {
     return ProgressShown() || PayShown() || EmojiShown();
+}
+
+void HeadTips::Ended(const Platform::ObjectRef<HeadTips>& tips,
+                     const Platform::ObjectRef<GameObject>& widget) {
+    if (GameObject* w = widget.Get()) w->SetActive(false);
+    if (HeadTips* t = tips.Get()) t->WakeLateUpdate(); // the marker may have nothing left on show
 }
 
 void HeadTips::Reveal() {

@@ -66,6 +66,9 @@ private:
     bool AnythingShown() const;
     // Switches the marker on (when its owner is on) for a widget about to show.
     void Reveal();
+    // A widget's animation is over: hides it and lets the marker look at what is left on show.
+    static void Ended(const Platform::ObjectRef<HeadTips>& tips,
+                      const Platform::ObjectRef<Platform::GameObject>& widget);
     Platform::GameObject* BarHolder() const;
     Platform::GameObject* PayHolder() const;
     Platform::GameObject* Bubble() const;
